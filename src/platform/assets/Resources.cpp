@@ -1,0 +1,167 @@
+#include "platform/assets/Resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/ProcessState.h"
+
+namespace platform {
+namespace {
+namespace fs = std::filesystem;
+
+struct Trim {
+  int w = 0, h = 0;
+  Rect trim;
+};
+
+struct State {
+  std::string root = "assets/Resources";
+  std::map<std::string, SpriteRef> sprites;
+  std::map<std::string, AudioClipRef> clips;
+  std::map<std::string, Trim> manifest;
+  bool manifestLoaded = false;
+};
+State& S() {
+  static State s;
+  return s;
+}
+const bool kRegistered = ProcessState::Register("Resources", [] { Resources::ClearCache(); });
+
+void LoadManifest() {
+  State& s = S();
+  if (s.manifestLoaded) return;
+  s.manifestLoaded = true;
+  std::ifstream in(fs::path(s.root) / "sprites.json");
+  if (!in) return;
+  const auto j = nlohmann::json::parse(in, nullptr, false);
+  if (!j.is_object()) return;
+  for (auto& [key, v] : j.items()) {
+    try {
+      Trim t;
+      t.w = v.at("size").at(0).get<int>();
+      t.h = v.at("size").at(1).get<int>();
+      const auto& r = v.at("trim");
+      t.trim = {r.at(0).get<float>(), r.at(1).get<float>(), r.at(2).get<float>(), r.at(3).get<float>()};
+      s.manifest[key] = t;
+    } catch (const std::exception&) {
+      // A damaged entry leaves that sprite uncropped.
+    }
+  }
+}
+
+// Width and height from a PNG's header, without decoding it.
+bool PngSize(const std::string& file, int& w, int& h) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char header[24] = {};
+  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+  static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  for (int i = 0; i < 8; ++i)
+    if (header[i] != sig[i]) return false;
+  w = (header[16] << 24) | (header[17] << 16) | (header[18] << 8) | header[19];
+  h = (header[20] << 24) | (header[21] << 16) | (header[22] << 8) | header[23];
+  return w > 0 && h > 0;
+}
+
+// Length of a PCM WAV file in seconds from its header (0 when it cannot tell).
+float WavLength(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  char riff[12];
+  if (!in.read(riff, 12) || std::string(riff, 4) != "RIFF" || std::string(riff + 8, 4) != "WAVE") return 0;
+  unsigned byteRate = 0;
+  while (in) {
+    char id[4];
+    unsigned char sizeBytes[4];
+    if (!in.read(id, 4) || !in.read(reinterpret_cast<char*>(sizeBytes), 4)) break;
+    const unsigned size = sizeBytes[0] | (sizeBytes[1] << 8) | (sizeBytes[2] << 16) | (static_cast<unsigned>(sizeBytes[3]) << 24);
+    if (std::string(id, 4) == "fmt ") {
+      unsigned char fmt[16] = {};
+      if (!in.read(reinterpret_cast<char*>(fmt), 16)) break;
+      byteRate = fmt[8] | (fmt[9] << 8) | (fmt[10] << 16) | (static_cast<unsigned>(fmt[11]) << 24);
+      in.seekg(size - 16, std::ios::cur);
+    } else if (std::string(id, 4) == "data") {
+      return byteRate ? static_cast<float>(size) / static_cast<float>(byteRate) : 0;
+    } else {
+      in.seekg(size + (size & 1), std::ios::cur);
+    }
+  }
+  return 0;
+}
+
+std::string FileFor(const std::string& path, const char* ext) { return (fs::path(S().root) / (path + ext)).string(); }
+bool IsFile(const std::string& f) {
+  std::error_code ec;
+  return fs::is_regular_file(f, ec);
+}
+}  // namespace
+
+void Resources::SetRoot(const std::string& dir) {
+  ClearCache();
+  S().root = dir;
+}
+
+const std::string& Resources::Root() { return S().root; }
+
+SpriteRef Resources::LoadSprite(const std::string& path) {
+  State& s = S();
+  if (auto it = s.sprites.find(path); it != s.sprites.end()) return it->second;
+  LoadManifest();
+  const std::string file = FileFor(path, ".png");
+  int w = 0, h = 0;
+  if (!IsFile(file) || !PngSize(file, w, h)) return nullptr;
+  auto sprite = std::make_shared<Sprite>();
+  sprite->path = path;
+  sprite->file = file;
+  sprite->width = w;
+  sprite->height = h;
+  sprite->trim = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+  if (auto it = s.manifest.find(path); it != s.manifest.end()) {
+    sprite->width = it->second.w;
+    sprite->height = it->second.h;
+    sprite->trim = it->second.trim;
+    sprite->cropped = true;
+  }
+  s.sprites[path] = sprite;
+  return sprite;
+}
+
+AudioClipRef Resources::LoadAudioClip(const std::string& path) {
+  State& s = S();
+  if (auto it = s.clips.find(path); it != s.clips.end()) return it->second;
+  std::string file = FileFor(path, ".wav");
+  float length = 0;
+  if (IsFile(file)) {
+    length = WavLength(file);
+  } else {
+    file = FileFor(path, ".ogg");
+    if (!IsFile(file)) return nullptr;
+  }
+  auto clip = std::make_shared<AudioClip>();
+  clip->path = path;
+  clip->file = file;
+  clip->length = length;
+  s.clips[path] = clip;
+  return clip;
+}
+
+std::optional<std::string> Resources::LoadText(const std::string& path) {
+  std::ifstream in(FileFor(path, ".txt"), std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool Resources::SpriteExists(const std::string& path) { return IsFile(FileFor(path, ".png")); }
+bool Resources::AudioClipExists(const std::string& path) {
+  return IsFile(FileFor(path, ".wav")) || IsFile(FileFor(path, ".ogg"));
+}
+bool Resources::TextExists(const std::string& path) { return IsFile(FileFor(path, ".txt")); }
+
+void Resources::ClearCache() {
+  S().sprites.clear();
+  S().clips.clear();
+  S().manifest.clear();
+  S().manifestLoaded = false;
+}
+
+}  // namespace platform

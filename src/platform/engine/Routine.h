@@ -1,0 +1,63 @@
+// Timed routines as C++20 coroutines. A routine is a member function returning Routine that
+// co_awaits NextFrame{} or WaitForSeconds{s}; Behaviour::StartRoutine runs it at once up to its
+// first suspension. Routines belong to their behaviour's object and never outlive it.
+#pragma once
+#include <coroutine>
+#include <exception>
+#include <utility>
+
+namespace platform {
+
+class Routine {
+ public:
+  struct promise_type {
+    long long resumeFrame = 0;  // earliest frame to resume in
+    double resumeTime = 0;      // earliest game time to resume at
+    std::exception_ptr error;
+
+    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { error = std::current_exception(); }
+  };
+  using Handle = std::coroutine_handle<promise_type>;
+
+  Routine() = default;
+  explicit Routine(Handle h) : handle_(h) {}
+  Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+  Routine& operator=(Routine&& other) noexcept {
+    if (this != &other) {
+      if (handle_) handle_.destroy();
+      handle_ = std::exchange(other.handle_, {});
+    }
+    return *this;
+  }
+  Routine(const Routine&) = delete;
+  Routine& operator=(const Routine&) = delete;
+  ~Routine() {
+    if (handle_) handle_.destroy();
+  }
+
+  Handle Release() { return std::exchange(handle_, {}); }
+
+ private:
+  Handle handle_;
+};
+
+// Resume on the next frame.
+struct NextFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const noexcept;
+  void await_resume() const noexcept {}
+};
+
+// Resume once at least this many seconds of game time have passed (never in the same frame).
+struct WaitForSeconds {
+  float seconds = 0;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const noexcept;
+  void await_resume() const noexcept {}
+};
+
+}  // namespace platform

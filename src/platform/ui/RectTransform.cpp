@@ -1,0 +1,54 @@
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+
+namespace platform {
+
+Vector2 RectTransform::AnchoredPosition() const {
+  auto p = Object()->LocalPosition();
+  return {p.x, p.y};
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 p) {
+  auto lp = Object()->LocalPosition();
+  Object()->SetLocalPosition({p.x, p.y, lp.z});
+}
+
+Rect RectTransform::ParentLocalRect(const GameObject* object) {
+  const GameObject* parent = object->Parent();
+  if (!parent) return {0, 0, kCanvasWidth, kCanvasHeight};
+  const RectTransform* pr = parent->Rect();
+  if (!pr) return {0, 0, 0, 0};
+  const Vector2 size = pr->RectSize();
+  return {-size.x * pr->pivot.x, -size.y * pr->pivot.y, size.x, size.y};
+}
+
+Vector2 RectTransform::RectSize() const {
+  const Rect parent = ParentLocalRect(Object());
+  return {parent.w * (anchorMax.x - anchorMin.x) + sizeDelta.x, parent.h * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+}
+
+Vector2 RectTransform::LocalPivotPosition() const {
+  const Rect parent = ParentLocalRect(Object());
+  const float ax = parent.x + parent.w * (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x);
+  const float ay = parent.y + parent.h * (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y);
+  const Vector2 anchored = AnchoredPosition();
+  return {ax + anchored.x, ay + anchored.y};
+}
+
+Rect RectTransform::WorldRect(bool* mirroredX, bool* mirroredY) const {
+  const Vector3 origin = Object()->WorldPosition();
+  const Vector2 scale = Object()->WorldScale();
+  const Vector2 size = RectSize();
+  const float x0 = origin.x + scale.x * (-size.x * pivot.x);
+  const float x1 = origin.x + scale.x * (size.x * (1 - pivot.x));
+  const float y0 = origin.y + scale.y * (-size.y * pivot.y);
+  const float y1 = origin.y + scale.y * (size.y * (1 - pivot.y));
+  if (mirroredX) *mirroredX = scale.x < 0;
+  if (mirroredY) *mirroredY = scale.y < 0;
+  return {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+}
+
+}  // namespace platform

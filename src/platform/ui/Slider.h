@@ -1,0 +1,38 @@
+// A horizontal slider from minValue to maxValue. Setting the value (by code or by dragging) notifies
+// the change listeners when it changes, as a toolkit does; SetValueWithoutNotify does not.
+#pragma once
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Registry.h"
+
+namespace platform {
+
+class Slider : public Behaviour {
+ public:
+  float minValue = 0;
+  float maxValue = 1;
+  bool wholeNumbers = false;
+  bool interactable = true;
+  Event<float> onValueChanged;
+
+  float Value() const { return value_; }
+  void SetValue(float v);
+  void SetValueWithoutNotify(float v);
+  // Where the handle sits, 0..1 along the track.
+  float NormalizedValue() const;
+
+  bool HandlesPointer() const override { return true; }
+  bool HandlesDrag() const override { return interactable; }
+  bool Interactable() const override { return interactable; }
+  void OnPointerDown(const PointerEventData& e) override { DragTo(e.position); }
+  void OnDrag(const PointerEventData& e) override { DragTo(e.position); }
+
+  static void Declare(TypeBuilder<Slider>& t);
+
+ private:
+  float Clamp(float v) const;
+  void DragTo(Vector2 canvasPoint);
+  float value_ = 0;
+};
+
+}  // namespace platform

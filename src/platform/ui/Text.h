@@ -1,0 +1,65 @@
+// A plain text label, laid out by one shared rule so that every backend draws the words where the
+// headless engine thinks they are (the rich-text link lookup depends on it). The layout wraps words to
+// the rect's width; a backend installs a measuring function for its font (the default assumes an
+// average glyph of half the font size).
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Registry.h"
+
+namespace platform {
+
+// One laid-out piece of text, in the label's rect: origin top-left, y down, canvas units.
+struct TextRun {
+  std::string text;
+  float x = 0, y = 0, w = 0, h = 0;
+  bool bold = false;
+  int link = -1;  // index of the rich-text link it belongs to
+  Color color;
+};
+
+// A styled word before layout.
+struct TextWord {
+  std::string text;
+  bool bold = false;
+  int link = -1;
+  bool hasColor = false;
+  Color color;
+  bool lineBreak = false;  // a forced line break instead of a word
+};
+
+class Text : public Behaviour {
+ public:
+  using MeasureFn = std::function<float(const std::string& text, int fontSize, bool bold)>;
+
+  std::string text;
+  int fontSize = 56;
+  Color color{0.25f, 0.2f, 0.35f, 1};
+  int alignment = 1;      // 0 left, 1 centre, 2 right
+  int verticalAlign = 1;  // 0 top, 1 middle, 2 bottom
+  bool bold = false;
+  bool raycastTarget = false;
+  bool autoHeight = false;  // grow the rect's declared height to fit the text (for scroll views)
+
+  bool IsRaycastTarget() const override { return raycastTarget && Enabled(); }
+  void Update() override;
+
+  std::vector<TextRun> Layout() const;
+  float PreferredHeight() const;
+
+  static void SetMeasure(MeasureFn fn);
+  static float Measure(const std::string& s, int fontSize, bool bold);
+  static float LineHeight(int fontSize) { return static_cast<float>(fontSize) * 1.25f; }
+
+  static void Declare(TypeBuilder<Text>& t);
+
+ protected:
+  virtual std::vector<TextWord> Words() const;
+  std::vector<TextRun> LayoutWords(const std::vector<TextWord>& words, float width, float height) const;
+};
+
+}  // namespace platform
