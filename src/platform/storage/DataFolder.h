@@ -1,0 +1,52 @@
+// The app's persistent data folder: the one place the game keeps files across runs (the save file,
+// the preference store). Whole-file read, atomic whole-file replace, delete, keep-aside of a damaged
+// file, and a listing. A relative path means "inside the data folder"; an absolute one is used as is.
+// Main thread only. Every failure is written to the debug log as one line and reported to the caller;
+// nothing here throws.
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class DataFolder {
+ public:
+  // The steps of WriteAtomic, in order; the fault hook may fail any of them.
+  enum class WriteStep { CreateTemp, WriteTemp, SyncTemp, Rename };
+
+  DataFolder() = delete;
+
+  // Points the data folder at dir (made absolute), creating it and its parents if missing. Returns
+  // false (and logs) when it cannot be created; the root is set anyway, so later writes fail loudly
+  // instead of landing somewhere else. An empty dir clears the root.
+  static bool SetRoot(const std::string& dir);
+  // The folder's absolute path, or "" while none is set.
+  static const std::string& Root();
+  // The platform's path join of the root and name ("" root: name itself).
+  static std::string Join(const std::string& name);
+
+  static bool Exists(const std::string& path);
+  // The whole file as bytes; nullopt when it is missing, not a regular file or cannot be read.
+  static std::optional<std::string> ReadAll(const std::string& path);
+  // Replaces the file's contents with text so that a crash or power cut leaves either the old or the
+  // new contents, never a mix: a temporary file beside it is written, flushed to disk, renamed over
+  // the old one, and the folder is flushed. On failure the old file is untouched, the temporary file is
+  // removed, one line is logged and false is returned.
+  static bool WriteAtomic(const std::string& path, const std::string& text);
+  // True when the file was there and has been removed. A missing file is not an error (false, no log).
+  static bool Delete(const std::string& path);
+  // Renames the file to path + suffix, or path + suffix + ".1", ".2", ... when earlier kept copies
+  // exist (they are never overwritten). Returns the new full path; nullopt when the file is missing
+  // (no log) or cannot be moved (logged).
+  static std::optional<std::string> MoveAside(const std::string& path, const std::string& suffix);
+  // Names of the regular files directly in the root, sorted. Empty while no root is set.
+  static std::vector<std::string> List();
+
+  // Test seam: called before each step of WriteAtomic; returning false makes that step fail as if the
+  // disk had refused it. An empty function removes the hook (so does ProcessState::ResetAll).
+  static void SetFaultHook(std::function<bool(WriteStep)> hook);
+};
+
+}  // namespace platform

@@ -1,0 +1,156 @@
+#include "platform/storage/DataFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/ProcessState.h"
+#include "platform/storage/TempDataFolder.h"
+
+namespace platform {
+namespace {
+
+using DataFolderTest = testing::TempDataFolder;
+
+TEST_F(DataFolderTest, WriteAtomicReplacesContentsAndLeavesNoTemporaryFile) {
+  ASSERT_TRUE(DataFolder::WriteAtomic("Saves.json", "first"));
+  ASSERT_TRUE(DataFolder::WriteAtomic("Saves.json", std::string("sec\0ond", 7)));
+
+  EXPECT_EQ(DataFolder::ReadAll("Saves.json"), std::string("sec\0ond", 7));
+  EXPECT_EQ(DataFolder::List(), std::vector<std::string>{"Saves.json"});
+  EXPECT_TRUE(Debug::Lines().empty());
+}
+
+TEST_F(DataFolderTest, ReadAllTellsEmptyFromMissing) {
+  PutFile("empty.txt", "");
+  std::filesystem::create_directory(dir / "folder");
+
+  EXPECT_EQ(DataFolder::ReadAll("empty.txt"), std::string());
+  EXPECT_EQ(DataFolder::ReadAll("missing.txt"), std::nullopt);
+  EXPECT_EQ(DataFolder::ReadAll("folder"), std::nullopt);
+}
+
+TEST_F(DataFolderTest, RelativePathsLieInsideTheRootAndAbsoluteOnesStandForThemselves) {
+  const std::string outside = (dir / "elsewhere").string();
+  std::filesystem::create_directory(outside);
+  const std::string absolute = outside + "/note.txt";
+
+  ASSERT_TRUE(DataFolder::WriteAtomic(absolute, "abs"));
+  ASSERT_TRUE(DataFolder::WriteAtomic("rel.txt", "rel"));
+
+  EXPECT_EQ(FileText("elsewhere/note.txt"), "abs");
+  EXPECT_EQ(FileText("rel.txt"), "rel");
+  EXPECT_EQ(DataFolder::Join("rel.txt"), (dir / "rel.txt").string());
+  EXPECT_TRUE(DataFolder::Exists(absolute));
+  EXPECT_TRUE(DataFolder::Exists("rel.txt"));
+}
+
+TEST_F(DataFolderTest, WithoutARootRelativeWritesFailLoudly) {
+  DataFolder::SetRoot("");
+  Debug::Clear();
+
+  EXPECT_FALSE(DataFolder::WriteAtomic("prefs.json", "{}"));
+  EXPECT_FALSE(DataFolder::Exists("prefs.json"));
+  EXPECT_EQ(DataFolder::ReadAll("prefs.json"), std::nullopt);
+  EXPECT_TRUE(DataFolder::List().empty());
+  EXPECT_EQ(Debug::Lines().size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists("prefs.json"));
+}
+
+TEST_F(DataFolderTest, SetRootCreatesMissingFolders) {
+  const auto nested = dir / "a" / "b";
+  ASSERT_TRUE(DataFolder::SetRoot(nested.string()));
+
+  EXPECT_TRUE(std::filesystem::is_directory(nested));
+  EXPECT_EQ(DataFolder::Root(), nested.string());
+}
+
+class WriteFaultTest : public testing::TempDataFolder,
+                       public ::testing::WithParamInterface<DataFolder::WriteStep> {};
+
+TEST_P(WriteFaultTest, AFailedStepLeavesTheOldFileIntact) {
+  PutFile("Saves.json", "old");
+  DataFolder::SetFaultHook([failing = GetParam()](DataFolder::WriteStep step) { return step != failing; });
+
+  EXPECT_FALSE(DataFolder::WriteAtomic("Saves.json", "new"));
+  EXPECT_FALSE(DataFolder::WriteAtomic("Fresh.json", "new"));
+
+  EXPECT_EQ(FileText("Saves.json"), "old");
+  EXPECT_EQ(DataFolder::List(), std::vector<std::string>{"Saves.json"});  // no temporary file, no Fresh.json
+  ASSERT_EQ(Debug::Lines().size(), 2u);
+  EXPECT_NE(Debug::Lines()[0].find("Saves.json"), std::string::npos) << Debug::Lines()[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, WriteFaultTest,
+                         ::testing::Values(DataFolder::WriteStep::CreateTemp, DataFolder::WriteStep::WriteTemp,
+                                           DataFolder::WriteStep::SyncTemp, DataFolder::WriteStep::Rename));
+
+TEST_F(DataFolderTest, RealDiskRefusalsAreReportedLikeInjectedOnes) {
+  std::filesystem::create_directory(dir / "Saves.json");  // the rename cannot replace a folder
+
+  EXPECT_FALSE(DataFolder::WriteAtomic("Saves.json", "new"));
+  EXPECT_FALSE(DataFolder::WriteAtomic("no/such/folder.json", "new"));
+
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "Saves.json"));
+  EXPECT_TRUE(DataFolder::List().empty());
+  EXPECT_EQ(Debug::Lines().size(), 2u);
+}
+
+TEST_F(DataFolderTest, ResetRemovesTheFaultHook) {
+  DataFolder::SetFaultHook([](DataFolder::WriteStep) { return false; });
+  ProcessState::ResetAll();
+  DataFolder::SetRoot(dir.string());
+
+  EXPECT_TRUE(DataFolder::WriteAtomic("Saves.json", "ok"));
+}
+
+TEST_F(DataFolderTest, MoveAsideNeverOverwritesAnEarlierKeptCopy) {
+  std::vector<std::string> kept;
+  for (const char* text : {"one", "two", "three"}) {
+    PutFile("Saves.json", text);
+    auto moved = DataFolder::MoveAside("Saves.json", ".damaged");
+    ASSERT_TRUE(moved);
+    kept.push_back(std::filesystem::path(*moved).filename().string());
+  }
+
+  EXPECT_EQ(kept, (std::vector<std::string>{"Saves.json.damaged", "Saves.json.damaged.1", "Saves.json.damaged.2"}));
+  EXPECT_EQ(FileText("Saves.json.damaged"), "one");
+  EXPECT_EQ(FileText("Saves.json.damaged.1"), "two");
+  EXPECT_EQ(FileText("Saves.json.damaged.2"), "three");
+  EXPECT_FALSE(DataFolder::Exists("Saves.json"));
+}
+
+TEST_F(DataFolderTest, MoveAsideOfAMissingFileDoesNothing) {
+  EXPECT_EQ(DataFolder::MoveAside("Saves.json", ".damaged"), std::nullopt);
+  EXPECT_TRUE(DataFolder::List().empty());
+  EXPECT_TRUE(Debug::Lines().empty());
+}
+
+TEST_F(DataFolderTest, MoveAsideRefusesASuffixThatLeavesTheFolder) {
+  PutFile("Saves.json", "x");
+
+  EXPECT_EQ(DataFolder::MoveAside("Saves.json", "/../../escaped"), std::nullopt);
+  EXPECT_EQ(FileText("Saves.json"), "x");
+  EXPECT_EQ(Debug::Lines().size(), 1u);
+}
+
+TEST_F(DataFolderTest, DeleteRemovesOnlyWhatIsThere) {
+  PutFile("Saves.json", "x");
+
+  EXPECT_TRUE(DataFolder::Delete("Saves.json"));
+  EXPECT_FALSE(DataFolder::Exists("Saves.json"));
+  EXPECT_FALSE(DataFolder::Delete("Saves.json"));
+  EXPECT_TRUE(Debug::Lines().empty());
+}
+
+TEST_F(DataFolderTest, ListNamesOnlyFilesInOrder) {
+  for (const char* name : {"b.json", "a.json", "Saves.json"}) PutFile(name, "x");
+  std::filesystem::create_directory(dir / "sub");
+
+  EXPECT_EQ(DataFolder::List(), (std::vector<std::string>{"Saves.json", "a.json", "b.json"}));
+}
+
+}  // namespace
+}  // namespace platform
