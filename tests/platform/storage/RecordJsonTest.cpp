@@ -1,0 +1,101 @@
+#include "platform/storage/RecordJson.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// Shaped like the save file's records.
+struct Cover {
+  std::vector<std::int32_t> Vec = std::vector<std::int32_t>(21, 0);
+};
+DRESSUP_RECORD(Cover, Vec)
+
+struct Covers {
+  std::vector<Cover> Poze;
+};
+DRESSUP_RECORD(Covers, Poze)
+
+// Fields deliberately out of alphabetical order, one of each kind.
+struct Mixed {
+  std::string Zeta = "z";
+  bool Alpha = false;
+  std::int64_t Big = 0;
+  double Ratio = 0.5;
+  std::array<std::uint8_t, 2> Pair{};
+};
+DRESSUP_RECORD(Mixed, Zeta, Alpha, Big, Ratio, Pair)
+
+struct Empty {};
+DRESSUP_RECORD(Empty)
+
+TEST(RecordJsonTest, WritesFieldsInDeclarationOrderWithoutWhitespace) {
+  Covers covers;
+  EXPECT_EQ(RecordJson::Serialize(covers), R"({"Poze":[]})");
+
+  covers.Poze.push_back(Cover{{1, 2, 0, 3, 1, 0, 0, 0, 2, 0, 0, 1, 3, 2, 1, 4, 5, 0, 2, 7, 1}});
+  EXPECT_EQ(RecordJson::Serialize(covers), R"({"Poze":[{"Vec":[1,2,0,3,1,0,0,0,2,0,0,1,3,2,1,4,5,0,2,7,1]}]})");
+
+  Mixed mixed{"Ană 🌸", true, -9007199254740993, 0.1, {7, 255}};
+  EXPECT_EQ(RecordJson::Serialize(mixed),
+            "{\"Zeta\":\"Ană 🌸\",\"Alpha\":true,\"Big\":-9007199254740993,\"Ratio\":0.1,\"Pair\":[7,255]}");
+  EXPECT_EQ(RecordJson::Serialize(Empty{}), "{}");
+}
+
+TEST(RecordJsonTest, ReadsBackWhatItWrote) {
+  Covers covers;
+  covers.Poze.push_back(Cover{std::vector<std::int32_t>(21, -2147483647 - 1)});
+  covers.Poze.push_back(Cover{std::vector<std::int32_t>(21, 2147483647)});
+  Mixed mixed{"\"q\"\n", true, 42, 1.0 / 3.0, {0, 9}};
+
+  auto coversBack = RecordJson::Parse<Covers>(RecordJson::Serialize(covers));
+  auto mixedBack = RecordJson::Parse<Mixed>(RecordJson::Serialize(mixed));
+
+  ASSERT_TRUE(coversBack);
+  ASSERT_EQ(coversBack->Poze.size(), 2u);
+  EXPECT_EQ(coversBack->Poze[0].Vec, covers.Poze[0].Vec);
+  EXPECT_EQ(coversBack->Poze[1].Vec, covers.Poze[1].Vec);
+  ASSERT_TRUE(mixedBack);
+  EXPECT_EQ(RecordJson::Serialize(*mixedBack), RecordJson::Serialize(mixed));
+}
+
+TEST(RecordJsonTest, ExtraKeysAreIgnoredAndMissingFieldsKeepTheirDefaults) {
+  auto covers = RecordJson::Parse<Covers>("\xEF\xBB\xBF {\"Poze\":[{},{\"Vec\":[5],\"Other\":1}],\"Version\":2}\n");
+
+  ASSERT_TRUE(covers);
+  ASSERT_EQ(covers->Poze.size(), 2u);
+  EXPECT_EQ(covers->Poze[0].Vec, std::vector<std::int32_t>(21, 0));
+  EXPECT_EQ(covers->Poze[1].Vec, std::vector<std::int32_t>{5});
+  EXPECT_TRUE(RecordJson::Parse<Covers>("{}")->Poze.empty());
+}
+
+class RejectedRecordTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(RejectedRecordTest, GivesNoRecord) { EXPECT_EQ(RecordJson::Parse<Covers>(GetParam()), std::nullopt); }
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, RejectedRecordTest,
+    ::testing::Values("", "   ", "{", "null", "[]", "7", R"({"Poze":[]}x)", R"({"Poze":{}})", R"({"Poze":null})",
+                      R"({"Poze":[1]})", R"({"Poze":[{"Vec":"1,2"}]})", R"({"Poze":[{"Vec":[1.5]}]})",
+                      R"({"Poze":[{"Vec":[true]}]})", R"({"Poze":[{"Vec":[2147483648]}]})",
+                      R"({"Poze":[{"Vec":[-2147483649]}]})", R"({"Poze":[{"Vec":[18446744073709551615]}]})",
+                      std::string("{\"Poze\":[],\"x\":\"\xC0\xAF\"}"), std::string("{\"Poze\":[]}\0", 12),
+                      std::string(200000, '[') + std::string(200000, ']')));
+
+TEST(RecordJsonTest, FixedArraysNeedTheirExactLengthAndSmallIntegersTheirRange) {
+  EXPECT_TRUE(RecordJson::Parse<Mixed>(R"({"Pair":[1,2]})"));
+  EXPECT_FALSE(RecordJson::Parse<Mixed>(R"({"Pair":[1]})"));
+  EXPECT_FALSE(RecordJson::Parse<Mixed>(R"({"Pair":[1,2,3]})"));
+  EXPECT_FALSE(RecordJson::Parse<Mixed>(R"({"Pair":[1,256]})"));
+  EXPECT_FALSE(RecordJson::Parse<Mixed>(R"({"Pair":[-1,0]})"));
+  EXPECT_FALSE(RecordJson::Parse<Mixed>(R"({"Alpha":1})"));
+  EXPECT_TRUE(RecordJson::Parse<Mixed>(R"({"Ratio":2})"));
+}
+
+}  // namespace
+}  // namespace platform
