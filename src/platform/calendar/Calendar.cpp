@@ -1,0 +1,171 @@
+#include "platform/calendar/Calendar.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <limits>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/ProcessState.h"
+#include "platform/engine/Time.h"
+
+namespace platform {
+namespace {
+
+namespace chr = std::chrono;
+
+struct State {
+  std::optional<DateTime> base;  // unset until first asked (real local time) or set
+  double baseGameTime = 0;       // Time::Now() when the base was taken
+};
+State& S() {
+  static State s;
+  return s;
+}
+const bool kRegistered = ProcessState::Register("Calendar", [] { S() = State{}; });
+
+constexpr long long kSecondsPerDay = 24 * 60 * 60;
+// Game time accumulates 1/fps steps in floating point; a second that is due must not be lost to a
+// rounding error just below it.
+constexpr double kClockSlack = 1e-6;
+
+constexpr const char* kEnglishMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                            "July",    "August",   "September", "October", "November", "December"};
+
+DateTime RealLocalNow() {
+  std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  if (localtime_r(&t, &tm) == nullptr) return DateTime{2000, 1, 1, 0, 0, 0};
+  // A leap second (tm_sec 60) is shown as the last second of its minute.
+  return DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, std::min(tm.tm_sec, 59)};
+}
+
+long long DayNumber(const DateTime& d) {
+  const chr::year_month_day ymd{chr::year{d.year}, chr::month{static_cast<unsigned>(d.month)},
+                                chr::day{static_cast<unsigned>(d.day)}};
+  return chr::sys_days{ymd}.time_since_epoch().count();
+}
+
+// The name of month (0-based) in the current LC_TIME locale, or "" when the library gives none.
+std::string LocaleMonthName(int month) {
+  std::tm tm{};
+  tm.tm_year = 100;
+  tm.tm_mon = month;
+  tm.tm_mday = 1;
+  char buffer[128];
+  // %OB is the stand-alone (nominative) name where the C library knows one; some languages inflect
+  // the plain %B for use inside a date. Libraries that lack it leave the conversion unexpanded.
+  const char* formats[] = {"%OB", "%B"};
+  for (const char* format : formats) {
+    std::size_t n = std::strftime(buffer, sizeof buffer, format, &tm);
+    std::string name(buffer, n);
+    if (!name.empty() && name.find('%') == std::string::npos) return name;
+  }
+  return {};
+}
+
+bool ReadNumber(std::string_view text, std::size_t at, std::size_t digits, int& out) {
+  int value = 0;
+  for (std::size_t i = at; i < at + digits; ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    value = value * 10 + (text[i] - '0');
+  }
+  out = value;
+  return true;
+}
+
+}  // namespace
+
+DateTime Calendar::Now() {
+  if (!S().base) {
+    S().base = RealLocalNow();
+    S().baseGameTime = Time::Now();
+  }
+  const double elapsed = std::max(0.0, Time::Now() - S().baseGameTime);
+  return AddSeconds(*S().base, static_cast<long long>(std::floor(elapsed + kClockSlack)));
+}
+
+void Calendar::SetNow(const DateTime& now) {
+  if (!IsValid(now)) {
+    Debug::Log("Calendar: refused to set the date to " + Format(now) + " (not a real date)");
+    return;
+  }
+  S().base = now;
+  S().baseGameTime = Time::Now();
+}
+
+bool Calendar::IsLeapYear(int year) { return chr::year{year}.is_leap(); }
+
+int Calendar::DaysInMonth(int year, int month) {
+  if (month < 1 || month > 12) return 0;
+  const chr::year_month_day_last last{chr::year{year}, chr::month_day_last{chr::month{static_cast<unsigned>(month)}}};
+  return static_cast<int>(static_cast<unsigned>(last.day()));
+}
+
+bool Calendar::IsValid(const DateTime& d) {
+  return d.year >= 1 && d.year <= 9999 && d.month >= 1 && d.month <= 12 && d.day >= 1 &&
+         d.day <= DaysInMonth(d.year, d.month) && d.hour >= 0 && d.hour <= 23 && d.minute >= 0 && d.minute <= 59 &&
+         d.second >= 0 && d.second <= 59;
+}
+
+DateTime Calendar::AddYears(const DateTime& date, int years) {
+  DateTime moved = date;
+  const long long year = static_cast<long long>(date.year) + years;
+  moved.year = static_cast<int>(
+      std::clamp<long long>(year, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  const int last = DaysInMonth(moved.year, moved.month);
+  if (last > 0 && moved.day > last) moved.day = last;
+  return moved;
+}
+
+DateTime Calendar::AddSeconds(const DateTime& date, long long seconds) {
+  const long long total = DayNumber(date) * kSecondsPerDay + date.hour * 3600LL + date.minute * 60LL +
+                          date.second + seconds;
+  long long days = total / kSecondsPerDay;
+  long long rest = total % kSecondsPerDay;
+  if (rest < 0) {
+    rest += kSecondsPerDay;
+    days -= 1;
+  }
+  const chr::year_month_day ymd{chr::sys_days{chr::days{days}}};
+  return DateTime{static_cast<int>(ymd.year()),
+                  static_cast<int>(static_cast<unsigned>(ymd.month())),
+                  static_cast<int>(static_cast<unsigned>(ymd.day())),
+                  static_cast<int>(rest / 3600),
+                  static_cast<int>(rest / 60 % 60),
+                  static_cast<int>(rest % 60)};
+}
+
+std::vector<std::string> Calendar::MonthNames() {
+  std::vector<std::string> names;
+  for (int month = 0; month < 12; ++month) {
+    std::string name = LocaleMonthName(month);
+    names.push_back(name.empty() ? kEnglishMonths[month] : name);
+  }
+  return names;
+}
+
+std::optional<DateTime> Calendar::Parse(std::string_view text) {
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+      text[16] != ':') {
+    return std::nullopt;
+  }
+  DateTime d;
+  if (!ReadNumber(text, 0, 4, d.year) || !ReadNumber(text, 5, 2, d.month) || !ReadNumber(text, 8, 2, d.day) ||
+      !ReadNumber(text, 11, 2, d.hour) || !ReadNumber(text, 14, 2, d.minute) || !ReadNumber(text, 17, 2, d.second) ||
+      !IsValid(d)) {
+    return std::nullopt;
+  }
+  return d;
+}
+
+std::string Calendar::Format(const DateTime& d) {
+  char buffer[80];
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", d.year, d.month, d.day, d.hour, d.minute,
+                d.second);
+  return buffer;
+}
+
+}  // namespace platform
