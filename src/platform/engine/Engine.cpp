@@ -34,9 +34,10 @@ struct PendingLoad {
 };
 
 struct PointerCommand {
-  enum Kind { Down, Move, Up, ClickAt, ClickOn } kind;
+  enum Kind { Down, Move, Up, ClickAt, ClickOn, Action } kind;
   Vector2 position;
   GameObject* target = nullptr;
+  std::function<void()> action;
 };
 
 struct State {
@@ -152,6 +153,9 @@ void DeliverPointer(const PointerCommand& cmd) {
   e.position = cmd.position;
   e.pressPosition = s.pressPosition;
   switch (cmd.kind) {
+    case PointerCommand::Action:
+      if (cmd.action) cmd.action();
+      return;
     case PointerCommand::ClickOn: {
       if (!Engine::ClickBlockReason(cmd.target).empty()) return;
       e.position = e.pressPosition = RectCenter(cmd.target);
@@ -159,8 +163,8 @@ void DeliverPointer(const PointerCommand& cmd) {
       return;
     }
     case PointerCommand::ClickAt:
-      DeliverPointer({PointerCommand::Down, cmd.position});
-      DeliverPointer({PointerCommand::Up, cmd.position});
+      DeliverPointer({PointerCommand::Down, cmd.position, nullptr, {}});
+      DeliverPointer({PointerCommand::Up, cmd.position, nullptr, {}});
       return;
     case PointerCommand::Down: {
       s.pressPosition = s.lastPosition = cmd.position;
@@ -492,11 +496,14 @@ void Engine::OverlayPass() {
 
 void Engine::QueueKey(KeyCode key) { Input::QueueKeyDown(key); }
 void Engine::QueueFocus(bool hasFocus) { S().focusQueue.push_back(hasFocus); }
-void Engine::QueueClickOn(GameObject* target) { S().pointerQueue.push_back({PointerCommand::ClickOn, {}, target}); }
-void Engine::QueuePointerDown(Vector2 p) { S().pointerQueue.push_back({PointerCommand::Down, p}); }
-void Engine::QueuePointerMove(Vector2 p) { S().pointerQueue.push_back({PointerCommand::Move, p}); }
-void Engine::QueuePointerUp(Vector2 p) { S().pointerQueue.push_back({PointerCommand::Up, p}); }
-void Engine::QueueClickAt(Vector2 p) { S().pointerQueue.push_back({PointerCommand::ClickAt, p}); }
+void Engine::QueueClickOn(GameObject* target) { S().pointerQueue.push_back({PointerCommand::ClickOn, {}, target, {}}); }
+void Engine::QueuePointerDown(Vector2 p) { S().pointerQueue.push_back({PointerCommand::Down, p, nullptr, {}}); }
+void Engine::QueuePointerMove(Vector2 p) { S().pointerQueue.push_back({PointerCommand::Move, p, nullptr, {}}); }
+void Engine::QueuePointerUp(Vector2 p) { S().pointerQueue.push_back({PointerCommand::Up, p, nullptr, {}}); }
+void Engine::QueueClickAt(Vector2 p) { S().pointerQueue.push_back({PointerCommand::ClickAt, p, nullptr, {}}); }
+void Engine::QueueInput(std::function<void()> action) {
+  S().pointerQueue.push_back({PointerCommand::Action, {}, nullptr, std::move(action)});
+}
 void Engine::SetPointerCapture(Behaviour* capture) { S().capture = capture; }
 Behaviour* Engine::PointerCapture() { return S().capture; }
 

@@ -59,6 +59,9 @@ class Engine {
   static void QueuePointerMove(Vector2 p);
   static void QueuePointerUp(Vector2 p);
   static void QueueClickAt(Vector2 p);
+  // A player action delivered with the input at the start of the next frame (the driver's select,
+  // slide, toggle and call).
+  static void QueueInput(std::function<void()> action);
   // The topmost object under p that takes pointer input (or blocks it), if any.
   static GameObject* HitTest(Vector2 p);
   // A component may capture every click until it releases it (an open dropdown list).

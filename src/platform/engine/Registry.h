@@ -80,6 +80,8 @@ struct TypeInfo {
   std::vector<FieldInfo> fields;
   std::vector<HandlerInfo> handlers;
   std::vector<StaticInfo> statics;
+  // Checks a component once its scene has been read; returns a problem to report, or "".
+  std::function<std::string(const Component&)> validate;
 
   const FieldInfo* FindField(const std::string& n) const;
   const HandlerInfo* FindHandler(const std::string& n) const;
@@ -320,6 +322,12 @@ class TypeBuilder {
     info_.handlers.push_back({name, KindFor<D>(), [method](Component& c, const HandlerArg& a) {
                                 (static_cast<T&>(c).*method)(codec::ArgAs<D>(a));
                               }});
+    return *this;
+  }
+
+  // A content check run when a scene holding the component is loaded (returns "" when fine).
+  TypeBuilder& Validate(std::function<std::string(const T&)> check) {
+    info_.validate = [check](const Component& c) { return check(static_cast<const T&>(c)); };
     return *this;
   }
 

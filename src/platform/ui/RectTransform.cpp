@@ -51,4 +51,6 @@ Rect RectTransform::WorldRect(bool* mirroredX, bool* mirroredY) const {
   return {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
 }
 
+DRESSUP_REGISTER(RectTransform)
+
 }  // namespace platform

@@ -4,6 +4,7 @@
 #pragma once
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Registry.h"
 
 namespace platform {
 
@@ -32,6 +33,9 @@ class RectTransform : public Component {
 
   // The parent's rectangle in its own local coordinates (origin at its pivot); the canvas for roots.
   static Rect ParentLocalRect(const class GameObject* object);
+
+  // Scenes set the rect through an object's "rect" key, not as a component.
+  static void Declare(TypeBuilder<RectTransform>&) {}
 };
 
 }  // namespace platform

@@ -1,0 +1,30 @@
+// The dressup command line. Every mode shares the set-up options; a bad command line gets the usage
+// text and exit status 2.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "platform/engine/Math.h"
+
+namespace app {
+
+struct Options {
+  enum class Mode { Desktop, Headless, CheckContent, Screenshot, Help } mode = Mode::Desktop;
+  std::string script;           // headless: file or "-"; empty runs 10 s of game time
+  std::string dataDir;          // empty: desktop pref path, or a temporary folder when headless
+  std::string assetsDir;        // empty: beside the executable, else the build tree's
+  std::string dumpFile;
+  std::string screenshotFile;
+  double screenshotAfter = 3.0;
+  unsigned seed = 1;
+  std::optional<std::string> date;  // YYYY-MM-DDTHH:MM:SS
+  int screenWidth = 1080, screenHeight = 1920;
+  std::optional<platform::Rect> safeArea;
+  int windowWidth = 540, windowHeight = 960;
+};
+
+// Parses argv; on error returns nullopt and sets `error` to a one-line reason.
+std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& error);
+std::string Usage();
+
+}  // namespace app

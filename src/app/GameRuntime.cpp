@@ -1,0 +1,143 @@
+#include "app/GameRuntime.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+#include "platform/assets/Resources.h"
+#include "platform/calendar/Calendar.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/SceneLoader.h"
+#include "platform/engine/Screen.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Prefs.h"
+
+#ifndef DRESSUP_DEFAULT_ASSETS
+#define DRESSUP_DEFAULT_ASSETS "assets"
+#endif
+
+namespace app {
+namespace {
+namespace fs = std::filesystem;
+
+struct State {
+  std::string assets;
+  std::string tempData;
+};
+State& S() {
+  static State s;
+  return s;
+}
+
+std::string ExecutableDir() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string(".") : exe.parent_path().string();
+}
+
+}  // namespace
+
+std::string GameRuntime::AssetsDir(const Options& options) {
+  if (!options.assetsDir.empty()) return options.assetsDir;
+  std::error_code ec;
+  const fs::path besideExe = fs::path(ExecutableDir()) / "assets";
+  if (fs::exists(besideExe / "scenes" / "scenes.json", ec)) return besideExe.string();
+  return DRESSUP_DEFAULT_ASSETS;
+}
+
+std::string GameRuntime::ScenesDir() { return S().assets + "/scenes"; }
+
+bool GameRuntime::Setup(const Options& options, std::string& error) {
+  State& s = S();
+  s.assets = AssetsDir(options);
+  std::error_code ec;
+  if (!fs::exists(fs::path(s.assets) / "scenes" / "scenes.json", ec)) {
+    error = "no game content found at '" + s.assets + "' (expected scenes/scenes.json); build the game or pass --assets DIR";
+    return false;
+  }
+  platform::Resources::SetRoot(s.assets + "/Resources");
+
+  std::string data = options.dataDir;
+  if (data.empty()) {
+    char pattern[] = "/tmp/dressup-data-XXXXXX";
+    if (!mkdtemp(pattern)) {
+      error = "cannot create a temporary data folder";
+      return false;
+    }
+    data = s.tempData = pattern;
+  }
+  if (!platform::DataFolder::SetRoot(data)) {
+    error = "cannot use the data folder '" + data + "'";
+    return false;
+  }
+  platform::Prefs::Load();
+  platform::Random::Seed(options.seed);
+  if (options.date) platform::Calendar::SetNow(*platform::Calendar::Parse(*options.date));
+  platform::Screen::Set(options.screenWidth, options.screenHeight);
+  if (options.safeArea) platform::Screen::SetSafeArea(*options.safeArea);
+
+  std::vector<std::string> names;
+  try {
+    names = platform::SceneLoader::LoadSceneList(ScenesDir());
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+  const std::string dir = ScenesDir();
+  platform::Engine::SetSceneList(names, [dir, names](int index) {
+    return platform::SceneLoader::LoadFile(platform::SceneLoader::SceneFile(dir, names[index]), index, {});
+  });
+  return true;
+}
+
+bool GameRuntime::Boot(std::string& error) {
+  try {
+    platform::Engine::Boot(0);
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+  return true;
+}
+
+void GameRuntime::Quit() {
+  platform::Engine::NotifyQuit();
+  platform::Prefs::OnQuit();
+}
+
+void GameRuntime::Shutdown() {
+  platform::Engine::Reset();
+  if (!S().tempData.empty()) {
+    std::error_code ec;
+    fs::remove_all(S().tempData, ec);
+    S().tempData.clear();
+  }
+}
+
+int GameRuntime::CheckContent(const Options& options) {
+  const std::string assets = AssetsDir(options);
+  platform::Resources::SetRoot(assets + "/Resources");
+  const std::string dir = assets + "/scenes";
+  try {
+    const auto names = platform::SceneLoader::LoadSceneList(dir);
+    platform::SceneLoader::Options strict;
+    strict.strictResources = true;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      auto scene = platform::SceneLoader::LoadFile(platform::SceneLoader::SceneFile(dir, names[i]), static_cast<int>(i), strict);
+      if (scene->Name() != names[i])
+        throw platform::SceneError(platform::SceneLoader::SceneFile(dir, names[i]) + ": the scene is named \"" + scene->Name() +
+                                   "\" but the scene list calls it \"" + names[i] + "\"");
+    }
+    std::cout << "content ok: " << names.size() << " scenes\n";
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "content error: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace app

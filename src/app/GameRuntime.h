@@ -1,0 +1,28 @@
+// Sets the game up on either backend: where the assets and the data live, the seed, the device date and
+// screen, the preference store, and the scene list that the engine loads from the scene files.
+#pragma once
+#include <string>
+
+#include "app/CommandLine.h"
+
+namespace app {
+
+class GameRuntime {
+ public:
+  // Returns false with a message when the game cannot start (no assets, unusable data folder).
+  // A headless run without --data gets a fresh temporary folder, removed by Shutdown.
+  static bool Setup(const Options& options, std::string& error);
+  // Boots scene 0 of the scene list.
+  static bool Boot(std::string& error);
+  // The quit notification: every active behaviour hears it, then the preference store is flushed.
+  static void Quit();
+  static void Shutdown();
+
+  static std::string AssetsDir(const Options& options);
+  static std::string ScenesDir();
+
+  // Validates every scene of the scene list; prints the first problem and returns 1, or 0.
+  static int CheckContent(const Options& options);
+};
+
+}  // namespace app

@@ -1,0 +1,36 @@
+// The scripted driver: plays a script of player, device and ad-network actions against the real game
+// on the headless backend, and writes state dumps. Each command runs as soon as its line is read, so
+// a harness can talk to the game through standard input.
+#pragma once
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+#include "app/CommandLine.h"
+
+namespace app {
+
+// A problem in the script itself: reported as "script:LINE: message", exit status 2.
+struct ScriptError {
+  int line;
+  std::string message;
+};
+
+class ScriptDriver {
+ public:
+  // Renders the current frame to a PNG; installed by a build with the SDL backend.
+  using ShotFunction = std::function<bool(const std::string& file, std::string& error)>;
+  static void SetShotFunction(ShotFunction fn);
+
+  // Runs the whole headless session described by the options; returns the exit status.
+  static int Run(const Options& options);
+
+  // Runs the commands read from `in`; throws ScriptError. Returns false when the game quit.
+  static bool RunScript(std::istream& in, std::ostream& out);
+  // One command line (without comments); throws ScriptError with `lineNumber`.
+  static bool RunCommand(const std::string& line, int lineNumber, std::ostream& out);
+  // Writes a dump to a file, or to `out` for "-".
+  static void WriteDump(const std::string& file, std::ostream& out);
+};
+
+}  // namespace app

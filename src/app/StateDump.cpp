@@ -1,0 +1,87 @@
+#include "app/StateDump.h"
+
+#include "platform/adsdk/TestAdNetwork.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/device/AndroidBridge.h"
+#include "platform/device/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GUI.h"
+#include "platform/engine/Registry.h"
+#include "platform/engine/StateReport.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Prefs.h"
+
+namespace app {
+namespace {
+
+using nlohmann::json;
+
+json Objects() {
+  json out = json::array();
+  for (platform::Scene* scene : platform::Engine::LoadedScenes()) {
+    std::function<void(platform::GameObject&)> walk = [&](platform::GameObject& o) {
+      json obj;
+      obj["path"] = o.Path();
+      obj["scene"] = scene->Name();
+      obj["activeSelf"] = o.ActiveSelf();
+      obj["activeInHierarchy"] = o.ActiveInHierarchy();
+      const auto p = o.LocalPosition();
+      const auto s = o.LocalScale();
+      obj["position"] = {p.x, p.y};
+      obj["scale"] = {s.x, s.y};
+      json components = json::object();
+      for (auto& c : o.Components()) {
+        std::string key = c->TypeName().empty() ? "Component" : c->TypeName();
+        if (key == "RectTransform") {
+          auto* r = static_cast<platform::RectTransform*>(c.get());
+          components[key] = json{{"anchored", json::array({r->AnchoredPosition().x, r->AnchoredPosition().y})},
+                                 {"size", json::array({r->RectSize().x, r->RectSize().y})}};
+          continue;
+        }
+        for (int n = 2; components.contains(key); ++n) key = c->TypeName() + "#" + std::to_string(n);
+        components[key] = platform::Registry::Get().DumpComponent(*c);
+      }
+      obj["components"] = components;
+      out.push_back(obj);
+      for (auto& child : o.Children()) walk(*child);
+    };
+    for (auto& root : scene->Roots()) walk(*root);
+  }
+  return out;
+}
+
+}  // namespace
+
+json StateDump() {
+  json d;
+  d["frame"] = platform::Time::FrameCount();
+  d["time"] = platform::Time::Now();
+  if (platform::Scene* s = platform::Engine::ActiveScene()) d["scene"] = {{"index", s->Index()}, {"name", s->Name()}};
+  else d["scene"] = nullptr;
+  d["scenes"] = platform::Engine::SceneList();
+  d["targetFrameRate"] = platform::Time::TargetFrameRate();
+  d["statics"] = platform::Registry::Get().DumpStatics();
+  d["characters"] = platform::StateReport::Get("characters");
+  d["objects"] = Objects();
+  d["log"] = platform::Debug::Lines();
+  d["prefs"] = platform::Prefs::Snapshot();
+  if (auto saves = platform::DataFolder::ReadAll("Saves.json")) d["saves"] = *saves;
+  else d["saves"] = nullptr;
+  d["dataFiles"] = platform::DataFolder::List();
+  d["audio"] = json{{"music", platform::StateReport::Get("music")}, {"effects", platform::AudioSource::EffectsPlayed()}};
+  d["ads"] = platform::adsdk::TestAdNetwork::Instance().DumpJson();
+  json overlay = json::array();
+  for (auto& item : platform::GUI::LastPass())
+    overlay.push_back({{"texture", item.texture ? json(item.texture->path) : json(nullptr)},
+                       {"rect", {item.rect.x, item.rect.y, item.rect.w, item.rect.h}}});
+  d["overlay"] = overlay;
+  d["opened"] = platform::Application::Opened();
+  d["android"] = platform::AndroidBridge::Current().Calls();
+  d["quit"] = platform::Application::QuitRequested();
+  return d;
+}
+
+}  // namespace app

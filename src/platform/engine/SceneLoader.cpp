@@ -1,0 +1,319 @@
+#include "platform/engine/SceneLoader.h"
+
+#include <fstream>
+#include <set>
+
+#include "platform/engine/Debug.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform {
+namespace {
+
+using nlohmann::json;
+
+// --- templates --------------------------------------------------------------------------------
+
+json Substitute(const json& j, int k) {
+  if (j.is_string()) {
+    const std::string s = j.get<std::string>();
+    if (s == "{i}") return k;
+    std::string out = s;
+    for (std::size_t pos = out.find("{i}"); pos != std::string::npos; pos = out.find("{i}", pos))
+      out.replace(pos, 3, std::to_string(k));
+    return out;
+  }
+  if (j.is_array()) {
+    json a = json::array();
+    for (auto& e : j) a.push_back(Substitute(e, k));
+    return a;
+  }
+  if (j.is_object()) {
+    json o = json::object();
+    for (auto& [key, v] : j.items()) o[key] = Substitute(v, k);
+    return o;
+  }
+  return j;
+}
+
+std::vector<json> Expand(const json& object, const std::string& where) {
+  if (!object.is_object() || !object.contains("repeat")) return {object};
+  const json& r = object["repeat"];
+  if (!r.is_object() || !r.contains("count") || !r["count"].is_number_integer() || r["count"].get<int>() < 0)
+    throw SceneError(where + ": repeat: expects {\"count\": N, \"step\": [dx, dy]}");
+  const int count = r["count"].get<int>();
+  float dx = 0, dy = 0;
+  if (r.contains("step")) {
+    const json& st = r["step"];
+    if (!st.is_array() || st.size() != 2 || !st[0].is_number() || !st[1].is_number())
+      throw SceneError(where + ": repeat.step: expects [dx, dy]");
+    dx = st[0].get<float>();
+    dy = st[1].get<float>();
+  }
+  json base = object;
+  base.erase("repeat");
+  std::vector<json> out;
+  for (int k = 1; k <= count; ++k) {
+    json copy = Substitute(base, k);
+    if (copy.contains("rect") && copy["rect"].is_object()) {
+      json& rect = copy["rect"];
+      json pos = rect.contains("pos") ? rect["pos"] : json::array({0, 0});
+      if (pos.is_array() && pos.size() == 2 && pos[0].is_number() && pos[1].is_number())
+        rect["pos"] = json::array({pos[0].get<float>() + dx * static_cast<float>(k - 1), pos[1].get<float>() + dy * static_cast<float>(k - 1)});
+    }
+    out.push_back(std::move(copy));
+  }
+  return out;
+}
+
+// --- building ---------------------------------------------------------------------------------
+
+struct PendingComponent {
+  Component* component;
+  const TypeInfo* type;
+  json fields;
+  std::string objectPath;
+};
+
+class Builder : public FieldContext {
+ public:
+  Builder(std::string label, const SceneLoader::Options& options) : label_(std::move(label)), options_(options) {}
+
+  std::unique_ptr<Scene> Build(const json& root, int index) {
+    if (!root.is_object()) throw SceneError(label_ + ": the file must hold a JSON object");
+    for (auto& [key, v] : root.items())
+      if (key != "name" && key != "objects") throw SceneError(label_ + ": unknown key \"" + key + "\"");
+    if (!root.contains("name") || !root["name"].is_string()) throw SceneError(label_ + ": \"name\" (a string) is required");
+    if (!root.contains("objects") || !root["objects"].is_array()) throw SceneError(label_ + ": \"objects\" (an array) is required");
+    scene_ = std::make_unique<Scene>(root["name"].get<std::string>(), index);
+    for (auto& o : root["objects"])
+      for (auto& expanded : Expand(o, label_)) scene_->AddRoot(BuildObject(expanded, ""));
+    for (auto& p : pending_) ApplyFields(p);
+    for (auto& p : pending_)
+      if (p.type->validate) {
+        const std::string problem = p.type->validate(*p.component);
+        if (!problem.empty()) throw SceneError(label_ + ": " + p.objectPath + ": " + p.type->name + ": " + problem);
+      }
+    return std::move(scene_);
+  }
+
+  GameObject* ResolveObject(const std::string& path) override {
+    GameObject* o = scene_->Find(path);
+    if (!o) throw SceneError("no object at path \"" + path + "\"");
+    return o;
+  }
+
+  bool StrictResources() const override { return options_.strictResources; }
+
+  std::function<void(const HandlerArg&)> BindHandler(const json& b, ArgKind eventArg) override {
+    if (!b.is_object()) throw SceneError("a binding must be {\"target\", \"method\", \"arg\"}, got " + b.dump());
+    for (auto& [key, v] : b.items())
+      if (key != "target" && key != "method" && key != "arg") throw SceneError("binding: unknown key \"" + key + "\"");
+    if (!b.contains("target") || !b["target"].is_string()) throw SceneError("binding: \"target\" (an object path) is required");
+    if (!b.contains("method") || !b["method"].is_string()) throw SceneError("binding: \"method\" (\"Class.Method\") is required");
+    const std::string method = b["method"].get<std::string>();
+    const std::size_t dot = method.find('.');
+    if (dot == std::string::npos) throw SceneError("binding: method \"" + method + "\" must be \"Class.Method\"");
+    const std::string cls = method.substr(0, dot), name = method.substr(dot + 1);
+    GameObject* target = ResolveObject(b["target"].get<std::string>());
+    const bool hasArg = b.contains("arg");
+
+    if (cls == "GameObject") {
+      if (name != "SetActive") throw SceneError("binding: GameObject offers only SetActive(bool)");
+      bool value = false;
+      if (hasArg && b["arg"].is_boolean()) value = b["arg"].get<bool>();
+      else if (!hasArg && eventArg == ArgKind::Bool) value = false;
+      else throw SceneError("binding: GameObject.SetActive needs \"arg\": true or false");
+      const bool dynamic = !hasArg;
+      const std::string targetPath = target->Path();
+      // Objects live as long as their scene; a binding never outlives the scene that made it.
+      return [target, value, dynamic](const HandlerArg& a) {
+        bool v = value;
+        if (dynamic)
+          if (auto* bv = std::get_if<bool>(&a)) v = *bv;
+        target->SetActive(v);
+      };
+    }
+
+    const TypeInfo* type = Registry::Get().Find(cls);
+    if (!type) throw SceneError("binding: unknown class \"" + cls + "\"");
+    const HandlerInfo* handler = type->FindHandler(name);
+    if (!handler) throw SceneError("binding: \"" + cls + "\" has no handler \"" + name + "\"");
+    Component* component = target->GetComponentByType(cls);
+    if (!component) throw SceneError("binding: the object \"" + target->Path() + "\" has no " + cls);
+
+    HandlerArg fixed;
+    bool dynamic = false;
+    if (hasArg) {
+      fixed = ArgFromJson(b["arg"], handler->arg, method);
+    } else if (handler->arg == ArgKind::None) {
+      fixed = {};
+    } else if (handler->arg == eventArg || (handler->arg == ArgKind::Float && eventArg == ArgKind::Int)) {
+      dynamic = true;
+    } else {
+      throw SceneError("binding: " + method + " takes " + ArgKindName(handler->arg) + "; give \"arg\"");
+    }
+    std::weak_ptr<void> alive = component->LifeToken();
+    const HandlerInfo h = *handler;
+    return [component, alive, h, fixed, dynamic, method](const HandlerArg& eventValue) {
+      if (alive.expired()) return;
+      HandlerArg arg = dynamic ? eventValue : fixed;
+      if (dynamic && h.arg == ArgKind::Float)
+        if (auto* i = std::get_if<int>(&arg)) arg = static_cast<float>(*i);
+      try {
+        h.invoke(*component, arg);
+      } catch (const std::exception& e) {
+        Debug::Log(method + ": " + e.what());
+      }
+    };
+  }
+
+ private:
+  static HandlerArg ArgFromJson(const json& a, ArgKind kind, const std::string& method) {
+    switch (kind) {
+      case ArgKind::Int:
+        if (a.is_number_integer()) return a.get<int>();
+        break;
+      case ArgKind::Float:
+        if (a.is_number()) return a.get<float>();
+        break;
+      case ArgKind::Bool:
+        if (a.is_boolean()) return a.get<bool>();
+        break;
+      case ArgKind::String:
+        if (a.is_string()) return a.get<std::string>();
+        break;
+      case ArgKind::None:
+        throw SceneError("binding: " + method + " takes no argument");
+    }
+    throw SceneError("binding: " + method + " takes " + ArgKindName(kind) + ", got " + a.dump());
+  }
+
+  static Vector2 Vec2(const json& j, const std::string& where) {
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
+      throw SceneError(where + ": expects [x, y], got " + j.dump());
+    return {j[0].get<float>(), j[1].get<float>()};
+  }
+
+  std::unique_ptr<GameObject> BuildObject(const json& j, const std::string& parentPath) {
+    if (!j.is_object()) throw SceneError(label_ + ": " + (parentPath.empty() ? "<root>" : parentPath) + ": an object must be a JSON object");
+    if (!j.contains("name") || !j["name"].is_string())
+      throw SceneError(label_ + ": " + (parentPath.empty() ? "<root>" : parentPath) + ": every object needs a \"name\" string");
+    const std::string name = j["name"].get<std::string>();
+    const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    const std::string where = label_ + ": " + path;
+    auto object = std::make_unique<GameObject>(name);
+    static const std::set<std::string> kKeys = {"name", "active", "rect", "position", "scale", "components", "children"};
+    for (auto& [key, v] : j.items())
+      if (!kKeys.count(key)) throw SceneError(where + ": unknown key \"" + key + "\"");
+    if (j.contains("active")) {
+      if (!j["active"].is_boolean()) throw SceneError(where + ": active: expects true or false");
+      object->SetActive(j["active"].get<bool>());
+    }
+    if (j.contains("rect")) {
+      const json& r = j["rect"];
+      if (!r.is_object()) throw SceneError(where + ": rect: expects an object");
+      auto* rt = object->AddComponent<RectTransform>();
+      for (auto& [key, v] : r.items()) {
+        const std::string w = where + ": rect." + key;
+        if (key == "anchorMin") rt->anchorMin = Vec2(v, w);
+        else if (key == "anchorMax") rt->anchorMax = Vec2(v, w);
+        else if (key == "anchor") rt->anchorMin = rt->anchorMax = Vec2(v, w);
+        else if (key == "pivot") rt->pivot = Vec2(v, w);
+        else if (key == "size") rt->sizeDelta = Vec2(v, w);
+        else if (key == "pos") {
+          const Vector2 p = Vec2(v, w);
+          object->SetLocalPosition({p.x, p.y, 0});
+        } else {
+          throw SceneError(where + ": rect: unknown key \"" + key + "\"");
+        }
+      }
+    }
+    if (j.contains("position")) {
+      if (object->Rect()) throw SceneError(where + ": position: an object with a rect is placed by rect.pos");
+      const Vector2 p = Vec2(j["position"], where + ": position");
+      object->SetLocalPosition({p.x, p.y, 0});
+    }
+    if (j.contains("scale")) {
+      const Vector2 s = Vec2(j["scale"], where + ": scale");
+      object->SetLocalScale({s.x, s.y, 1});
+    }
+    if (j.contains("components")) {
+      if (!j["components"].is_array()) throw SceneError(where + ": components: expects an array");
+      for (auto& c : j["components"]) {
+        if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+          throw SceneError(where + ": components: each component needs a \"type\" string");
+        const std::string typeName = c["type"].get<std::string>();
+        const TypeInfo* type = Registry::Get().Find(typeName);
+        if (!type || !type->create) throw SceneError(where + ": unknown component type \"" + typeName + "\"");
+        json fields = c;
+        fields.erase("type");
+        for (auto& [key, v] : fields.items()) {
+          const FieldInfo* f = type->FindField(key);
+          if (!f || !f->settable) throw SceneError(where + ": " + typeName + "." + key + ": no such field");
+        }
+        auto component = Registry::Get().Create(typeName);
+        Component* raw = object->AttachComponent(std::move(component), type->type);
+        pending_.push_back({raw, type, std::move(fields), path});
+      }
+    }
+    if (j.contains("children")) {
+      if (!j["children"].is_array()) throw SceneError(where + ": children: expects an array");
+      for (auto& c : j["children"])
+        for (auto& expanded : Expand(c, where)) object->AddChild(BuildObject(expanded, path));
+    }
+    return object;
+  }
+
+  void ApplyFields(PendingComponent& p) {
+    for (auto& [key, v] : p.fields.items()) {
+      const FieldInfo* f = p.type->FindField(key);
+      try {
+        f->set(*p.component, v, *this);
+      } catch (const SceneError& e) {
+        throw SceneError(label_ + ": " + p.objectPath + ": " + p.type->name + "." + key + ": " + e.what());
+      } catch (const std::exception& e) {
+        throw SceneError(label_ + ": " + p.objectPath + ": " + p.type->name + "." + key + ": bad value (" + e.what() + ")");
+      }
+    }
+  }
+
+  std::string label_;
+  SceneLoader::Options options_;
+  std::unique_ptr<Scene> scene_;
+  std::vector<PendingComponent> pending_;
+};
+
+}  // namespace
+
+std::unique_ptr<Scene> SceneLoader::LoadJson(const json& scene, const std::string& label, int index, const Options& options) {
+  Builder builder(label, options);
+  return builder.Build(scene, index);
+}
+
+std::unique_ptr<Scene> SceneLoader::LoadFile(const std::string& file, int index, const Options& options) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw SceneError(file + ": cannot be read");
+  json j = json::parse(in, nullptr, false);
+  if (j.is_discarded()) throw SceneError(file + ": is not valid JSON");
+  return LoadJson(j, file, index, options);
+}
+
+std::string SceneLoader::SceneFile(const std::string& dir, const std::string& name) { return dir + "/" + name + ".json"; }
+
+std::vector<std::string> SceneLoader::LoadSceneList(const std::string& dir) {
+  const std::string file = dir + "/scenes.json";
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw SceneError(file + ": cannot be read");
+  json j = json::parse(in, nullptr, false);
+  if (j.is_discarded()) throw SceneError(file + ": is not valid JSON");
+  if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array() || j["scenes"].empty())
+    throw SceneError(file + ": expects {\"scenes\": [\"Loading\", ...]}");
+  std::vector<std::string> names;
+  for (auto& n : j["scenes"]) {
+    if (!n.is_string() || n.get<std::string>().empty()) throw SceneError(file + ": scene names must be non-empty strings");
+    names.push_back(n.get<std::string>());
+  }
+  return names;
+}
+
+}  // namespace platform
