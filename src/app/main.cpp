@@ -1,4 +1,5 @@
 // dressup: the desktop game, the headless scripted driver and the content check.
+#include <clocale>
 #include <iostream>
 
 #include "app/CommandLine.h"
@@ -11,6 +12,8 @@
 #endif
 
 int main(int argc, char** argv) {
+  // Month names in the age gate follow the player's language.
+  std::setlocale(LC_TIME, "");
   std::string error;
   const auto options = app::ParseCommandLine(argc, argv, error);
   if (!options) {
