@@ -1,0 +1,21 @@
+// What the ad network has on the screen at one moment, for a backend to draw: the banner strip at
+// the bottom edge and the full-screen ad, if one is up. A snapshot; it does not follow later changes.
+#pragma once
+#include <optional>
+
+#include "platform/adsdk/AdFormat.h"
+
+namespace platform::adsdk {
+
+struct AdScreen {
+  // A banner view exists (loaded or not, shown or not).
+  bool bannerExists = false;
+  // The banner is shown and has an ad to show: draw it.
+  bool bannerVisible = false;
+  int bannerWidthPx = 0;
+  int bannerHeightPx = 0;
+  // Interstitial or rewarded while a full-screen ad covers the screen.
+  std::optional<AdFormat> fullScreen;
+};
+
+}  // namespace platform::adsdk

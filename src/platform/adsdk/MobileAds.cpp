@@ -1,0 +1,34 @@
+#include "platform/adsdk/MobileAds.h"
+
+#include <atomic>
+#include <utility>
+
+#include "platform/adsdk/TestAdNetwork.h"
+#include "platform/engine/ProcessState.h"
+
+namespace platform::adsdk {
+namespace {
+// Read by ad objects made on the network's thread too, hence atomic.
+std::atomic<AdNetwork*>& Installed() {
+  static std::atomic<AdNetwork*> network{nullptr};
+  return network;
+}
+const bool kRegistered = ProcessState::Register("MobileAds", [] { MobileAds::UseNetwork(nullptr); });
+}  // namespace
+
+void MobileAds::SetRequestConfiguration(const RequestConfiguration& configuration) {
+  Network().SetRequestConfiguration(configuration);
+}
+
+RequestConfiguration MobileAds::GetRequestConfiguration() { return Network().GetRequestConfiguration(); }
+
+void MobileAds::Initialize(AdNetwork::InitializationCallback onComplete) { Network().Initialize(std::move(onComplete)); }
+
+AdNetwork& MobileAds::Network() {
+  AdNetwork* network = Installed().load();
+  return network != nullptr ? *network : TestAdNetwork::Instance();
+}
+
+void MobileAds::UseNetwork(AdNetwork* network) { Installed().store(network); }
+
+}  // namespace platform::adsdk
