@@ -43,8 +43,9 @@ int DpToPx(double dp, int screenWidthPx) {
 }  // namespace
 
 TestAdNetwork& TestAdNetwork::Instance() {
-  static TestAdNetwork network;
-  return network;
+  // Never destroyed: ad objects held by statics may still detach from it while the process exits.
+  static TestAdNetwork* const network = new TestAdNetwork;
+  return *network;
 }
 
 TestAdNetwork::TestAdNetwork() = default;
