@@ -31,6 +31,12 @@ void GameObject::SetActive(bool active) {
   if (before != after && Engine::IsLive(this)) Engine::OnActivationChanged(this, after);
 }
 
+bool GameObject::IsDestroyed() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (o->destroyPending_) return true;
+  return false;
+}
+
 Scene* GameObject::OwnerScene() const {
   const GameObject* o = this;
   while (o->parent_) o = o->parent_;

@@ -31,7 +31,8 @@ class GameObject {
   bool ActiveInHierarchy() const;
   // Activation runs Awake/OnEnable or OnDisable on the affected behaviours at once.
   void SetActive(bool active);
-  bool IsDestroyed() const { return destroyPending_; }
+  // Scheduled for destruction, itself or through a parent: it takes no more updates or input.
+  bool IsDestroyed() const;
 
   GameObject* Parent() const { return parent_; }
   Scene* OwnerScene() const;

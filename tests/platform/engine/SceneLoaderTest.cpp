@@ -1,0 +1,109 @@
+// Scene files: what a valid file builds, and the message a broken one gets (file, object path, field).
+#include <gtest/gtest.h>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Registry.h"
+#include "platform/engine/SceneLoader.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "support/EngineFixture.h"
+
+namespace loader_test {
+
+class Door : public platform::Behaviour {
+ public:
+  int opens = 0;
+  int lastArg = 0;
+  float speed = 1;
+  platform::GameObject* target = nullptr;
+  std::vector<platform::GameObject*> others;
+  void Open() { ++opens; }
+  void OpenTo(int n) { lastArg = n; }
+  static void Declare(platform::TypeBuilder<Door>& t) {
+    t.Field("speed", &Door::speed).Field("target", &Door::target).Field("others", &Door::others);
+    t.Handler("Open", &Door::Open).Handler("OpenTo", &Door::OpenTo);
+  }
+};
+DRESSUP_REGISTER(Door)
+
+using nlohmann::json;
+
+json Scene(json objects) { return json{{"name", "T"}, {"objects", std::move(objects)}}; }
+
+class SceneLoaderTest : public testing_support::EngineFixture {};
+
+TEST_F(SceneLoaderTest, BuildsObjectsFieldsReferencesBindingsAndTemplates) {
+  const json scene = Scene(json::parse(R"([
+    {"name": "Canvas", "rect": {"anchorMin": [0,0], "anchorMax": [1,1], "size": [0,0]}, "children": [
+      {"name": "Door", "components": [{"type": "Door", "speed": 2.5, "target": "Canvas/Item2",
+                                       "others": ["Canvas/Item1", null]}]},
+      {"name": "Item{i}", "repeat": {"count": 3, "step": [100, 0]}, "rect": {"pos": [10, 0], "size": [90, 90]},
+       "components": [{"type": "Image", "sprite": null},
+                      {"type": "Button", "onClick": [{"target": "Canvas/Door", "method": "Door.OpenTo", "arg": "{i}"},
+                                                      {"target": "Canvas/Door", "method": "Door.Open"},
+                                                      {"target": "Canvas/Door", "method": "GameObject.SetActive", "arg": true}]}]}
+    ]}])"));
+  auto built = platform::SceneLoader::LoadJson(scene, "T.json", 0, {});
+  platform::Scene* s = platform::Engine::LoadSceneNow(std::move(built));
+  auto* door = s->Find("Canvas/Door")->GetComponent<Door>();
+  EXPECT_FLOAT_EQ(door->speed, 2.5f);
+  EXPECT_EQ(door->target, s->Find("Canvas/Item2"));
+  ASSERT_EQ(door->others.size(), 2u);
+  EXPECT_EQ(door->others[1], nullptr);
+  EXPECT_FLOAT_EQ(s->Find("Canvas/Item3")->LocalPosition().x, 210);
+  s->Find("Canvas/Item3")->GetComponent<platform::Button>()->onClick.Invoke();
+  EXPECT_EQ(door->lastArg, 3);
+  EXPECT_EQ(door->opens, 1);
+}
+
+TEST_F(SceneLoaderTest, BrokenFilesNameTheFileTheObjectAndTheField) {
+  struct Case {
+    const char* objects;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {R"([{"name": "A", "components": [{"type": "Nope"}]}])", "T.json: A: unknown component type \"Nope\""},
+      {R"([{"name": "A", "components": [{"type": "Door", "sped": 1}]}])", "T.json: A: Door.sped: no such field"},
+      {R"([{"name": "A", "components": [{"type": "Door", "speed": "fast"}]}])", "T.json: A: Door.speed: expects a number"},
+      {R"([{"name": "A", "children": [{"name": "B", "components": [{"type": "Door", "target": "A/C"}]}]}])",
+       "T.json: A/B: Door.target: no object at path \"A/C\""},
+      {R"([{"name": "A", "components": [{"type": "Door"}, {"type": "Button", "onClick": [{"target": "A", "method": "Door.Close"}]}]}])",
+       "T.json: A: Button.onClick: [0] binding: \"Door\" has no handler \"Close\""},
+      {R"([{"name": "A", "components": [{"type": "Door"}, {"type": "Button", "onClick": [{"target": "A", "method": "Door.OpenTo"}]}]}])",
+       "T.json: A: Button.onClick: [0] binding: Door.OpenTo takes an int; give \"arg\""},
+      {R"([{"name": "A", "colour": 1}])", "T.json: A: unknown key \"colour\""},
+      {R"([{"components": []}])", "T.json: <root>: every object needs a \"name\" string"},
+  };
+  for (const Case& c : cases) {
+    try {
+      platform::SceneLoader::LoadJson(Scene(json::parse(c.objects)), "T.json", 0, {});
+      ADD_FAILURE() << "no error for " << c.objects;
+    } catch (const platform::SceneError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST_F(SceneLoaderTest, StrictResourcesReportAMissingSprite) {
+  const json scene = Scene(json::parse(R"([{"name": "A", "components": [{"type": "Image", "sprite": "Sprites/none/such"}]}])"));
+  EXPECT_NO_THROW(platform::SceneLoader::LoadJson(scene, "T.json", 0, {}));
+  platform::SceneLoader::Options strict;
+  strict.strictResources = true;
+  EXPECT_THROW(platform::SceneLoader::LoadJson(scene, "T.json", 0, strict), platform::SceneError);
+}
+
+TEST_F(SceneLoaderTest, AFileThatIsNotJsonIsAnError) {
+  const std::string file = testing::TempDir() + "/broken-scene.json";
+  FILE* f = std::fopen(file.c_str(), "w");
+  std::fputs("{\"name\": ", f);
+  std::fclose(f);
+  try {
+    platform::SceneLoader::LoadFile(file, 0, {});
+    ADD_FAILURE();
+  } catch (const platform::SceneError& e) {
+    EXPECT_NE(std::string(e.what()).find("is not valid JSON"), std::string::npos);
+  }
+}
+
+}  // namespace loader_test
