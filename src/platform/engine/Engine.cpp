@@ -525,6 +525,10 @@ std::string Engine::ClickBlockReason(GameObject* target) {
       reason = "not interactable";
       continue;
     }
+    if (!b->IsRaycastTarget()) {
+      reason = "hidden";
+      continue;
+    }
     return "";
   }
   return any ? reason : "no button";

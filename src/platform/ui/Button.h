@@ -15,6 +15,8 @@ class Button : public Behaviour {
   bool Pressed() const { return pressed_; }
   bool HandlesPointer() const override { return true; }
   bool Interactable() const override { return interactable; }
+  // A button is hit through its picture: with the image on its object switched off it cannot be tapped.
+  bool IsRaycastTarget() const override;
   void OnPointerDown(const PointerEventData&) override { pressed_ = interactable; }
   void OnPointerUp(const PointerEventData&) override { pressed_ = false; }
   void OnPointerClick(const PointerEventData&) override;
