@@ -243,6 +243,7 @@ class Builder : public FieldContext {
         if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
           throw SceneError(where + ": components: each component needs a \"type\" string");
         const std::string typeName = c["type"].get<std::string>();
+        if (typeName == "RectTransform") throw SceneError(where + ": a layout rectangle is given by the object's \"rect\" key");
         const TypeInfo* type = Registry::Get().Find(typeName);
         if (!type || !type->create) throw SceneError(where + ": unknown component type \"" + typeName + "\"");
         json fields = c;
