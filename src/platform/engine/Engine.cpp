@@ -141,6 +141,17 @@ void ToPointerHandlers(GameObject* o, Fn&& fn) {
     if (b->IsActiveAndEnabled()) fn(b);
 }
 
+// Something under the object that catches pointer input and is on screen (a button is tapped through
+// its pictures).
+bool HasVisibleGraphic(const GameObject& o) {
+  if (!o.ActiveInHierarchy()) return false;
+  for (auto& c : o.Components())
+    if (c->IsRaycastTarget()) return true;
+  for (auto& child : o.Children())
+    if (child->ActiveSelf() && HasVisibleGraphic(*child)) return true;
+  return false;
+}
+
 bool IsAncestorOrSelf(const GameObject* ancestor, const GameObject* o) {
   for (; o; o = o->Parent())
     if (o == ancestor) return true;
@@ -525,7 +536,7 @@ std::string Engine::ClickBlockReason(GameObject* target) {
       reason = "not interactable";
       continue;
     }
-    if (!b->IsRaycastTarget()) {
+    if (!HasVisibleGraphic(*target)) {
       reason = "hidden";
       continue;
     }

@@ -1,19 +1,10 @@
 #include "platform/ui/Button.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/ui/Image.h"
-
 namespace platform {
 
 void Button::OnPointerClick(const PointerEventData&) {
   pressed_ = false;
   if (interactable && IsActiveAndEnabled()) onClick.Invoke();
-}
-
-bool Button::IsRaycastTarget() const {
-  if (!Enabled()) return false;
-  const Image* image = Object() ? Object()->GetComponent<Image>() : nullptr;
-  return !image || image->Enabled();
 }
 
 void Button::Declare(TypeBuilder<Button>& t) {

@@ -15,8 +15,9 @@ class Button : public Behaviour {
   bool Pressed() const { return pressed_; }
   bool HandlesPointer() const override { return true; }
   bool Interactable() const override { return interactable; }
-  // A button is hit through its picture: with the image on its object switched off it cannot be tapped.
-  bool IsRaycastTarget() const override;
+  // A button is hit through its pictures (any image under it that catches pointer input), never by
+  // itself: a button whose pictures are all switched off cannot be tapped.
+  bool IsRaycastTarget() const override { return false; }
   void OnPointerDown(const PointerEventData&) override { pressed_ = interactable; }
   void OnPointerUp(const PointerEventData&) override { pressed_ = false; }
   void OnPointerClick(const PointerEventData&) override;

@@ -5,6 +5,7 @@
 #pragma once
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Registry.h"
+#include "platform/ui/Scrollbar.h"
 
 namespace platform {
 
@@ -15,6 +16,8 @@ class ScrollRect : public Behaviour {
   bool vertical = true;
   bool inertia = true;
   float decelerationRate = 0.135f;  // velocity kept per second
+  // A scroll bar that follows the content and moves it when the player (or code) changes its value.
+  Scrollbar* verticalScrollbar = nullptr;
 
   Vector2 Velocity() const { return velocity_; }
   void StopMovement() { velocity_ = {}; }
@@ -29,7 +32,10 @@ class ScrollRect : public Behaviour {
 
  private:
   void MoveBy(Vector2 delta);
+  void SyncScrollbar();
+  float MaxOffset() const;
   Vector2 velocity_{};
+  float syncedValue_ = -1;
   bool dragging_ = false;
 };
 

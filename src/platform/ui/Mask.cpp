@@ -1,0 +1,7 @@
+#include "platform/ui/Mask.h"
+
+namespace platform {
+
+DRESSUP_REGISTER(Mask)
+
+}  // namespace platform

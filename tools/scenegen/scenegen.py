@@ -1,0 +1,643 @@
+#!/usr/bin/env python3
+"""Writes the game's scene files (assets/scenes/*.json) from a compact description of each screen.
+
+The committed JSON files are what the game loads; this script is how we write them without repeating
+ourselves. Run it after changing a screen:  python3 tools/scenegen/scenegen.py
+Coordinates below are designer coordinates: boxes (x, y, w, h) measured from the top-left of their
+parent, y down, on the 1080 x 1920 reference canvas. They are turned into the engine's anchored
+positions (origin at the parent's centre, y up).
+"""
+import json
+import os
+
+W, H = 1080, 1920
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "scenes")
+
+SCENES = ["Loading", "Menu", "CharacterSelect", "DressUp", "PhotoShoot", "Magazine"]
+LOADING, MENU, SELECT, DRESSUP, PHOTO, MAGAZINE = range(6)
+
+ITEMS = 10          # item buttons in the dress-up strip, per category
+GIRL_W, GIRL_H = 600, 1100   # the girls' common sprite canvas
+
+D = "Sprites/ELEMENTE JOC/ELEMENTE_DRESSUP/"
+B = "Sprites/butoane&co/"
+
+# The generic interface art (see docs/art.md); one place to rename a picture.
+UI = {
+    "bg_splash": "Sprites/ui/bg-splash", "bg_menu": "Sprites/ui/bg-menu", "bg_select": "Sprites/ui/bg-select",
+    "bg_dressup": "Sprites/ui/bg-dressup", "bg_photo": "Sprites/ui/bg-photo", "bg_magazine": "Sprites/ui/bg-magazine",
+    "logo": "Sprites/ui/logo", "play": "Sprites/ui/btn-play", "album": "Sprites/ui/btn-album",
+    "settings": "Sprites/ui/btn-settings", "more": "Sprites/ui/btn-more", "privacy": "Sprites/ui/btn-privacy",
+    "rate": "Sprites/ui/btn-rate", "back": "Sprites/ui/btn-back", "next": "Sprites/ui/btn-next",
+    "prev": "Sprites/ui/btn-prev", "close": "Sprites/ui/btn-close", "yes": "Sprites/ui/btn-yes",
+    "no": "Sprites/ui/btn-no", "reset": "Sprites/ui/btn-reset", "mirror": "Sprites/ui/btn-mirror",
+    "shutter": "Sprites/ui/btn-shutter", "save": "Sprites/ui/btn-save", "delete": "Sprites/ui/btn-delete",
+    "wink": "Sprites/ui/btn-wink", "up": "Sprites/ui/btn-up", "down": "Sprites/ui/btn-down",
+    "ok": "Sprites/ui/btn-ok", "photo_frame": "Sprites/ui/photo-frame", "slot1": "Sprites/ui/slot1",
+    "slot2": "Sprites/ui/slot2", "slot3": "Sprites/ui/slot3", "delete_mark": "Sprites/ui/delete-mark",
+    "flash": "Sprites/ui/flash", "black": "Sprites/ui/black", "panel": "Sprites/ui/panel",
+    "slider_track": "Sprites/ui/slider-track", "slider_handle": "Sprites/ui/slider-handle",
+    "toggle_on": "Sprites/ui/toggle-on", "toggle_off": "Sprites/ui/toggle-off", "dropdown": "Sprites/ui/dropdown",
+    "highlight": "Sprites/ui/item-highlight", "transition": "Sprites/ui/transition", "item_tile": "Sprites/ui/item-tile",
+    "cover_blank": "Sprites/ui/cover-blank", "pick_photo": "Sprites/ui/pick-photo", "music": "Sprites/ui/icon-music",
+    "sound": "Sprites/ui/icon-sound", "shield": "Sprites/ui/icon-shield", "hint_category": "Sprites/ui/hint-category",
+    "hint_item": "Sprites/ui/hint-item", "hint_next": "Sprites/ui/hint-next", "glow": "Sprites/ui/glow",
+    "bar": "Sprites/ui/bar", "exit": "Sprites/ui/icon-exit", "scroll_track": "Sprites/ui/scroll-track",
+    "scroll_handle": "Sprites/ui/scroll-handle", "star": "Sprites/ui/icon-star", "birthday": "Sprites/ui/icon-cake",
+}
+CLICK = "Sounds/click"
+
+GIRLS = ["Amelia", "Elle", "Lydia", "Mia", "Violet"]
+# Category buttons in category order (the category number is the look-grid column).
+CATEGORY_BUTTONS = ["btnCoafura", "btnRochie", "btnBluza", "btnFusta", "btnPantaloni", "btnPantalonasi",
+                    "btnColanti", "btnPantofi", "btnPoseta", "btnColier", "btnCoronita"]
+ITEM_PICTURES = ["coafura", "rochie", "bluza", "fusta", "pantaloni", "pantalonasi", "colanti", "pantofi",
+                 "poseta", "colier", "coronita"]
+
+
+# --- building blocks -------------------------------------------------------------------------------
+
+def box(x, y, w, h, pw=W, ph=H):
+    """A rect for a child of a (pw x ph) parent whose pivot is its centre."""
+    return {"pos": [x + w / 2 - pw / 2, ph / 2 - (y + h / 2)], "size": [w, h]}
+
+
+def fill():
+    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
+
+
+def obj(name, rect=None, comps=(), children=(), active=True, scale=None, position=None):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    if rect is not None:
+        o["rect"] = rect
+    if position is not None:
+        o["position"] = position
+    if scale is not None:
+        o["scale"] = scale
+    if comps:
+        o["components"] = list(comps)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def image(sprite=None, color=None, raycast=True, enabled=True):
+    c = {"type": "Image", "sprite": sprite}
+    if color is not None:
+        c["color"] = color
+    if not raycast:
+        c["raycastTarget"] = False
+    if not enabled:
+        c["enabled"] = False
+    return c
+
+
+def bind(target, method, arg=None):
+    b = {"target": target, "method": method}
+    if arg is not None:
+        b["arg"] = arg
+    return b
+
+
+def button(*clicks, interactable=True):
+    c = {"type": "Button", "onClick": list(clicks)}
+    if not interactable:
+        c["interactable"] = False
+    return c
+
+
+def sound():
+    """The click sound every button carries: it also counts the press for the ad cadence."""
+    return [{"type": "AudioSource", "clip": CLICK}, {"type": "SoundButton"}]
+
+
+def text(s, size=56, color=(0.3, 0.2, 0.4, 1), bold=True, align=1, valign=1):
+    return {"type": "Text", "text": s, "fontSize": size, "color": list(color), "bold": bold,
+            "alignment": align, "verticalAlign": valign}
+
+
+def icon_button(name, rect, sprite, *clicks, active=True, extra=(), children=(), clicky=True):
+    comps = [image(sprite), button(*clicks)] + (sound() if clicky else []) + list(extra)
+    return obj(name, rect, comps, children, active=active)
+
+
+def pulse():
+    return {"type": "AnimationBlink"}
+
+
+# --- shared screen furniture -------------------------------------------------------------------
+
+def camera():
+    return obj("Main Camera", position=[540, 960], comps=[{"type": "Camera"}, {"type": "CanvasScript"}])
+
+
+def exit_dialog():
+    """Canvas/Background/MenuClose: its first child is the exit dialog the back key opens."""
+    p = "Canvas/Background/MenuClose/ExitDialog"
+    return obj("MenuClose", fill(), children=[
+        obj("ExitDialog", fill(), active=False, comps=[
+            {"type": "CloseApp", "Yes": p + "/Card/Yes", "No": p + "/Card/No"}], children=[
+            obj("Shade", fill(), [image(None, [0.15, 0.05, 0.2, 0.55])]),
+            obj("Card", box(140, 560, 800, 700), [image(UI["panel"])], children=[
+                obj("Icon", box(300, 60, 200, 200, 800, 700), [image(UI["exit"], raycast=False)]),
+                obj("Question", box(50, 280, 700, 120, 800, 700), [text("Leave the game?", 64)]),
+                icon_button("Yes", box(110, 440, 240, 200, 800, 700), UI["yes"]),
+                icon_button("No", box(450, 440, 240, 200, 800, 700), UI["no"]),
+            ]),
+        ]),
+    ])
+
+
+def transition(name, play_add):
+    return obj(name, fill(), active=False, comps=[
+        image(UI["transition"]),
+        {"type": "Animator", "defaultState": "In", "states": [{"name": "In", "duration": 0.35, "opacity": [0, 1]}]},
+        {"type": "Tranzition", "SceneIDs": 0, "LevelMax": len(SCENES) - 1, "PlayAdd": play_add}])
+
+
+def banner_control():
+    return obj("BannerControl", comps=[{"type": "BannerAddControl"}])
+
+
+def de_testat(*panels):
+    """The two panels that keep the banner away while they are up (children 0 and 1)."""
+    kids = list(panels)
+    while len(kids) < 2:
+        kids.append(obj("Nothing%d" % len(kids), active=False))
+    return obj("DeTestat", fill(), children=kids)
+
+
+def nav(scene, ad=False):
+    """A navigation button's binding: the plain transition, or the one marked for an interstitial."""
+    return bind(TA if ad else T, "Tranzition.LoadNextScene", scene)
+
+
+def screen(name, background, content, overlays=(), detestat=()):
+    """A screen: camera, a full-canvas Background holding everything, then the transition overlay,
+    the panels that hold off the banner and, last, the exit dialog holder."""
+    bg = obj("Background", fill(), [image(UI[background])],
+             children=list(content) + [de_testat(*detestat)] + list(overlays) +
+             [transition("Transition", False), transition("TransitionAd", True), exit_dialog()])
+    return {"name": name, "objects": [camera(), obj("Canvas", fill(), children=[bg]), banner_control()]}
+
+
+T = "Canvas/Background/Transition"
+TA = "Canvas/Background/TransitionAd"
+
+
+# --- the dressed girl --------------------------------------------------------------------------
+
+LAYERS = ["Body", "Eyes", "Tights", "Shoes", "LowerBody", "Hand", "Bag", "Blouse", "Necklace", "Hair", "Crown"]
+
+
+def girl(name, rect, comps=(), extra_children=(), scale=None):
+    """A dressed character: its first eleven children are the layers, drawn back to front."""
+    layers = []
+    for i, layer in enumerate(LAYERS):
+        shown = layer in ("Body", "Hand", "Hair")
+        layers.append(obj(layer, fill(), [image(None, raycast=False, enabled=shown)]))
+    return obj(name, rect, list(comps), layers + list(extra_children), scale=scale)
+
+
+# Where each of the seven sparkle bursts plays, on the girl's own canvas (600 x 1100).
+PARTICLE_SPOTS = [(300, 150), (300, 500), (300, 700), (300, 700), (300, 900), (300, 1050), (470, 640)]
+PARTICLE_COLOURS = [[1, 0.8, 0.3, 1], [1, 0.5, 0.8, 1], [0.9, 0.4, 1, 1], [0.4, 0.8, 1, 1], [0.5, 1, 0.6, 1],
+                    [1, 0.6, 0.4, 1], [1, 0.9, 0.5, 1]]
+
+
+def particles(gw, gh):
+    out = []
+    for k, (x, y) in enumerate(PARTICLE_SPOTS):
+        sx, sy = x * gw / GIRL_W, y * gh / GIRL_H
+        out.append(obj("Sparkle%d" % k, box(sx - 5, sy - 5, 10, 10, gw, gh), [
+            {"type": "ParticleSystem", "color": PARTICLE_COLOURS[k], "radius": 170, "count": 26, "duration": 1.1}],
+            active=False))
+    return out
+
+
+def podium(name, rect, pw, ph, buttons=None, girl_child=None, active=True, comps=()):
+    """A podium: walls, floor, lights and confetti, and in photo frames the dressed girl as child 4."""
+    kids = [
+        obj("Walls", fill(), [image(None, raycast=False)]),
+        obj("Floor", box(0, ph * 0.62, pw, ph * 0.38, pw, ph), [image(None, raycast=False)]),
+        obj("Lights", fill(), [image(None, raycast=False)]),
+        obj("Confetti", fill(), [image(None, raycast=False, enabled=False)]),
+    ]
+    if girl_child is not None:
+        kids.append(girl_child)
+    fields = {"type": "LoadPodium"}
+    if buttons:
+        fields.update(buttons)
+    return obj(name, rect, [fields] + list(comps), kids, active=active)
+
+
+# --- 0: Loading ---------------------------------------------------------------------------------
+
+def loading():
+    objs = [
+        camera(),
+        obj("SoundManager", comps=[
+            {"type": "AudioSource", "clip": "Sounds/melodie-principala", "loop": True, "playOnAwake": True},
+            {"type": "SoundManager"}]),
+        obj("AdManager", comps=[
+            {"type": "AdMob", "testAds": True, "dontDestroyOnLoad": True, "initializeOnStart": False,
+             "banner": "AdManager", "interstital": "AdManager"},
+            {"type": "AdBanner", "blackTex": UI["black"]},
+            {"type": "AdInterstitial"}]),
+        obj("WardrobeInit", comps=[{"type": "CharacterInit"}]),
+        obj("AutoAdvance", comps=[{"type": "TranzitionOutNew", "SceneName": "Menu"}]),
+        obj("Canvas", fill(), children=[
+            obj("Background", fill(), [image(UI["bg_splash"])], children=[
+                obj("Logo", box(90, 420, 900, 700), [image(UI["logo"], raycast=False),
+                                                     {"type": "Animator", "defaultState": "Pop", "states": [
+                                                         {"name": "Pop", "duration": 0.6, "scale": [[0.7, 0.7], [1, 1]]}]}]),
+                obj("Glow", box(340, 1250, 400, 400), [image(UI["glow"], raycast=False), pulse()]),
+                obj("Version", box(40, 1800, 400, 80), [dict(text("", 40, bold=False), alignment=0), {"type": "VersionUpdate"}]),
+            ]),
+        ]),
+    ]
+    return {"name": "Loading", "objects": objs}
+
+
+# --- 1: Menu ------------------------------------------------------------------------------------
+
+def album_view():
+    """The album: a cover drawn from its 21 saved values. Personaj sits three levels under the view."""
+    cw, ch = 900, 1200
+    P = "Canvas/Background/DeTestat/AlbumView/Frame/Cover/Personaj"
+    gw, gh = 480, 880
+    def layer(n, enabled=False):
+        return obj(n, fill(), [image(None, raycast=False, enabled=enabled)])
+    personaj = obj("Personaj", box((cw - gw) / 2, 250, gw, gh, cw, ch), children=[
+        layer("Body", True), layer("Eyes"), layer("Tights"), layer("Shoes"), layer("LowerBody"), layer("Hand", True),
+        layer("Bag"), layer("Blouse"), layer("Necklace"), layer("Hair", True), layer("Crown")])
+    cover = obj("Cover", box(0, 0, cw, ch, cw, 1300), [image(None, [1, 1, 1, 1])], children=[
+        obj("Walls", fill(), [image(None, raycast=False)]),
+        obj("Floor", box(0, ch * 0.62, cw, ch * 0.38, cw, ch), [image(None, raycast=False)]),
+        obj("Lights", fill(), [image(None, raycast=False)]),
+        personaj,
+        obj("Confetti", fill(), [image(None, raycast=False, enabled=False)]),
+        obj("FrameLayer", fill(), [image(None, raycast=False, enabled=False)]),
+        obj("Filter", fill(), [image(None, raycast=False, enabled=False)]),
+        obj("Subtitle", fill(), [image(None, raycast=False, enabled=False)]),
+        obj("Title", fill(), [image(None, raycast=False, enabled=False)]),
+    ])
+    C = "Canvas/Background/DeTestat/AlbumView/Frame/Cover/"
+    imagini = [P + "/Hair", P + "/LowerBody", P + "/Blouse", P + "/Tights", P + "/Shoes", P + "/Bag", P + "/Necklace",
+               P + "/Crown", C + "Walls", C + "Floor", C + "Lights", C + "Confetti", C + "FrameLayer", C + "Filter",
+               C + "Subtitle", C + "Title"]
+    V = "Canvas/Background/DeTestat/AlbumView"
+    view = obj("AlbumView", fill(), active=False, comps=[image(None, [0.98, 0.9, 0.95, 0.97])], children=[
+        obj("Frame", box(90, 170, 900, 1300), children=[cover]),
+        icon_button("Prev", box(20, 1500, 200, 200), UI["prev"]),
+        icon_button("Next", box(860, 1500, 200, 200), UI["next"]),
+        icon_button("Delete", box(440, 1500, 200, 200), UI["delete"]),
+        icon_button("Close", box(860, 20, 180, 180), UI["close"], bind(V, "GameObject.SetActive", False),
+                    bind("BannerControl", "BannerAddControl.ShowBanner")),
+    ])
+    return view, imagini
+
+
+def settings_panel():
+    S = "Canvas/Background/DeTestat/Settings"
+    pw, ph = 940, 1500
+    main = obj("MainPage", box(70, 170, pw, ph), [image(UI["panel"])], children=[
+        obj("Title", box(0, 40, pw, 120, pw, ph), [text("Settings", 80)]),
+        obj("SoundSlider", box(200, 260, 640, 120, pw, ph), [image(UI["slider_track"]),
+                                                           {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 1}]),
+        obj("MusicSlider", box(200, 460, 640, 120, pw, ph), [image(UI["slider_track"]),
+                                                           {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 1}]),
+        obj("SoundIcon", box(50, 250, 140, 140, pw, ph), [image(UI["sound"], raycast=False)]),
+        obj("MusicIcon", box(50, 450, 140, 140, pw, ph), [image(UI["music"], raycast=False)]),
+        icon_button("PolicyButton", box(100, 700, 340, 220, pw, ph), UI["privacy"],
+                    bind(S + "/PolicyPage", "GameObject.SetActive", True), bind(S + "/MainPage", "GameObject.SetActive", False)),
+        icon_button("PrivacySettings", box(500, 700, 340, 220, pw, ph), UI["shield"],
+                    bind(S + "/ConsentPage", "GameObject.SetActive", True), bind(S + "/MainPage", "GameObject.SetActive", False)),
+        obj("Version", box(100, 1000, 740, 80, pw, ph), [text("", 40, bold=False), {"type": "VersionUpdate"}]),
+        icon_button("Close", box(380, 1180, 180, 180, pw, ph), UI["close"], bind(S, "SettingsMenu.CloseSettings")),
+    ])
+    policy = obj("PolicyPage", box(70, 170, pw, ph), [image(UI["panel"])], active=False, children=[
+        obj("Scroll", box(60, 60, 760, 1150, pw, ph), [image(None, [1, 1, 1, 0.6]),
+                                                       {"type": "ScrollRect", "content": S + "/PolicyPage/Scroll/Content",
+                                                        "vertical": True, "horizontal": False,
+                                                        "verticalScrollbar": S + "/PolicyPage/Scrollbar"}], children=[
+            obj("Content", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "pos": [0, 0], "size": [-40, 2600]},
+                [dict(text("", 38, bold=False, align=0, valign=0), type="RichText", raycastTarget=True, autoHeight=True),
+                 {"type": "TMPHyperlink"}]),
+        ]),
+        obj("Scrollbar", box(840, 200, 60, 870, pw, ph), [image(UI["scroll_track"]), {"type": "Scrollbar", "size": 0.25}]),
+        icon_button("ScrollUp", box(830, 60, 80, 120, pw, ph), UI["up"], bind(S + "/PolicyPage/ScrollUp", "ScrollButtons.Decrement"),
+                    extra=[{"type": "ScrollButtons", "Target": S + "/PolicyPage/Scrollbar", "TheOtherButton": S + "/PolicyPage/ScrollDown", "Step": 0.1}]),
+        icon_button("ScrollDown", box(830, 1090, 80, 120, pw, ph), UI["down"], bind(S + "/PolicyPage/ScrollDown", "ScrollButtons.Increment"),
+                    extra=[{"type": "ScrollButtons", "Target": S + "/PolicyPage/Scrollbar", "TheOtherButton": S + "/PolicyPage/ScrollUp", "Step": 0.1}]),
+        obj("Pager", box(0, 0, 10, 10, pw, ph), [{"type": "SecondaryButtonsController", "Up": S + "/PolicyPage/PageUp",
+                                                 "Down": S + "/PolicyPage/PageDown", "content": S + "/PolicyPage/Scroll/Content",
+                                                 "Scroll": S + "/PolicyPage/Scroll"}]),
+        icon_button("PageUp", box(100, 1250, 200, 200, pw, ph), UI["up"]),
+        icon_button("PageDown", box(640, 1250, 200, 200, pw, ph), UI["down"]),
+        icon_button("CloseDefault", box(380, 1250, 180, 180, pw, ph), UI["close"],
+                    bind(S + "/PolicyPage", "GameObject.SetActive", False), bind(S + "/MainPage", "GameObject.SetActive", True)),
+        icon_button("CloseMenu", box(380, 1250, 180, 180, pw, ph), UI["back"],
+                    bind(S + "/PolicyPage", "GameObject.SetActive", False), bind(S + "/MainPage", "GameObject.SetActive", True),
+                    active=False),
+    ])
+    consent = obj("ConsentPage", box(70, 170, pw, ph), [image(UI["panel"])], active=False, children=[
+        obj("Title", box(0, 40, pw, 120, pw, ph), [text("Ads", 80)]),
+        obj("Explain", box(60, 180, 820, 240, pw, ph), [text("Personalised ads for grown-ups? Children always get non-personalised ads.", 40, bold=False)]),
+        obj("YesConsent", box(120, 460, 300, 200, pw, ph), [image(UI["toggle_off"]), {"type": "Toggle", "allowSwitchOff": False}] + sound(),
+            children=[obj("Label", box(0, 200, 300, 80, 300, 200), [text("Yes", 48)])]),
+        obj("NoConsent", box(520, 460, 300, 200, pw, ph), [image(UI["toggle_off"]), {"type": "Toggle", "allowSwitchOff": False}] + sound(),
+            children=[obj("Label", box(0, 200, 300, 80, 300, 200), [text("No", 48)])]),
+        icon_button("WithdrawConsent", box(270, 820, 400, 200, pw, ph), UI["no"],
+                    bind(S + "/WithdrawPage", "GameObject.SetActive", True), bind(S + "/ConsentPage", "GameObject.SetActive", False)),
+        icon_button("Back", box(380, 1180, 180, 180, pw, ph), UI["back"],
+                    bind(S + "/ConsentPage", "GameObject.SetActive", False), bind(S + "/MainPage", "GameObject.SetActive", True)),
+    ])
+    withdraw = obj("WithdrawPage", box(70, 170, pw, ph), [image(UI["panel"])], active=False, children=[
+        obj("Question", box(60, 200, 820, 300, pw, ph), [text("Stop personalised ads?", 64)]),
+        icon_button("YesWithdraw", box(170, 700, 240, 200, pw, ph), UI["yes"],
+                    bind(S + "/WithdrawPage", "GameObject.SetActive", False), bind(S + "/ConsentPage", "GameObject.SetActive", True)),
+        icon_button("NoWithdraw", box(530, 700, 240, 200, pw, ph), UI["no"],
+                    bind(S + "/WithdrawPage", "GameObject.SetActive", False), bind(S + "/ConsentPage", "GameObject.SetActive", True)),
+    ])
+    panel = obj("Settings", fill(), active=False, comps=[
+        image(None, [0.2, 0.1, 0.25, 0.5]),
+        {"type": "SettingsMenu", "MusicSlider": S + "/MainPage/MusicSlider", "SoundSlider": S + "/MainPage/SoundSlider",
+         "privacyPolicy": S + "/PolicyPage/Scroll/Content", "PrivacySettings": S + "/MainPage/PrivacySettings",
+         "WithdrawConsent": S + "/ConsentPage/WithdrawConsent", "YesConsent": S + "/ConsentPage/YesConsent",
+         "NoConsent": S + "/ConsentPage/NoConsent", "YesWithdrawConsent": S + "/WithdrawPage/YesWithdraw",
+         "soundButtons": [], "settingsPanel": S + "/MainPage",
+         "nonSettingsPanels": [S + "/PolicyPage", S + "/ConsentPage", S + "/WithdrawPage"],
+         "buttonDefaultClosePolicy": S + "/PolicyPage/CloseDefault", "buttonMenuClosePolicy": S + "/PolicyPage/CloseMenu"},
+        {"type": "CloseApp", "Yes": S + "/MainPage/Close", "No": S + "/MainPage/Close", "CloseAppA": False, "RateApp": False},
+    ], children=[main, policy, consent, withdraw])
+    return panel
+
+
+def age_gate():
+    G = "Canvas/Background/AgeGate"
+    pw, ph = 940, 1300
+    def dropdown(name, x, placeholder):
+        return obj(name, box(x, 380, 260, 150, pw, ph), [image(UI["dropdown"]),
+                                                         {"type": "Dropdown", "options": [placeholder], "visibleEntries": 6}] + sound())
+    panel = obj("AgePanel", fill(), active=False, comps=[image(None, [0.25, 0.1, 0.3, 0.75])], children=[
+        obj("Card", box(70, 300, pw, ph), [image(UI["panel"])], children=[
+            obj("Cake", box(370, 40, 200, 200, pw, ph), [image(UI["birthday"], raycast=False)]),
+            obj("Ask", box(40, 250, 860, 110, pw, ph), [text("When were you born?", 64)]),
+            dropdown("Year", 40, "Year"), dropdown("Month", 340, "Month"), dropdown("Day", 640, "Day"),
+            icon_button("Ok", box(160, 900, 260, 220, pw, ph), UI["ok"], bind(G, "AgeData.OnPressOk"), bind(G, "AgeData.PlayButtonSFX"), clicky=False),
+            icon_button("Cancel", box(520, 900, 260, 220, pw, ph), UI["no"], bind(G, "AgeData.OnPressCancel"), bind(G, "AgeData.PlayButtonSFX"), clicky=False),
+        ]),
+    ])
+    incorrect = obj("IncorrectPanel", fill(), active=False, comps=[image(None, [0.25, 0.1, 0.3, 0.75])], children=[
+        obj("Card", box(140, 600, 800, 700), [image(UI["panel"])], children=[
+            obj("Message", box(40, 120, 720, 260, 800, 700), [dict(text("", 56), type="RichText")]),
+            icon_button("Back", box(280, 440, 240, 200, 800, 700), UI["ok"],
+                        bind(G + "/IncorrectPanel", "GameObject.SetActive", False), bind(G + "/AgePanel", "GameObject.SetActive", True),
+                        bind(G, "AgeData.PlayButtonSFX"), clicky=False),
+        ]),
+    ])
+    return obj("AgeGate", fill(), comps=[
+        {"type": "AgeData", "agePanel": G + "/AgePanel", "yearDropdown": G + "/AgePanel/Card/Year",
+         "monthDropdown": G + "/AgePanel/Card/Month", "dayDropdown": G + "/AgePanel/Card/Day",
+         "incorrectPanel": G + "/IncorrectPanel", "incorrectText": G + "/IncorrectPanel/Card/Message",
+         "ageCutoff": 13, "adMobManager": None, "buttonSFX": CLICK}], children=[panel, incorrect])
+
+
+def menu():
+    A = "Canvas/Background/DeTestat/AlbumView"
+    view, imagini = album_view()
+    R = "Canvas/Background/Rate"
+    content = [
+        obj("Logo", box(90, 120, 900, 700), [image(UI["logo"], raycast=False)]),
+        obj("PlayGlow", box(300, 840, 480, 480), [image(UI["glow"], raycast=False), pulse()]),
+        icon_button("Play", box(340, 880, 400, 400), UI["play"], nav(SELECT)),
+        icon_button("Album", box(120, 1340, 260, 260), UI["album"],
+                    bind(A, "GameObject.SetActive", True), bind("Canvas/Background/Album", "LoadReviste.Initialize"),
+                    bind("BannerControl", "BannerAddControl.HideBanner"),
+                    extra=[{"type": "LoadReviste", "Personaj": A + "/Frame/Cover/Personaj", "Imagini": imagini,
+                            "Prev": A + "/Prev", "Next": A + "/Next", "Delete": A + "/Delete"}]),
+        icon_button("SettingsButton", box(410, 1340, 260, 260), UI["settings"],
+                    bind("Canvas/Background/DeTestat/Settings", "GameObject.SetActive", True)),
+        icon_button("RateButton", box(700, 1340, 260, 260), UI["rate"], bind(R, "GameObject.SetActive", True)),
+        icon_button("More", box(40, 40, 200, 200), UI["more"], extra=[{"type": "GoToLink", "Select": 0}]),
+        icon_button("Privacy", box(840, 40, 200, 200), UI["privacy"], extra=[{"type": "GoToLink", "Select": 2}]),
+        obj("Version", box(40, 1640, 400, 60), [dict(text("", 36, bold=False), alignment=0), {"type": "VersionUpdate"}]),
+    ]
+    rate = obj("Rate", fill(), active=False, comps=[
+        image(None, [0.2, 0.1, 0.25, 0.5]),
+        {"type": "CloseApp", "Yes": R + "/Card/Yes", "No": R + "/Card/No", "CloseAppA": False, "RateApp": True}], children=[
+        obj("Card", box(140, 560, 800, 700), [image(UI["panel"])], children=[
+            obj("Stars", box(200, 60, 400, 200, 800, 700), [image(UI["star"], raycast=False)]),
+            obj("Question", box(50, 280, 700, 120, 800, 700), [text("Do you like the game?", 60)]),
+            icon_button("Yes", box(110, 440, 240, 200, 800, 700), UI["yes"], extra=[{"type": "GoToLink", "Select": 1}]),
+            icon_button("No", box(450, 440, 240, 200, 800, 700), UI["no"]),
+        ])])
+    cooldown = obj("Cooldown", comps=[{"type": "ButtonsCooldown", "TimeDisabled": 0.5, "Butoane": [
+        "Canvas/Background/Play", "Canvas/Background/Album", "Canvas/Background/SettingsButton", "Canvas/Background/RateButton"]}])
+    s = screen("Menu", "bg_menu", content + [cooldown], overlays=[rate, age_gate()], detestat=[settings_panel(), view])
+    return s
+
+
+# --- 2: CharacterSelect ---------------------------------------------------------------------------
+
+def character_select():
+    gw, gh = 600, 1100
+    G = "Canvas/Background/Girl"
+    content = [
+        girl("Girl", box(240, 330, gw, gh), comps=[{"type": "CharacterSelect", "Name": "Canvas/Background/NameLabel"},
+                                                  {"type": "CharacterBlink"}]),
+        obj("NameLabel", box(240, 1440, 600, 200), [image(None, raycast=False)]),
+        icon_button("PrevGirl", box(20, 800, 200, 200), UI["prev"], bind(G, "CharacterSelect.PrevCharacter"),
+                    bind("Canvas/Background/Bubble", "Message.ShowMessage")),
+        icon_button("NextGirl", box(860, 800, 200, 200), UI["next"], bind(G, "CharacterSelect.NextCharacter"),
+                    bind("Canvas/Background/Bubble", "Message.ShowMessage")),
+        obj("Bubble", box(560, 120, 480, 300), [image(None, raycast=False),
+                                                {"type": "Animator", "states": [
+                                                    {"name": "Text", "duration": 0.5, "scale": [[0.85, 0.85], [1, 1]]}]},
+                                                {"type": "Message", "buttonReset": "Canvas/Background/ResetGirl"}]),
+        icon_button("ResetGirl", box(40, 300, 200, 200), UI["reset"], bind(G, "CharacterSelect.CharacterReset"),
+                    bind("Canvas/Background/Bubble", "Message.CheckReset")),
+        icon_button("Back", box(20, 20, 180, 180), UI["back"], nav(MENU)),
+        icon_button("Next", box(800, 1640, 240, 240), UI["next"], nav(DRESSUP), extra=[pulse()]),
+        obj("Cooldown", comps=[{"type": "ButtonsCooldown", "Butoane": ["Canvas/Background/PrevGirl", "Canvas/Background/NextGirl",
+                                                                     "Canvas/Background/Back", "Canvas/Background/Next"]}]),
+    ]
+    return screen("CharacterSelect", "bg_select", content)
+
+
+# --- 3: DressUp ---------------------------------------------------------------------------------
+
+def dress_up():
+    gw, gh = 540, 990
+    G = "Canvas/Background/Girl"
+    M = "Canvas/Background/Categories"
+    L = "Canvas/Background/Items"
+    item_h = 230
+    items = []
+    for k in range(1, ITEMS + 1):
+        items.append(obj("Item%d" % k, {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+                                       "pos": [0, -(k - 1) * item_h - 10], "size": [220, 220]},
+                         [image(UI["highlight"], enabled=False),
+                          button(bind(G, "LoadCharacterDressup.LoadCloths", k), bind(M, "SelectMenuScript.ReloadHeighlights"))] + sound(),
+                         children=[obj("Picture", box(10, 10, 200, 200, 220, 220),
+                                       [image("Sprites/PREZENTARE ELEMENTE/B-coafura%d" % k)])]))
+    strip_h = ITEMS * item_h + 20
+    items_menu = obj("Items", box(820, 250, 250, 1250), [image(UI["bar"]),
+                                                         {"type": "NewScrollMenu", "procMove": 2, "TimerStart": 0.5,
+                                                          "ButtonNext": L + "/Down", "ButtonPrev": L + "/Up"}], children=[
+        obj("Window", box(0, 120, 250, 1010, 250, 1250), [{"type": "Mask"}], children=[
+            obj("List", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "pos": [0, 0], "size": [250, strip_h]}, children=[
+                obj("Strip", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "pos": [0, 0], "size": [250, strip_h]},
+                    children=items)]),
+            obj("Extent", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "pos": [0, 0], "size": [10, strip_h]}),
+        ]),
+        icon_button("Up", box(55, 0, 140, 120, 250, 1250), UI["up"]),
+        icon_button("Down", box(55, 1130, 140, 120, 250, 1250), UI["down"]),
+    ])
+    cat_w = 160
+    cats = []
+    for k in range(1, 12):
+        sprite = B + CATEGORY_BUTTONS[k - 1] + ("On" if k == 1 else "Off")
+        cats.append(obj("Cat%d" % k, {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
+                                      "pos": [10 + (k - 1) * cat_w, 0], "size": [150, 150]},
+                        [image(sprite), button(bind(M, "SelectMenuScript.ChangeSelected", k))] + sound()))
+    categories_window = obj("CategoryWindow", box(110, 40, 860, 180), children=[
+        obj("Categories", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5], "pos": [0, 0], "size": [11 * cat_w + 20, 180]},
+            [{"type": "SelectMenuScript", "NumeButoane": [B + c for c in CATEGORY_BUTTONS], "TerminatieOn": "On",
+              "TerminatieOff": "Off", "Chenar": L + "/Window/List/Strip", "ButtonNext": "Canvas/Background/Next"}],
+            children=cats)])
+    pager = obj("CategoryPager", comps=[{"type": "MenuControls", "MaxPosition": 2, "procRect": 9000,
+                                         "NextBut": "Canvas/Background/CatNext", "PrevBut": "Canvas/Background/CatPrev",
+                                         "Rect": "Canvas/Background/CategoryWindow/Categories"}])
+    hints = obj("Hints", box(60, 1560, 700, 200), children=[
+        obj("Hint1", fill(), [image(UI["hint_category"], raycast=False), {"type": "Animator", "states": [
+            {"name": "TextClose", "duration": 0.8, "scale": [[1, 1], [0, 0]]}]}]),
+        obj("Hint2", fill(), [image(UI["hint_item"], raycast=False), {"type": "Animator", "states": [
+            {"name": "TextClose", "duration": 0.8, "scale": [[1, 1], [0, 0]]}]}], active=False),
+        obj("Hint3", fill(), [image(UI["hint_next"], raycast=False)], active=False),
+    ], comps=[{"type": "TextBoxes", "Text1": "Canvas/Background/Hints/Hint1", "Text2": "Canvas/Background/Hints/Hint2",
+               "Text3": "Canvas/Background/Hints/Hint3", "Timer": 4}])
+    content = [
+        girl("Girl", box(150, 330, gw, gh), comps=[
+            {"type": "LoadCharacterDressup", "Particles": [G + "/Sparkle%d" % k for k in range(7)]},
+            {"type": "CharacterBlink"}], extra_children=particles(gw, gh)),
+        categories_window,
+        icon_button("CatPrev", box(10, 60, 100, 140), UI["prev"]),
+        icon_button("CatNext", box(970, 60, 100, 140), UI["next"]),
+        pager,
+        items_menu,
+        icon_button("Wink", box(40, 1340, 170, 170), UI["wink"], bind(G, "CharacterBlink.StartWink")),
+        icon_button("Back", box(20, 1720, 180, 180), UI["back"], nav(SELECT)),
+        icon_button("Next", box(820, 1620, 240, 240), UI["next"], nav(PHOTO, ad=True), active=False, extra=[pulse()]),
+        hints,
+        obj("Settings60", comps=[{"type": "GameSettings"}]),
+    ]
+    return screen("DressUp", "bg_dressup", content)
+
+
+# --- 4: PhotoShoot ------------------------------------------------------------------------------
+
+def photo_girl(name, gw, gh, pw, ph):
+    return girl(name, box((pw - gw) / 2, ph * 0.2, gw, gh, pw, ph), comps=[{"type": "LoadCharacterDressup", "Particles": []}])
+
+
+def photo_shoot():
+    P = "Canvas/Background/"
+    sw, sh = 760, 1160
+    stage = podium("Stage", box(20, 250, sw, sh), sw, sh, buttons={
+        "BPereti": P + "Decor/Walls", "BPodea": P + "Decor/Floor", "BLumini": P + "Decor/Lights", "BConfetti": P + "Decor/Confetti"},
+        girl_child=girl("Girl", box((sw - 500) / 2, 200, 500, 917, sw, sh),
+                        comps=[{"type": "LoadCharacterDressup", "Particles": []}, {"type": "CharacterBlink"}]))
+    decor = obj("Decor", box(800, 250, 260, 1000), children=[
+        icon_button("Walls", box(40, 0, 180, 180, 260, 1000), B + "btnPeretiOff", bind(P + "Stage", "LoadPodium.ChangePereti")),
+        icon_button("Floor", box(40, 220, 180, 180, 260, 1000), B + "btnPodeleOff", bind(P + "Stage", "LoadPodium.ChangePodea")),
+        icon_button("Lights", box(40, 440, 180, 180, 260, 1000), B + "btnLuminiOff", bind(P + "Stage", "LoadPodium.ChangeLumini")),
+        icon_button("Confetti", box(40, 660, 180, 180, 260, 1000), B + "btnConfettiOff", bind(P + "Stage", "LoadPodium.ChangeConfetti")),
+    ])
+    fw, fh = 300, 400
+    frames, numbers, marks = [], [], []
+    for k in range(1, 4):
+        x = 30 + (k - 1) * 350
+        frames.append(podium("Photo%d" % k, box(x, 1440, fw, fh), fw, fh, active=False,
+                             girl_child=photo_girl("Girl", 200, 367, fw, fh)))
+        numbers.append(obj("Slot%d" % k, box(x, 1440, fw, fh), [image(UI["slot%d" % k], raycast=False)]))
+        marks.append(icon_button("Delete%d" % k, box(x + fw - 120, 1440 - 20, 140, 140), UI["delete_mark"],
+                                 bind(P + "Shutter", "PhotosLoad.DeleteElement", k), active=False))
+    frame_bg = [obj("FrameBack%d" % k, box(20 + (k - 1) * 350, 1430, 320, 420), [image(UI["photo_frame"], raycast=False)]) for k in range(1, 4)]
+    content = [stage, decor] + frame_bg + frames + numbers + marks + [
+        icon_button("Shutter", box(830, 1260, 200, 160), UI["shutter"], bind(P + "Shutter", "PhotosLoad.AddPhoto", True),
+                    extra=[{"type": "PhotosLoad", "Contents": [P + "Photo%d" % k for k in range(1, 4)],
+                            "Numbers": [P + "Slot%d" % k for k in range(1, 4)], "Xuri": [P + "Delete%d" % k for k in range(1, 4)],
+                            "Personaj": P + "Stage/Girl", "NextBut": P + "Next", "CameraFlash": P + "Flash"}]),
+        icon_button("Mirror", box(40, 1260, 160, 160), UI["mirror"], bind(P + "Shutter", "PhotosLoad.ChangeOrientation")),
+        icon_button("Back", box(20, 20, 180, 180), UI["back"], nav(DRESSUP)),
+        icon_button("Next", box(860, 20, 200, 200), UI["next"], nav(MAGAZINE, ad=True), extra=[pulse()]),
+        obj("Flash", fill(), [image(UI["flash"], raycast=False), {"type": "Animator", "states": [
+            {"name": "Flash", "duration": 0.45, "opacity": [1, 0], "deactivateAtEnd": True}]}], active=False),
+    ]
+    s = screen("PhotoShoot", "bg_photo", content)
+    # The next button starts with its picture off; the shutter shows it once three photos are taken.
+    for o in s["objects"][1]["children"][0]["children"]:
+        if o["name"] == "Next":
+            o["components"][0]["enabled"] = False
+    return s
+
+
+# --- 5: Magazine --------------------------------------------------------------------------------
+
+def magazine():
+    P = "Canvas/Background/"
+    cw, ch = 660, 880
+    C = P + "Cover/"
+    cover = obj("Cover", box(40, 230, cw, ch), [image(UI["cover_blank"]),
+                                               {"type": "LoadRevista", "Contents": [P + "Thumb%d" % k for k in range(1, 4)],
+                                                "BCoperta": P + "Tools/Frame", "BTitlu": P + "Tools/Title",
+                                                "BSubtitlu": P + "Tools/Subtitle", "BFiltre": P + "Tools/Filter"}], children=[
+        podium("Photo", fill(), cw, ch, active=False, girl_child=photo_girl("Girl", 440, 807, cw, ch)),
+        obj("FrameLayer", fill(), [image(None, raycast=False, enabled=False)]),
+        obj("Filter", fill(), [image(None, raycast=False, enabled=False)]),
+        obj("Subtitle", fill(), [image(None, raycast=False, enabled=False)]),
+        obj("Title", fill(), [image(None, raycast=False, enabled=False)]),
+        obj("PickHint", box(130, 290, 400, 300, cw, ch), [image(UI["pick_photo"], raycast=False)]),
+    ])
+    tools = obj("Tools", box(740, 230, 300, 880), children=[
+        icon_button("Frame", box(50, 0, 200, 200, 300, 880), B + "btnFrameRevistaOff", bind(P + "Cover", "LoadRevista.ChangeCoperta")),
+        icon_button("Title", box(50, 225, 200, 200, 300, 880), B + "btnTitluriOff", bind(P + "Cover", "LoadRevista.ChangeTitlu")),
+        icon_button("Subtitle", box(50, 450, 200, 200, 300, 880), B + "btnSubtitluriOff", bind(P + "Cover", "LoadRevista.ChangeSubtitlu")),
+        icon_button("Filter", box(50, 675, 200, 200, 300, 880), B + "btnFiltreOff", bind(P + "Cover", "LoadRevista.ChangeFiltru")),
+    ])
+    tw, th = 300, 400
+    thumbs = []
+    for k in range(1, 4):
+        x = 30 + (k - 1) * 350
+        thumbs.append(obj("ThumbBack%d" % k, box(x - 10, 1190, tw + 20, th + 20), [image(UI["photo_frame"], raycast=False)]))
+        thumbs.append(podium("Thumb%d" % k, box(x, 1200, tw, th), tw, th, girl_child=photo_girl("Girl", 200, 367, tw, th),
+                             comps=[image(None, [1, 1, 1, 0.01]), button(bind(P + "Cover", "LoadRevista.ChangePhotoRevista", k))] + sound()))
+    content = [cover, tools] + thumbs + [
+        obj("Store", comps=[{"type": "SerilizeElements"}]),
+        icon_button("Save", box(800, 1640, 240, 240), UI["save"], bind(P + "Store", "SerilizeElements.SaveDataAddElement"),
+                    nav(MENU, ad=True), extra=[pulse()]),
+        icon_button("Back", box(20, 20, 180, 180), UI["back"], nav(PHOTO)),
+    ]
+    return screen("Magazine", "bg_magazine", content)
+
+
+def main():
+    builders = [loading, menu, character_select, dress_up, photo_shoot, magazine]
+    os.makedirs(OUT, exist_ok=True)
+    for name, build in zip(SCENES, builders):
+        scene = build()
+        assert scene["name"] == name
+        with open(os.path.join(OUT, name + ".json"), "w") as f:
+            json.dump(scene, f, indent=1)
+            f.write("\n")
+    with open(os.path.join(OUT, "scenes.json"), "w") as f:
+        json.dump({"scenes": SCENES}, f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
