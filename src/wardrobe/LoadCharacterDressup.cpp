@@ -1,0 +1,118 @@
+#include "wardrobe/LoadCharacterDressup.h"
+
+#include <array>
+#include <string>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "wardrobe/CharacterInit.h"
+#include "wardrobe/OutfitComposer.h"
+#include "wardrobe/SelectMenuScript.h"
+
+namespace wardrobe {
+
+std::int32_t LoadCharacterDressup::Orientation = 1;
+
+namespace {
+
+using C = OutfitComposer;
+
+// What putting on an item of a category does besides showing it, index = category - 1.
+struct PutOn {
+  int effect;
+  int extraLayerOff;      // a layer switched off as well, or -1
+  bool onlyOverADress;    // ...but only when a dress was worn before the tap
+  std::array<int, 4> clearedColumns;  // look columns set to 0; unused places hold 0
+};
+const std::array<PutOn, C::kCategoryCount> kPutOn = {{
+    {0, -1, false, {}},                                               // hairstyle
+    {2, C::kBlouseLayer, false, {C::kBlouse, C::kSkirt, C::kTrousers, C::kShorts}},  // dress
+    {1, C::kLowerBodyLayer, true, {C::kDress}},                       // blouse
+    {3, -1, false, {C::kDress, C::kTrousers, C::kShorts}},            // skirt
+    {4, -1, false, {C::kDress, C::kSkirt, C::kShorts}},               // trousers
+    {3, -1, false, {C::kDress, C::kSkirt, C::kTrousers}},             // shorts
+    {4, -1, false, {}},                                               // tights
+    {5, -1, false, {}},                                               // shoes
+    {6, -1, false, {}},                                               // bag
+    {1, -1, false, {}},                                               // necklace
+    {0, -1, false, {}},                                               // crown
+}};
+
+}  // namespace
+
+void LoadCharacterDressup::Awake() {
+  PrepareParticles();
+  LoadAll();
+}
+
+void LoadCharacterDressup::PrepareParticles() {
+  if (Particles.empty() || !Particles[0]) return;
+  for (platform::ParticleSystem* effect : Particles) {
+    if (!effect) continue;
+    effect->Object()->SetActive(true);
+    effect->emissionEnabled = false;
+  }
+}
+
+void LoadCharacterDressup::RestartEffect(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= Particles.size() || !Particles[static_cast<std::size_t>(index)]) return;
+  platform::ParticleSystem* effect = Particles[static_cast<std::size_t>(index)];
+  effect->emissionEnabled = true;
+  effect->Stop();
+  effect->Play();
+}
+
+void LoadCharacterDressup::LoadAll() {
+  C::ComposeLiveLook(*Object());
+}
+
+void LoadCharacterDressup::LoadAllSelected(int Nr, int CC) {
+  if (Nr < 0 || Nr >= TCharacter::kRows || CC < 0 || CC >= TCharacters::kCount) {
+    platform::Debug::Log("LoadAllSelected: there is no photo row " + std::to_string(Nr) + " of character " + std::to_string(CC));
+    return;
+  }
+  C::Layers layers = C::ChildrenOf(*Object());
+  layers.facing = Object();
+  C::Compose(CharacterInit::Personaje.Caracter[static_cast<std::size_t>(CC)].IDP[static_cast<std::size_t>(Nr)], CC + 1, layers);
+}
+
+void LoadCharacterDressup::LoadCloths(int id) {
+  const int c = SelectMenuScript::CurrentMenu;
+  if (c < 1 || c > C::kCategoryCount) {
+    platform::Debug::Log("LoadCloths: there is no category " + std::to_string(c));
+    return;
+  }
+  if (id < 0) {
+    platform::Debug::Log("LoadCloths: there is no item " + std::to_string(id));
+    return;
+  }
+  auto& look = CharacterInit::Current().IDP[0];
+  if (id == look[static_cast<std::size_t>(c)]) id = 0;
+  look[static_cast<std::size_t>(c)] = id;
+
+  platform::Image* layer = C::Layer(*Object(), C::LayerOfCategory(c));
+  if (id == 0) {
+    if (c == C::kHairstyle) C::SetSprite(layer, C::OwnHairSprite(CharacterInit::CurrentNumber()));
+    else C::SwitchOff(layer);
+    return;
+  }
+
+  const PutOn& row = kPutOn[static_cast<std::size_t>(c - 1)];
+  const bool dressWasWorn = look[C::kDress] != 0;
+  RestartEffect(row.effect);
+  C::ShowSprite(layer, C::WornSprite(c, id));
+  if (row.extraLayerOff >= 0 && (!row.onlyOverADress || dressWasWorn)) C::SwitchOff(C::Layer(*Object(), row.extraLayerOff));
+  for (int column : row.clearedColumns)
+    if (column != 0) look[static_cast<std::size_t>(column)] = 0;
+}
+
+void LoadCharacterDressup::Declare(platform::TypeBuilder<LoadCharacterDressup>& t) {
+  t.Field("Particles", &LoadCharacterDressup::Particles);
+  t.Handler("LoadCloths", &LoadCharacterDressup::LoadCloths);
+  t.Handler("LoadAll", &LoadCharacterDressup::LoadAll);
+  t.Static("Orientation", &Orientation);
+}
+
+DRESSUP_REGISTER(LoadCharacterDressup)
+
+}  // namespace wardrobe
