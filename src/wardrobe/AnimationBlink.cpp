@@ -1,0 +1,28 @@
+#include "wardrobe/AnimationBlink.h"
+
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Image.h"
+
+namespace wardrobe {
+namespace {
+constexpr float kStep = 0.1f;
+// The phase restarts here; in radians this is not a whole period, so the pulse jumps once.
+constexpr float kRestart = 360;
+}  // namespace
+
+void AnimationBlink::Update() {
+  if (Ung < kRestart) Ung += kStep;
+  else Ung = 0;
+  Gr = (std::sin(Ung) + 1) / 2;
+  if (auto* image = Object()->GetComponent<platform::Image>()) image->color.a = Gr;
+}
+
+void AnimationBlink::Declare(platform::TypeBuilder<AnimationBlink>& t) {
+  t.Field("Ung", &AnimationBlink::Ung).Field("Gr", &AnimationBlink::Gr);
+}
+
+DRESSUP_REGISTER(AnimationBlink)
+
+}  // namespace wardrobe
