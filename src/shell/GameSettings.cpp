@@ -1,0 +1,13 @@
+#include "shell/GameSettings.h"
+
+#include "platform/engine/Time.h"
+
+namespace shell {
+
+void GameSettings::Update() { platform::Time::SetTargetFrameRate(kFrameRate); }
+
+void GameSettings::Declare(platform::TypeBuilder<GameSettings>&) {}
+
+DRESSUP_REGISTER(GameSettings)
+
+}  // namespace shell
