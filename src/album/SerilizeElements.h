@@ -1,0 +1,66 @@
+// The store of finished magazine covers: the save file "Saves.json" in the data folder, holding at
+// most eleven covers after any add (the oldest goes first). The cover editor's save button appends
+// the current girl's cover record; the album reads the list and deletes covers by position.
+//
+// Every write replaces the file atomically, so it always holds either the old list or the new one.
+// A file that exists but cannot be read or parsed is never overwritten: an add first keeps it aside
+// as "Saves.json.damaged" (".1", ".2", ... when earlier copies exist) and then starts from the list
+// this store holds. Reading is lenient about shape: unknown keys are ignored, a missing "Poze" means
+// no covers, and a "Vec" of another length is read as 21 values (missing ones 0, extra ones dropped),
+// so every cover stays at its position in the file.
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "album/Serilizer.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Registry.h"
+
+namespace album {
+
+class SerilizeElements : public platform::Behaviour {
+ public:
+  static constexpr const char* kFileName = "Saves.json";
+  static constexpr const char* kDamagedSuffix = ".damaged";
+  // Covers kept after an add; a longer list loses its oldest cover on each add.
+  static constexpr std::size_t kMaxCovers = 11;
+
+  // The list this store last read or wrote; the base of an add when the file cannot be read.
+  Serilizer Seriz;
+
+  // Sets DataPath.
+  void Awake() override;
+
+  // Appends a copy of the current girl's cover record (its index 20 set to her index, in the record
+  // as well) and rewrites the file. Failures are logged; nothing is raised.
+  void SaveDataAddElement();
+  // Removes the cover at position ID (0-based, file order) and rewrites the file. Throws
+  // std::runtime_error, leaving the file as it was, when the file is missing, empty, unreadable or
+  // damaged, when ID is not a position in it, or when the new list cannot be written.
+  static void DeleteElement(int ID);
+  // Replaces the file at DataPath with S. False (logged) when it could not be written.
+  bool SaveData(const Serilizer& S);
+  // The covers in the file; none when it is missing, empty, unreadable or damaged.
+  static std::optional<Serilizer> LoadData();
+
+  // The save file's full path in the data folder.
+  static std::string SavePath();
+
+  static void Declare(platform::TypeBuilder<SerilizeElements>& t);
+
+ private:
+  enum class FileState { Missing, Empty, Unreadable, Damaged, Read };
+  struct FileContents {
+    FileState state = FileState::Missing;
+    Serilizer list;
+  };
+
+  static FileContents ReadFile(const std::string& path);
+  static bool WriteFile(const std::string& path, const Serilizer& list);
+  const std::string& Path();
+
+  std::string DataPath;
+};
+
+}  // namespace album
