@@ -1,0 +1,163 @@
+#include "album/LoadReviste.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <limits>
+#include <span>
+
+#include "album/LoadPodium.h"
+#include "album/LoadRevista.h"
+#include "album/SerilizeElements.h"
+#include "platform/engine/Debug.h"
+#include "platform/storage/DataFolder.h"
+#include "wardrobe/OutfitComposer.h"
+
+namespace album {
+
+std::optional<Serilizer> LoadReviste::S;
+std::int32_t LoadReviste::NrCurent = 0;
+
+namespace {
+
+using wardrobe::OutfitComposer;
+
+void SetShown(const platform::Button* button, bool shown) {
+  if (button) button->Object()->SetActive(shown);
+}
+
+}  // namespace
+
+void LoadReviste::Awake() {
+  S = SerilizeElements::LoadData();
+  SetPressable(CoverCount() > 0);
+  // The buttons may outlive this behaviour (they are separate objects); a click then does nothing.
+  const auto wire = [this](platform::Button* button, void (LoadReviste::*handler)()) {
+    if (button) button->onClick.AddListener([this, handler, alive = LifeToken()] {
+      if (!alive.expired()) (this->*handler)();
+    });
+  };
+  wire(Next, &LoadReviste::NextItem);
+  wire(Prev, &LoadReviste::PrevItem);
+  wire(Delete, &LoadReviste::DeleteCharacter);
+}
+
+void LoadReviste::Initialize() {
+  NrCurent = 0;
+  if (CoverCount() == 0) {
+    platform::Debug::Log("LoadReviste: there are no covers to show");
+    return;
+  }
+  ShowCover(0);
+  SetArrowsShown(CoverCount() != 1);
+}
+
+void LoadReviste::NextItem() {
+  const int count = CoverCount();
+  if (count == 0) return;
+  NrCurent = NrCurent < 0 || NrCurent + 1 >= count ? 0 : NrCurent + 1;
+  ShowCover(NrCurent);
+}
+
+void LoadReviste::PrevItem() {
+  const int count = CoverCount();
+  if (count == 0) return;
+  NrCurent = NrCurent <= 0 || NrCurent > count ? count - 1 : NrCurent - 1;
+  ShowCover(NrCurent);
+}
+
+void LoadReviste::DeleteCharacter() {
+  try {
+    SerilizeElements::DeleteElement(NrCurent);
+  } catch (const std::exception& e) {
+    platform::Debug::Log(std::string("LoadReviste: ") + e.what() + "; nothing was deleted");
+    return;
+  }
+  // What is left is decided by the file itself, so a list read long ago can never make the album
+  // delete a file that still holds covers.
+  S = SerilizeElements::LoadData();
+  const int left = CoverCount();
+  if (left == 0) {
+    // A file without covers does not stay on disk; one that cannot be read is left alone.
+    if (S) platform::DataFolder::Delete(SerilizeElements::SavePath());
+    SetPressable(false);
+    platform::GameObject* view = Personaj ? Personaj->Parent() : nullptr;
+    for (int up = 1; up < 3 && view; ++up) view = view->Parent();
+    if (view) view->SetActive(false);
+    return;
+  }
+  NrCurent = 0;
+  ShowCover(0);
+  if (left == 1) SetArrowsShown(false);
+}
+
+void LoadReviste::ShowRevista(const Serilizer2& Nre) {
+  std::array<std::int32_t, Serilizer2::kValues> v{};
+  std::copy_n(Nre.Vec.begin(), std::min<std::size_t>(Nre.Vec.size(), v.size()), v.begin());
+
+  OutfitComposer::Layers layers;
+  if (Personaj) {
+    layers.body = OutfitComposer::Layer(*Personaj, OutfitComposer::kBodyLayer);
+    layers.hand = OutfitComposer::Layer(*Personaj, OutfitComposer::kHandLayer);
+  }
+  layers.facing = Personaj;
+  layers.hair = Layer(kHair);
+  layers.lowerBody = Layer(kLowerBody);
+  layers.blouse = Layer(kBlouse);
+  layers.tights = Layer(kTights);
+  layers.shoes = Layer(kShoes);
+  layers.bag = Layer(kBag);
+  layers.necklace = Layer(kNecklace);
+  layers.crown = Layer(kCrown);
+  const std::int32_t character = v[Serilizer2::kCharacter];
+  const int number = character < std::numeric_limits<std::int32_t>::max() ? character + 1 : character;
+  OutfitComposer::Compose(OutfitComposer::Look(v.data(), 16), number, layers);
+
+  LoadPodium::ShowDecor({Layer(kWalls), Layer(kWalls + 1), Layer(kWalls + 2), Layer(kWalls + 3)},
+                        std::span<const std::int32_t, LoadPodium::kDecorCount>(v.data() + LoadPodium::kFirstColumn,
+                                                                               LoadPodium::kDecorCount));
+  for (int index = LoadRevista::kFrame; index <= LoadRevista::kFilter; ++index)
+    LoadRevista::ShowOverlay(Layer(kOverlays + LoadRevista::OverlayChild(index)), index, v[static_cast<std::size_t>(index)]);
+}
+
+int LoadReviste::CoverCount() { return S ? static_cast<int>(S->Poze.size()) : 0; }
+
+void LoadReviste::ShowCover(int position) { ShowRevista(S->Poze[static_cast<std::size_t>(position)]); }
+
+void LoadReviste::SetArrowsShown(bool shown) const {
+  SetShown(Prev, shown);
+  SetShown(Next, shown);
+}
+
+void LoadReviste::SetPressable(bool pressable) const {
+  if (auto* button = Object()->GetComponent<platform::Button>()) button->interactable = pressable;
+}
+
+platform::Image* LoadReviste::Layer(int index) const {
+  return static_cast<std::size_t>(index) < Imagini.size() ? Imagini[static_cast<std::size_t>(index)] : nullptr;
+}
+
+std::string LoadReviste::ContentProblem() const {
+  if (!Personaj) return "Personaj must be set to the album's dressed character";
+  if (Imagini.size() != kImages) return "Imagini needs 16 image layers";
+  return "";
+}
+
+void LoadReviste::Declare(platform::TypeBuilder<LoadReviste>& t) {
+  t.Field("Personaj", &LoadReviste::Personaj);
+  t.Field("Imagini", &LoadReviste::Imagini);
+  t.Field("Prev", &LoadReviste::Prev);
+  t.Field("Next", &LoadReviste::Next);
+  t.Field("Delete", &LoadReviste::Delete);
+  t.Handler("Initialize", &LoadReviste::Initialize);
+  t.Handler("NextItem", &LoadReviste::NextItem);
+  t.Handler("PrevItem", &LoadReviste::PrevItem);
+  t.Handler("DeleteCharacter", &LoadReviste::DeleteCharacter);
+  t.Static("S", &S);
+  t.Static("NrCurent", &NrCurent);
+  t.Validate([](const LoadReviste& r) { return r.ContentProblem(); });
+}
+
+DRESSUP_REGISTER(LoadReviste)
+
+}  // namespace album

@@ -1,0 +1,74 @@
+// The magazine album: pages through the saved covers one at a time, with arrows that wrap around,
+// and deletes the cover on show. Each cover is redrawn from its 21 values: the girl with her facing
+// (the body and hand layers of `Personaj`), her clothes, the podium decor and the four overlays (the
+// `Imagini` layers). It sits on the album button, which is pressable only while covers exist; the
+// album view it fills is the object three levels above `Personaj`.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "album/Serilizer.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Registry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+namespace album {
+
+class LoadReviste : public platform::Behaviour {
+ public:
+  // What each entry of Imagini shows, back to front.
+  static constexpr int kHair = 0;
+  static constexpr int kLowerBody = 1;
+  static constexpr int kBlouse = 2;
+  static constexpr int kTights = 3;
+  static constexpr int kShoes = 4;
+  static constexpr int kBag = 5;
+  static constexpr int kNecklace = 6;
+  static constexpr int kCrown = 7;
+  static constexpr int kWalls = 8;      // then floor, lights, confetti
+  static constexpr int kOverlays = 11;  // + cover-canvas child: frame 12, filter 13, subtitle 14, title 15
+  static constexpr int kImages = 16;
+
+  // The covers as last read (none when there was nothing to read), and the one on show.
+  static std::optional<Serilizer> S;
+  static std::int32_t NrCurent;
+
+  // The album's girl: child 0 is her body layer, child 5 her hand.
+  platform::GameObject* Personaj = nullptr;
+  std::vector<platform::Image*> Imagini;
+  platform::Button* Prev = nullptr;
+  platform::Button* Next = nullptr;
+  platform::Button* Delete = nullptr;
+
+  // Reads the covers, makes the album button pressable when there are any, wires the three buttons.
+  void Awake() override;
+
+  // Opening the album view: cover 0, with the arrows shown only for more than one cover.
+  void Initialize();
+  void NextItem();
+  void PrevItem();
+  // Deletes the cover on show and returns to cover 0; the last delete removes the save file and
+  // closes the album view. A delete the store refuses changes nothing (logged).
+  void DeleteCharacter();
+
+  // Draws one cover. Values it lacks read as 0; values no resource exists for leave layers without a
+  // sprite.
+  void ShowRevista(const Serilizer2& Nre);
+
+  std::string ContentProblem() const;
+
+  static void Declare(platform::TypeBuilder<LoadReviste>& t);
+
+ private:
+  static int CoverCount();
+  void ShowCover(int position);
+  void SetArrowsShown(bool shown) const;
+  void SetPressable(bool pressable) const;
+  platform::Image* Layer(int index) const;
+};
+
+}  // namespace album
