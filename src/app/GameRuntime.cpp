@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/adsdk/TestAdNetwork.h"
 #include "platform/assets/Resources.h"
 #include "platform/calendar/Calendar.h"
 #include "platform/engine/Debug.h"
@@ -78,6 +79,7 @@ bool GameRuntime::Setup(const Options& options, std::string& error) {
   platform::Random::Seed(options.seed);
   if (options.date) platform::Calendar::SetNow(*platform::Calendar::Parse(*options.date));
   platform::Screen::Set(options.screenWidth, options.screenHeight);
+  platform::adsdk::TestAdNetwork::Instance().SetScreenWidthPx(options.screenWidth);
   if (options.safeArea) platform::Screen::SetSafeArea(*options.safeArea);
 
   std::vector<std::string> names;

@@ -1,0 +1,259 @@
+#include "Catalog.h"
+
+#include <string>
+#include <tuple>
+
+#include "ButtonPainter.h"
+#include "Cast.h"
+#include "Figure.h"
+#include "GirlPainter.h"
+#include "HairPainter.h"
+#include "MagazinePainter.h"
+#include "StagePainter.h"
+#include "Synth.h"
+#include "UiPainter.h"
+#include "Wardrobe.h"
+
+namespace artgen {
+namespace {
+
+const std::string kDressup = "Sprites/ELEMENTE JOC/ELEMENTE_DRESSUP/";
+const std::string kButtons = "Sprites/butoane&co/";
+const std::string kUi = "Sprites/ui/";
+constexpr int kChoiceTile = 160;  // category and decor buttons
+constexpr int kScreenW = 1080;
+constexpr int kScreenH = 1920;
+
+Asset Drawing(std::string path, int w, int h, std::function<void(Canvas&)> paint, bool crop = false) {
+  Asset a;
+  a.path = std::move(path);
+  a.width = w;
+  a.height = h;
+  a.crop = crop;
+  a.paint = std::move(paint);
+  return a;
+}
+
+Asset Audio(std::string path, std::function<Sound()> render) {
+  Asset a;
+  a.path = std::move(path);
+  a.kind = Asset::Kind::kSound;
+  a.render = std::move(render);
+  return a;
+}
+
+// The "On" and "Off" pictures of a choice button.
+void OnOff(std::vector<Asset>& out, const std::string& name, const std::function<void(Canvas&, bool)>& paint) {
+  for (bool on : {true, false}) {
+    out.push_back(Drawing(kButtons + name + (on ? "On" : "Off"), kChoiceTile, kChoiceTile,
+                          [paint, on](Canvas& c) { paint(c, on); }));
+  }
+}
+
+Asset Sprite(std::string path, int w, int h, bool crop, std::function<void(Pen&)> paint) {
+  Asset a;
+  a.path = std::move(path);
+  a.width = w;
+  a.height = h;
+  a.crop = crop;
+  a.paint = [paint = std::move(paint)](Canvas& canvas) {
+    Pen pen(canvas.Context());
+    paint(pen);
+  };
+  return a;
+}
+
+Asset Layer(std::string path, std::function<void(Pen&)> paint) {
+  return Sprite(std::move(path), Figure::kWidth, Figure::kHeight, true, std::move(paint));
+}
+
+void AddGirls(std::vector<Asset>& out) {
+  for (int i = 0; i < Cast::kCount; ++i) {
+    const Girl& g = Cast::Girls()[static_cast<std::size_t>(i)];
+    const std::string n = std::to_string(i + 1);
+    out.push_back(Layer(kDressup + "pers" + n, [&g](Pen& p) { GirlPainter::Body(p, g); }));
+    out.push_back(Layer(kDressup + "pers" + n + "_mana", [&g](Pen& p) { GirlPainter::Arms(p, g); }));
+    out.push_back(Layer(kDressup + "coafuri/pers" + n + "-coafura0", [&g](Pen& p) { HairPainter::Paint(p, g.hair); }));
+    out.push_back(Layer(kDressup + "pers" + n + "-clipit1", [&g](Pen& p) { GirlPainter::Lids(p, g, Eyelids::kHalfClosed); }));
+    out.push_back(Layer(kDressup + "pers" + n + "-clipit2", [&g](Pen& p) { GirlPainter::Lids(p, g, Eyelids::kClosed); }));
+    out.push_back(Layer(kDressup + "pers" + n + "-wink", [&g](Pen& p) { GirlPainter::Lids(p, g, Eyelids::kWink); }));
+  }
+}
+
+void AddWardrobe(std::vector<Asset>& out) {
+  for (int c = 1; c <= Wardrobe::kCategories; ++c) {
+    const Category& category = Wardrobe::Categories()[static_cast<std::size_t>(c - 1)];
+    for (int v = 1; v <= Wardrobe::kItems; ++v) {
+      const std::string n = std::to_string(v);
+      out.push_back(Layer(kDressup + category.folder + "/E-" + category.item + n,
+                          [c, v](Pen& p) { Wardrobe::PaintWorn(p, c, v); }));
+      out.push_back(Drawing("Sprites/PREZENTARE ELEMENTE/B-" + category.item + n, Wardrobe::kTile, Wardrobe::kTile,
+                            [c, v](Canvas& canvas) { Wardrobe::PaintPicture(canvas, c, v); }));
+    }
+    // the category button shows one typical item of the category
+    static constexpr int kTypical[Wardrobe::kCategories] = {1, 1, 1, 1, 1, 4, 3, 1, 1, 2, 1};
+    const int typical = kTypical[c - 1];
+    OnOff(out, "btn" + category.button, [c, typical](Canvas& canvas, bool on) {
+      ButtonPainter::Tile(canvas, on, [c, typical](cairo_t* cr, double x, double y, double size) {
+        Wardrobe::PaintFitted(cr, c, typical, x, y, size);
+      });
+    });
+  }
+}
+
+void AddGirlPlates(std::vector<Asset>& out) {
+  for (const Girl& g : Cast::Girls()) {
+    out.push_back(Drawing(kButtons + g.name + "LS", 520, 170, [&g](Canvas& c) { UiPainter::NamePlate(c, g); }));
+    out.push_back(Drawing(kButtons + "norisor" + g.name, 640, 400, [&g](Canvas& c) { UiPainter::Bubble(c, g); }));
+  }
+}
+
+void AddPodium(std::vector<Asset>& out) {
+  const int w = StagePainter::kWidth, h = StagePainter::kHeight;
+  for (int v = 0; v <= 5; ++v) {
+    const std::string n = std::to_string(v);
+    out.push_back(Sprite("Sprites/decorat/pereti/pereti" + n, w, h, false, [v](Pen& p) { StagePainter::Walls(p, v); }));
+    out.push_back(Sprite("Sprites/decorat/podele/podea" + n, w, h, true, [v](Pen& p) { StagePainter::Floor(p, v); }));
+    out.push_back(Sprite("Sprites/decorat/lumini/lumini" + n, w, h, true, [v](Pen& p) { StagePainter::Lights(p, v); }));
+    if (v > 0) {
+      out.push_back(Sprite("Sprites/decorat/confetti/confetti" + n, w, h, true, [v](Pen& p) { StagePainter::Confetti(p, v); }));
+    }
+  }
+  const std::pair<const char*, Icon> buttons[] = {
+      {"btnPereti", Icon::kWalls}, {"btnPodele", Icon::kFloor}, {"btnLumini", Icon::kLights}, {"btnConfetti", Icon::kConfetti},
+      {"btnFrameRevista", Icon::kFrame}, {"btnTitluri", Icon::kTitles}, {"btnSubtitluri", Icon::kSubtitles},
+      {"btnFiltre", Icon::kFilters}};
+  for (const auto& [name, icon] : buttons) {
+    const Icon i = icon;
+    OnOff(out, name, [i](Canvas& c, bool on) { ButtonPainter::IconTile(c, i, on); });
+  }
+}
+
+void AddMagazine(std::vector<Asset>& out) {
+  const int w = MagazinePainter::kWidth, h = MagazinePainter::kHeight;
+  for (int v = 1; v <= MagazinePainter::kChoices; ++v) {
+    const std::string n = std::to_string(v);
+    out.push_back(Sprite("Sprites/revista/rame/ramaRevista" + n, w, h, true, [v](Pen& p) { MagazinePainter::Frame(p, v); }));
+    out.push_back(Sprite("Sprites/revista/titluri/titlu" + n, w, h, true, [v](Pen& p) { MagazinePainter::Title(p, v); }));
+    out.push_back(Sprite("Sprites/revista/subtitlu/subtitlu" + n, w, h, true, [v](Pen& p) { MagazinePainter::Subtitle(p, v); }));
+    out.push_back(Sprite("Sprites/revista/filtre/filtru" + n, w, h, false, [v](Pen& p) { MagazinePainter::Filter(p, v); }));
+  }
+}
+
+void AddScreens(std::vector<Asset>& out) {
+  const std::pair<const char*, Screen> screens[] = {{"splash", Screen::kSplash},   {"menu", Screen::kMenu},
+                                                    {"select", Screen::kSelect},   {"dressup", Screen::kDressup},
+                                                    {"photo", Screen::kPhoto},     {"magazine", Screen::kMagazine},
+                                                    {"album", Screen::kAlbum}};
+  for (const auto& [name, screen] : screens) {
+    const Screen s = screen;
+    out.push_back(Drawing(kUi + "bg-" + name, kScreenW, kScreenH, [s](Canvas& c) { UiPainter::Background(c, s); }));
+  }
+  out.push_back(Drawing(kUi + "logo", 900, 700, UiPainter::Logo));
+  out.push_back(Drawing(kUi + "studio-logo", 700, 300, UiPainter::StudioLogo));
+  out.push_back(Drawing(kUi + "glow", 400, 400, UiPainter::Glow));
+
+  struct Round {
+    const char* name;
+    Icon icon;
+    std::uint32_t colour;
+    int size;
+  };
+  const Round rounds[] = {
+      {"play", Icon::kPlay, 0xff5ca8, 400},      {"album", Icon::kAlbum, 0xb58cff, 200},
+      {"settings", Icon::kSettings, 0x5cb8ff, 200}, {"more", Icon::kMore, 0xffa94d, 200},
+      {"privacy", Icon::kPrivacy, 0x4fcf9a, 200}, {"rate", Icon::kRate, 0xffc234, 200},
+      {"back", Icon::kBack, 0xff7a6b, 200},      {"next", Icon::kNext, 0xff5ca8, 200},
+      {"prev", Icon::kPrev, 0xff5ca8, 200},      {"close", Icon::kClose, 0xff7a6b, 200},
+      {"yes", Icon::kYes, 0x3fc98e, 200},        {"no", Icon::kNo, 0xf0505a, 200},
+      {"reset", Icon::kReset, 0xffa94d, 200},    {"mirror", Icon::kMirror, 0x5cb8ff, 200},
+      {"shutter", Icon::kShutter, 0xff5ca8, 200}, {"save", Icon::kSave, 0x3fc98e, 200},
+      {"delete", Icon::kDelete, 0xf0505a, 200},  {"keep", Icon::kKeep, 0xb58cff, 200},
+      {"wink", Icon::kWink, 0xffc234, 200},      {"home", Icon::kHome, 0x5cb8ff, 200},
+      {"up", Icon::kUp, 0xb58cff, 200},          {"down", Icon::kDown, 0xb58cff, 200},
+      {"ok", Icon::kOk, 0x3fc98e, 200},
+  };
+  for (const Round& r : rounds) {
+    const Icon icon = r.icon;
+    const Colour colour = Colour::Hex(r.colour);
+    out.push_back(Drawing(kUi + "btn-" + r.name, r.size, r.size,
+                          [icon, colour](Canvas& c) { ButtonPainter::Round(c, icon, colour); }));
+  }
+  out.push_back(Drawing(kUi + "icon-shield", 340, 220,
+                        [](Canvas& c) { ButtonPainter::Pill(c, Icon::kPrivacy, Colour::Hex(0x4fcf9a)); }));
+  const std::tuple<const char*, Icon, std::uint32_t, int> pictures[] = {{"icon-music", Icon::kMusic, 0xb58cff, 140},
+                                                                        {"icon-sound", Icon::kSound, 0xb58cff, 140},
+                                                                        {"icon-exit", Icon::kExit, 0xff8fc1, 200},
+                                                                        {"icon-cake", Icon::kCake, 0xfff4fa, 200}};
+  for (const auto& [name, icon, colour, size] : pictures) {
+    const Icon i = icon;
+    const Colour c = Colour::Hex(colour);
+    out.push_back(Drawing(kUi + name, size, size, [i, c](Canvas& canvas) { UiPainter::IconPicture(canvas, i, c); }));
+  }
+  out.push_back(Drawing(kUi + "icon-star", 400, 200, UiPainter::StarRow));
+
+  out.push_back(Drawing(kUi + "photo-frame", 640, 840, UiPainter::PhotoFrame));
+  for (int k = 1; k <= 3; ++k) {
+    out.push_back(Drawing(kUi + "slot" + std::to_string(k), 640, 840, [k](Canvas& c) { UiPainter::Placeholder(c, k); }));
+  }
+  out.push_back(Drawing(kUi + "delete-mark", 140, 140, UiPainter::DeleteMark));
+  out.push_back(Drawing(kUi + "flash", kScreenW, kScreenH, [](Canvas& c) { UiPainter::Solid(c, colours::kWhite); }));
+  out.push_back(Drawing(kUi + "black", 64, 64, [](Canvas& c) { UiPainter::Solid(c, Colour::Hex(0x000000)); }));
+  out.push_back(Drawing(kUi + "panel", 800, 700, [](Canvas& c) { UiPainter::Panel(c, Colour::Hex(0xff8fc1)); }));
+  out.push_back(Drawing(kUi + "panel-tall", 940, 1500, [](Canvas& c) { UiPainter::Panel(c, Colour::Hex(0xff8fc1)); }));
+  out.push_back(Drawing(kUi + "text-panel", 900, 320, UiPainter::TextPanel));
+  out.push_back(Drawing(kUi + "slider-track", 640, 120, [](Canvas& c) { UiPainter::SliderTrack(c, false); }));
+  out.push_back(Drawing(kUi + "slider-fill", 640, 120, [](Canvas& c) { UiPainter::SliderTrack(c, true); }));
+  out.push_back(Drawing(kUi + "slider-handle", 120, 120, UiPainter::SliderHandle));
+  out.push_back(Drawing(kUi + "toggle-on", 300, 200, [](Canvas& c) { UiPainter::Toggle(c, true); }));
+  out.push_back(Drawing(kUi + "toggle-off", 300, 200, [](Canvas& c) { UiPainter::Toggle(c, false); }));
+  out.push_back(Drawing(kUi + "dropdown", 260, 150, UiPainter::Dropdown));
+  out.push_back(Drawing(kUi + "dropdown-list", 260, 600, UiPainter::DropdownList));
+  out.push_back(Drawing(kUi + "dropdown-item", 260, 120, UiPainter::DropdownItem));
+  out.push_back(Drawing(kUi + "scroll-track", 60, 870, UiPainter::ScrollTrack));
+  out.push_back(Drawing(kUi + "scroll-handle", 60, 200, UiPainter::ScrollHandle));
+  out.push_back(Drawing(kUi + "item-highlight", Wardrobe::kTile, Wardrobe::kTile, UiPainter::Highlight));
+  out.push_back(Drawing(kUi + "item-tile", Wardrobe::kTile, Wardrobe::kTile, Wardrobe::PaintTile));
+  out.push_back(Drawing(kUi + "bar", 250, 1250, UiPainter::Bar));
+  out.push_back(Drawing(kUi + "strip", 1080, 280, UiPainter::StripBackground));
+  out.push_back(Drawing(kUi + "transition", kScreenW, kScreenH, UiPainter::Transition));
+  out.push_back(Drawing(kUi + "picture-kept", 600, 600, UiPainter::PictureKept));
+  out.push_back(Drawing(kUi + "save-failed", 600, 600, UiPainter::SaveFailed));
+  out.push_back(Drawing(kUi + "gate-panel", 900, 1200, UiPainter::GatePanel));
+  for (int d = 0; d <= 9; ++d) {
+    out.push_back(Drawing(kUi + "digit-" + std::to_string(d), 160, 160, [d](Canvas& c) { UiPainter::Digit(c, d); }));
+  }
+  out.push_back(Drawing(kUi + "cover-blank", 660, 880, UiPainter::CoverEmpty));
+  out.push_back(Drawing(kUi + "pick-photo", 400, 300, UiPainter::PickPhoto));
+  out.push_back(Drawing(kUi + "album-empty", 700, 500, UiPainter::AlbumEmpty));
+  const std::tuple<const char*, const char*, Icon> hints[] = {{"hint-category", "Pick a category!", Icon::kMore},
+                                                              {"hint-item", "Tap to try it on!", Icon::kRate},
+                                                              {"hint-next", "All done? Tap next!", Icon::kNext}};
+  for (const auto& [name, text, icon] : hints) {
+    const std::string line = text;
+    const Icon i = icon;
+    out.push_back(Drawing(kUi + name, 700, 200, [line, i](Canvas& c) { UiPainter::Hint(c, line, i); }));
+  }
+}
+
+void AddSounds(std::vector<Asset>& out) {
+  out.push_back(Audio("Sounds/melodie-principala", Synth::MainTheme));
+  out.push_back(Audio("Sounds/melodie-podium", Synth::PodiumTheme));
+  out.push_back(Audio("Sounds/click", Synth::Click));
+}
+
+}  // namespace
+
+std::vector<Asset> Catalog::All() {
+  std::vector<Asset> out;
+  AddGirls(out);
+  AddWardrobe(out);
+  AddGirlPlates(out);
+  AddPodium(out);
+  AddMagazine(out);
+  AddScreens(out);
+  AddSounds(out);
+  return out;
+}
+
+}  // namespace artgen

@@ -1,0 +1,12 @@
+// The pictograms on the game's buttons, drawn in one flat style by IconPainter.
+#pragma once
+
+namespace artgen {
+
+enum class Icon {
+  kPlay, kAlbum, kSettings, kMore, kPrivacy, kRate, kBack, kNext, kPrev, kClose, kYes, kNo, kReset, kMirror,
+  kShutter, kSave, kDelete, kKeep, kWink, kHome, kMusic, kSound, kUp, kDown, kOk, kExit, kCake,
+  kWalls, kFloor, kLights, kConfetti, kFrame, kTitles, kSubtitles, kFilters,
+};
+
+}  // namespace artgen
