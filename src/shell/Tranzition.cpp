@@ -1,0 +1,65 @@
+#include "shell/Tranzition.h"
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "shell/SoundManager.h"
+
+namespace shell {
+
+bool Tranzition::doNotShowTheBanner = false;
+bool Tranzition::AdIsPlayng = false;
+std::int32_t Tranzition::Nrs = 0;
+
+void SceneLoadCompleted() {
+  platform::Debug::Log("Finished Loading");
+  Tranzition::doNotShowTheBanner = false;
+  Tranzition::SetBannerHidden(false);
+}
+
+void Tranzition::LoadNextScene(int SceneID) {
+  Object()->SetActive(true);
+  SceneIDs = SceneID;
+  StartRoutine(LoadAsync());
+}
+
+platform::Routine Tranzition::LoadAsync() {
+  SetBannerHidden(true);
+  doNotShowTheBanner = true;
+  // Counted in frame times, the first one taken at once.
+  float remaining = PlayAdd ? kAdWaitSeconds : kWaitSeconds;
+  do {
+    remaining = remaining - platform::Time::DeltaTime();
+    co_await platform::NextFrame{};
+  } while (remaining > 0);
+
+  // The target is read now: a later LoadNextScene during the wait has the last word.
+  if (PlayAdd && SoundManager::ActiveAds && SoundManager::NrClickuri > kClicksBeforeAd) {
+    AdIsPlayng = true;
+    Nrs = SceneIDs;
+    AfterAd();  // the interstitial hand-over comes with the ad layer
+  } else {
+    LoadSceneIndex(SceneIDs);
+  }
+  co_await platform::NextFrame{};
+}
+
+void Tranzition::AfterAd() {
+  AdIsPlayng = false;
+  LoadSceneIndex(Nrs);
+}
+
+void Tranzition::LoadSceneIndex(int _sceneIndex) { platform::SceneManager::LoadSceneAsync(_sceneIndex, SceneLoadCompleted); }
+
+void Tranzition::SetBannerHidden(bool) {}
+
+void Tranzition::Declare(platform::TypeBuilder<Tranzition>& t) {
+  t.Field("SceneIDs", &Tranzition::SceneIDs).Field("LevelMax", &Tranzition::LevelMax).Field("PlayAdd", &Tranzition::PlayAdd);
+  t.Handler("LoadNextScene", &Tranzition::LoadNextScene);
+  t.Static("DO_NOT_SHOW_THE_BANNER", &doNotShowTheBanner).Static("AdIsPlayng", &AdIsPlayng).Static("Nrs", &Nrs);
+}
+
+DRESSUP_REGISTER(Tranzition)
+
+}  // namespace shell
