@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/Registry.h"
+#include "platform/engine/SceneLoader.h"
 #include "wardrobe/ElementeMenu.h"
 #include "wardrobe/WardrobeFixture.h"
 
@@ -140,10 +140,7 @@ TEST_F(SelectMenuScriptTest, OtherFunctionsLeaveTheStripAsItWas) {
 
 TEST_F(SelectMenuScriptTest, ABarWithoutStripIsReportedAndDoesNotCrash) {
   SelectMenuScript* menu = Build(false);
-  const platform::TypeInfo* type = platform::Registry::Get().Find("SelectMenuScript");
-  ASSERT_NE(type, nullptr);
-  ASSERT_TRUE(type->validate);
-  EXPECT_NE(type->validate(*menu).find("Chenar"), std::string::npos);
+  EXPECT_NE(menu->ContentProblem().find("Chenar"), std::string::npos);
   Go();
   Frame();
   menu->ChangeSelected(4);
@@ -153,6 +150,23 @@ TEST_F(SelectMenuScriptTest, ABarWithoutStripIsReportedAndDoesNotCrash) {
 
   menu->Chenar = strip;
   EXPECT_EQ(menu->ContentProblem(), "");
+}
+
+TEST_F(SelectMenuScriptTest, TheContentCheckRejectsASceneWhoseBarHasNoStrip) {
+  const auto scene = [](bool withStrip) {
+    nlohmann::json menu = {{"type", "SelectMenuScript"}, {"NumeButoane", {"Buttons/category1"}}};
+    if (withStrip) menu["Chenar"] = "Strip";
+    return nlohmann::json{{"name", "DressUp"},
+                          {"objects", {{{"name", "Strip"}}, {{"name", "Bar"}, {"components", {menu}}}}}};
+  };
+  try {
+    platform::SceneLoader::LoadJson(scene(false), "DressUp.json", 0, {});
+    ADD_FAILURE() << "a bar without its strip was accepted";
+  } catch (const platform::SceneError& e) {
+    EXPECT_NE(std::string(e.what()).find("Bar"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("Chenar"), std::string::npos) << e.what();
+  }
+  EXPECT_NE(platform::SceneLoader::LoadJson(scene(true), "DressUp.json", 0, {}), nullptr);
 }
 
 TEST_F(SelectMenuScriptTest, AnUnknownCategoryChangesNothing) {
