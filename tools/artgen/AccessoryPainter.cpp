@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Figure.h"
+#include "Ornament.h"
 
 namespace artgen {
 namespace {
@@ -271,15 +272,7 @@ void AccessoryPainter::Necklace(Pen& pen, int item) {
     case 5:
       for (int i = 0; i <= 9; ++i) {
         const Point p = ChainAt(i / 9.0, 62);
-        const Colour petal = (i % 2 != 0) ? main : Colour::Hex(0xffffff);
-        for (int k = 0; k < 5; ++k) {
-          const double a = k * 2 * kPi / 5 + i;
-          pen.Circle(p.x + std::cos(a) * 8, p.y + std::sin(a) * 8, 7);
-        }
-        pen.Stroke(Outline(main), 2.5, true);
-        pen.Fill(petal);
-        pen.Circle(p.x, p.y, 4.5);
-        pen.Fill(accent);
+        Ornament::Flower(pen, p.x, p.y, 14, (i % 2 != 0) ? main : Colour::Hex(0xffffff), accent, Outline(main));
       }
       break;
     case 6: {
@@ -402,14 +395,7 @@ void AccessoryPainter::Crown(Pen& pen, int item) {
         pen.Stroke(Outline(main), 2.5, true);
         pen.Fill(main);
         const Colour petal = (i % 2 != 0) ? accent : Colour::Hex(0xfff4a8);
-        for (int k = 0; k < 5; ++k) {
-          const double a = k * 2 * kPi / 5;
-          pen.Circle(p.x + std::cos(a) * 11, p.y + std::sin(a) * 11, 10);
-        }
-        pen.Stroke(Outline(petal), 2.5, true);
-        pen.Fill(petal);
-        pen.Circle(p.x, p.y, 6);
-        pen.Fill(Colour::Hex(0xffc94d));
+        Ornament::Flower(pen, p.x, p.y, 20, petal, Colour::Hex(0xffc94d), Outline(petal));
       }
       break;
     case 3: {
@@ -479,14 +465,7 @@ void AccessoryPainter::Crown(Pen& pen, int item) {
         for (int k = 0; k < 2; ++k) {
           const Point p = OnBand(-kPi / 2 + s * (0.3 + k * 0.28));
           const Colour petal = k == 0 ? Colour::Hex(0xff9fca) : Colour::Hex(0xb58cff);
-          for (int j = 0; j < 5; ++j) {
-            const double a = j * 2 * kPi / 5;
-            pen.Circle(p.x + std::cos(a) * 10, p.y + std::sin(a) * 10, 9);
-          }
-          pen.Stroke(Outline(petal), 2.5, true);
-          pen.Fill(petal);
-          pen.Circle(p.x, p.y, 5);
-          pen.Fill(Colour::Hex(0xffe066));
+          Ornament::Flower(pen, p.x, p.y, 18, petal, Colour::Hex(0xffe066), Outline(petal));
         }
       }
       break;

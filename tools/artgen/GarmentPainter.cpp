@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Figure.h"
+#include "Ornament.h"
 
 namespace artgen {
 namespace {
@@ -151,29 +152,6 @@ void Straps(Pen& pen, double top, double width, std::vector<Pen::Shape>& parts) 
   (void)pen;
 }
 
-void Bow(Pen& pen, double cx, double cy, double size, const Colour& colour) {
-  const Colour line = Outline(colour);
-  cairo_t* cr = pen.Cr();
-  for (int s : {-1, 1}) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx, cy);
-    cairo_curve_to(cr, cx + s * size, cy - size * 0.8, cx + s * size * 1.15, cy + size * 0.8, cx, cy);
-    cairo_close_path(cr);
-    pen.Stroke(line, 4, true);
-    pen.Fill(colour);
-    // ribbon tails
-    cairo_move_to(cr, cx, cy);
-    cairo_line_to(cr, cx + s * size * 0.55, cy + size * 1.1);
-    cairo_line_to(cr, cx + s * size * 0.2, cy + size * 1.05);
-    cairo_close_path(cr);
-    pen.Stroke(line, 4, true);
-    pen.Fill(colour.Darker(0.08));
-  }
-  pen.Circle(cx, cy, size * 0.24);
-  pen.Stroke(line, 4, true);
-  pen.Fill(colour.Lighter(0.15));
-}
-
 void Buttons(Pen& pen, double x, double y0, double y1, int count, const Colour& colour) {
   for (int i = 0; i < count; ++i) {
     const double y = y0 + (y1 - y0) * i / std::max(1, count - 1);
@@ -181,18 +159,6 @@ void Buttons(Pen& pen, double x, double y0, double y1, int count, const Colour& 
     pen.Stroke(Outline(colour), 2.5, true);
     pen.Fill(colour);
   }
-}
-
-void Waistband(Pen& pen, double y, double h, const Colour& colour, double extra = 8) {
-  cairo_t* cr = pen.Cr();
-  cairo_new_path(cr);
-  cairo_move_to(cr, kCx - Figure::TorsoHalf(y) - extra, y);
-  cairo_line_to(cr, kCx + Figure::TorsoHalf(y) + extra, y);
-  cairo_line_to(cr, kCx + Figure::TorsoHalf(y + h) + extra, y + h);
-  cairo_line_to(cr, kCx - Figure::TorsoHalf(y + h) - extra, y + h);
-  cairo_close_path(cr);
-  pen.Stroke(Outline(colour), kLine * 1.4, true);
-  pen.Fill(colour);
 }
 
 // Pools of shadow at the sides so flat colour reads as cloth.
@@ -237,6 +203,18 @@ constexpr std::array<DressDesign, 10> kDresses = {{
 
 }  // namespace
 
+void GarmentPainter::Waistband(Pen& pen, double y, double h, const Colour& colour, double extra) {
+  cairo_t* cr = pen.Cr();
+  cairo_new_path(cr);
+  cairo_move_to(cr, kCx - Figure::TorsoHalf(y) - extra, y);
+  cairo_line_to(cr, kCx + Figure::TorsoHalf(y) + extra, y);
+  cairo_line_to(cr, kCx + Figure::TorsoHalf(y + h) + extra, y + h);
+  cairo_line_to(cr, kCx - Figure::TorsoHalf(y + h) - extra, y + h);
+  cairo_close_path(cr);
+  pen.Stroke(Outline(colour), kLine * 1.4, true);
+  pen.Fill(colour);
+}
+
 void GarmentPainter::Dress(Pen& pen, int item) {
   const DressDesign& d = kDresses[static_cast<std::size_t>((item - 1) % 10)];
   const Colour main = Colour::Hex(d.colour), accent = Colour::Hex(d.accent);
@@ -258,7 +236,7 @@ void GarmentPainter::Dress(Pen& pen, int item) {
   switch (d.extra) {
     case 1:
       Waistband(pen, 562, 16, accent.a > 0 && d.accent != 0xffffff ? accent : main.Darker(0.12));
-      Bow(pen, kCx, 570, 26, d.accent == 0xffffff ? main.Lighter(0.45) : accent);
+      Ornament::Bow(pen, kCx, 570, 26, d.accent == 0xffffff ? main.Lighter(0.45) : accent, true);
       break;
     case 2:
       Waistband(pen, 560, 18, Colour::Hex(0xfff1c2));
@@ -485,14 +463,14 @@ void GarmentPainter::Blouse(Pen& pen, int item) {
       cairo_line_to(cr, kCx + 74, 490);
       cairo_line_to(cr, kCx + 84, 448);
       pen.Stroke(colours::kWhite, 4);
-      Bow(pen, kCx, 500, 22, Colour::Hex(0xff5c6c));
+      Ornament::Bow(pen, kCx, 500, 22, Colour::Hex(0xff5c6c), true);
       for (int side : {-1, 1}) {  // stripes on the sleeves
         pen.Tube(Figure::Arm(side, 0.22, 0.26, 9), false, false);
         pen.Fill(accent);
       }
       break;
     case 9:
-      Bow(pen, kCx, 450, 28, accent);
+      Ornament::Bow(pen, kCx, 450, 28, accent, true);
       break;
     default:
       break;
@@ -576,7 +554,7 @@ void GarmentPainter::Skirt(Pen& pen, int item) {
       }
       break;
     case 5:
-      Bow(pen, kCx + 40, 564, 22, accent == colours::kWhite ? main.Lighter(0.5) : accent);
+      Ornament::Bow(pen, kCx + 40, 564, 22, accent == colours::kWhite ? main.Lighter(0.5) : accent, true);
       break;
     case 6:
       Buttons(pen, kCx, 590, d.cut.hemY - 30, 4, colours::kWhite);

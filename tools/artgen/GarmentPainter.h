@@ -12,6 +12,8 @@ class GarmentPainter {
   static void Dress(Pen& pen, int item);
   static void Blouse(Pen& pen, int item);
   static void Skirt(Pen& pen, int item);
+  // A band round the torso from y to y + h (waistbands of skirts, dresses and trousers).
+  static void Waistband(Pen& pen, double y, double h, const Colour& colour, double extra = 8);
 };
 
 }  // namespace artgen

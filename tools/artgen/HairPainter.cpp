@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Figure.h"
+#include "Ornament.h"
 
 namespace artgen {
 namespace {
@@ -50,22 +51,6 @@ std::vector<TubePoint> Lock(double x, double top, double bottom, double width, d
     out.push_back({{x + drift * t + wave, top + (bottom - top) * t}, w});
   }
   return out;
-}
-
-void Bow(Pen& pen, double cx, double cy, double size, const Colour& colour) {
-  const Colour line = colour.Darker(0.4);
-  cairo_t* cr = pen.Cr();
-  for (int s : {-1, 1}) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx, cy);
-    cairo_curve_to(cr, cx + s * size, cy - size * 0.9, cx + s * size * 1.2, cy + size * 0.9, cx, cy);
-    cairo_close_path(cr);
-    pen.Stroke(line, 5, true);
-    pen.Fill(colour);
-  }
-  pen.Circle(cx, cy, size * 0.22);
-  pen.Stroke(line, 4, true);
-  pen.Fill(colour.Lighter(0.2));
 }
 
 void Band(Pen& pen, double cx, double cy, double rx, double ry, const Colour& colour) {
@@ -224,7 +209,7 @@ void FrontPieces(Pen& pen, const HairStyle& s, const Shades& c) {
       Band(pen, 192, 318, 26, 13, s.tie);
       break;
     case HairBack::kPigtails:
-      for (int side : {-1, 1}) Bow(pen, kCx + side * 130, 238, 30, s.tie);
+      for (int side : {-1, 1}) Ornament::Bow(pen, kCx + side * 130, 238, 30, s.tie, false);
       break;
     case HairBack::kPonytail:
       Band(pen, 404, 150, 22, 14, s.tie);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "Figure.h"
+#include "GarmentPainter.h"
 
 namespace artgen {
 namespace {
@@ -38,18 +39,6 @@ void Seat(Pen& pen, double top, double extra) {
   cairo_line_to(cr, kCx, Figure::kCrotchY + 16);
   Figure::TorsoFlank(pen, -1, Figure::kCrotchY, top, extra);
   cairo_close_path(cr);
-}
-
-void Waistband(Pen& pen, double top, const Colour& colour, double extra) {
-  cairo_t* cr = pen.Cr();
-  cairo_new_path(cr);
-  cairo_move_to(cr, kCx - Figure::TorsoHalf(top) - extra, top);
-  cairo_line_to(cr, kCx + Figure::TorsoHalf(top) + extra, top);
-  cairo_line_to(cr, kCx + Figure::TorsoHalf(top + 18) + extra, top + 18);
-  cairo_line_to(cr, kCx - Figure::TorsoHalf(top + 18) - extra, top + 18);
-  cairo_close_path(cr);
-  pen.Stroke(Outline(colour), kLine * 1.4, true);
-  pen.Fill(colour);
 }
 
 void Cuff(Pen& pen, int side, double length, double extra, double flare, const Colour& colour) {
@@ -102,7 +91,7 @@ void Legwear(Pen& pen, const LegDesign& d, double top) {
   cairo_move_to(cr, kCx, Figure::kCrotchY - 30);
   cairo_line_to(cr, kCx, std::min(bottom, Figure::kCrotchY + 70 + d.extra * 4));
   pen.Stroke(line, 3);
-  Waistband(pen, top, d.detail == 1 ? main.Darker(0.1) : main.Darker(0.14), d.extra + 1);
+  GarmentPainter::Waistband(pen, top, 18, d.detail == 1 ? main.Darker(0.1) : main.Darker(0.14), d.extra + 1);
   switch (d.detail) {
     case 1: {
       const double dash[] = {8, 6};

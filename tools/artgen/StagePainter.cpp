@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Dice.h"
+#include "Ornament.h"
 
 namespace artgen {
 namespace {
@@ -13,14 +14,6 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kW = StagePainter::kWidth;
 constexpr double kH = StagePainter::kHeight;
 constexpr double kTop = StagePainter::kFloorTop;
-
-void Cloud(Pen& pen, double x, double y, double s, const Colour& colour) {
-  pen.Circle(x, y, 40 * s);
-  pen.Circle(x + 45 * s, y - 18 * s, 50 * s);
-  pen.Circle(x + 95 * s, y, 42 * s);
-  pen.RoundedRect(x - 20 * s, y, 140 * s, 40 * s, 20 * s);
-  pen.Fill(colour);
-}
 
 void Stars(Pen& pen, int count, std::uint32_t seed, double y0, double y1, const Colour& colour) {
   Dice dice(seed);
@@ -33,31 +26,6 @@ void Stars(Pen& pen, int count, std::uint32_t seed, double y0, double y1, const 
       pen.Fill(colour.WithAlpha(colour.a * dice.Between(0.5, 1)));
     }
   }
-}
-
-void Drape(Pen& pen, int side, const Colour& colour) {
-  cairo_t* cr = pen.Cr();
-  const double edge = side < 0 ? 0 : kW;
-  cairo_new_path(cr);
-  cairo_move_to(cr, edge, 0);
-  cairo_line_to(cr, edge - side * 260, 0);
-  cairo_curve_to(cr, edge - side * 200, 400, edge - side * 120, 500, edge - side * 150, 640);
-  cairo_curve_to(cr, edge - side * 170, 900, edge - side * 230, 1100, edge - side * 200, kH);
-  cairo_line_to(cr, edge, kH);
-  cairo_close_path(cr);
-  cairo_pattern_t* g = cairo_pattern_create_linear(edge, 0, edge - side * 260, 0);
-  for (int k = 0; k <= 6; ++k) {
-    const Colour c = (k % 2 == 0) ? colour : colour.Darker(0.25);
-    cairo_pattern_add_color_stop_rgb(g, k / 6.0, c.r, c.g, c.b);
-  }
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  pen.Stroke(colour.Darker(0.45), 6);
-  // the tie-back
-  pen.Ellipse(edge - side * 150, 640, 40, 16);
-  pen.Stroke(Colour::Hex(0xb07a1e), 4, true);
-  pen.Fill(Colour::Hex(0xffcf4d));
 }
 
 }  // namespace
@@ -97,9 +65,9 @@ void StagePainter::Walls(Pen& pen, int value) {
         cairo_arc(cr, kW / 2, 980, 620 - k * 34, kPi, 2 * kPi);
         pen.Stroke(rainbow[k].WithAlpha(0.85), 36);
       }
-      Cloud(pen, 90, 240, 1.3, colours::kWhite);
-      Cloud(pen, 700, 160, 1.6, colours::kWhite);
-      Cloud(pen, 380, 420, 0.9, colours::kWhite.WithAlpha(0.9));
+      Ornament::Cloud(pen, 90, 240, 1.3, colours::kWhite);
+      Ornament::Cloud(pen, 700, 160, 1.6, colours::kWhite);
+      Ornament::Cloud(pen, 380, 420, 0.9, colours::kWhite.WithAlpha(0.9));
       for (int k = 0; k < 9; ++k) pen.Circle(k * 135, 900, 110);  // the hedge
       pen.Fill(Colour::Hex(0x6fcf8a));
       break;
@@ -125,8 +93,8 @@ void StagePainter::Walls(Pen& pen, int value) {
       break;
     case 4:
       pen.FillRadial(Colour::Hex(0xffe9a8), Colour::Hex(0xf2a65a), kW / 2, 500, 900);
-      Drape(pen, -1, Colour::Hex(0xe8456f));
-      Drape(pen, 1, Colour::Hex(0xe8456f));
+      Ornament::Curtain(pen, -1, kW, kH, Colour::Hex(0xe8456f));
+      Ornament::Curtain(pen, 1, kW, kH, Colour::Hex(0xe8456f));
       cairo_new_path(cr);
       cairo_move_to(cr, 0, 0);
       for (int k = 0; k <= 9; ++k) cairo_curve_to(cr, k * 120 - 80, 150, k * 120 - 40, 150, k * 120, 0);
@@ -218,10 +186,7 @@ void StagePainter::Floor(Pen& pen, int value) {
       for (int i = 0; i < 60; ++i) {
         const double x = dice.Between(0, kW), y = dice.Between(kTop + 20, kH - 10), s = 8 + (y - kTop) * 0.03;
         const Colour petal = i % 3 == 0 ? Colour::Hex(0xffffff) : (i % 3 == 1 ? Colour::Hex(0xff9fd0) : Colour::Hex(0xffe066));
-        for (int k = 0; k < 5; ++k) pen.Circle(x + std::cos(k * 1.2566) * s, y + std::sin(k * 1.2566) * s * 0.7, s * 0.8);
-        pen.Fill(petal);
-        pen.Circle(x, y, s * 0.5);
-        pen.Fill(Colour::Hex(0xffb347));
+        Ornament::Flower(pen, x, y, s * 1.6, petal, Colour::Hex(0xffb347), Colour::Hex(0, 0));
       }
       break;
     }
@@ -238,8 +203,8 @@ void StagePainter::Floor(Pen& pen, int value) {
       break;
     case 5:
       pen.FillGradient(Colour::Hex(0xd8f0ff, 0), Colour::Hex(0xd8f0ff, 0.5), kTop, kH);
-      for (int k = 0; k < 10; ++k) Cloud(pen, k * 120 - 60, 1000 + (k % 3) * 40, 1.4, colours::kWhite);
-      for (int k = 0; k < 8; ++k) Cloud(pen, k * 150 - 40, 1140 + (k % 2) * 30, 1.6, Colour::Hex(0xf3f9ff));
+      for (int k = 0; k < 10; ++k) Ornament::Cloud(pen, k * 120 - 60, 1000 + (k % 3) * 40, 1.4, colours::kWhite);
+      for (int k = 0; k < 8; ++k) Ornament::Cloud(pen, k * 150 - 40, 1140 + (k % 2) * 30, 1.6, Colour::Hex(0xf3f9ff));
       break;
     default:
       break;

@@ -10,6 +10,7 @@
 
 #include "Dice.h"
 #include "IconPainter.h"
+#include "Ornament.h"
 
 namespace artgen {
 namespace {
@@ -47,14 +48,6 @@ void Bokeh(Pen& pen, double w, double h, int count, std::uint32_t seed, const Co
     pen.Circle(x, y, r);
     pen.FillRadial(colour.WithAlpha(0.35), colour.WithAlpha(0), x, y, r);
   }
-}
-
-void Cloud(Pen& pen, double x, double y, double s, const Colour& colour) {
-  pen.Circle(x, y, 50 * s);
-  pen.Circle(x + 60 * s, y - 28 * s, 64 * s);
-  pen.Circle(x + 125 * s, y, 52 * s);
-  pen.RoundedRect(x - 30 * s, y, 200 * s, 50 * s, 25 * s);
-  pen.Fill(colour);
 }
 
 void Pattern(double w, double h, double step, const std::function<void(double, double, int)>& at) {
@@ -106,10 +99,10 @@ void UiPainter::Background(Canvas& canvas, Screen screen) {
           pen.Stroke(rainbow[k].WithAlpha(0.7), 42);
         }
       }
-      Cloud(pen, 60, 320, 1.4, colours::kWhite);
-      Cloud(pen, 700, 220, 1.2, colours::kWhite);
-      Cloud(pen, 180, 1180, 2.0, colours::kWhite);
-      Cloud(pen, 640, 1260, 1.7, colours::kWhite);
+      Ornament::Cloud(pen, 60, 320, 1.75, colours::kWhite);
+      Ornament::Cloud(pen, 700, 220, 1.5, colours::kWhite);
+      Ornament::Cloud(pen, 180, 1180, 2.5, colours::kWhite);
+      Ornament::Cloud(pen, 640, 1260, 2.1, colours::kWhite);
       cairo_rectangle(cr, 0, 1300, w, h - 1300);
       pen.FillGradient(colours::kWhite, Colour::Hex(0xffe6f3), 1300, h);
       Pattern(w, h, 160, [&](double x, double y, int) {
@@ -125,18 +118,7 @@ void UiPainter::Background(Canvas& canvas, Screen screen) {
       pen.Fill(colours::kWhite.WithAlpha(0.5));
       pen.Ellipse(w / 2, h * 0.78, 420, 90);
       pen.FillRadial(Colour::Hex(0xffffff, 0.9), Colour::Hex(0xffd6f0, 0.3), w / 2, h * 0.78, 420);
-      for (int side : {-1, 1}) {  // curtains
-        const double edge = side < 0 ? 0 : w;
-        cairo_new_path(cr);
-        cairo_move_to(cr, edge, 0);
-        cairo_line_to(cr, edge - side * 230, 0);
-        cairo_curve_to(cr, edge - side * 160, 600, edge - side * 90, 700, edge - side * 120, 900);
-        cairo_curve_to(cr, edge - side * 150, 1300, edge - side * 200, 1600, edge - side * 170, h);
-        cairo_line_to(cr, edge, h);
-        cairo_close_path(cr);
-        pen.Stroke(Colour::Hex(0xa3245a), 6, true);
-        pen.FillGradient(Colour::Hex(0xff7fb0), Colour::Hex(0xd9488f), 0, h);
-      }
+      for (int side : {-1, 1}) Ornament::Curtain(pen, side, w, h, Colour::Hex(0xff7fb0));
       break;
     case Screen::kDressup:
       pen.Fill(Colour::Hex(0xffe9f4));
@@ -144,11 +126,9 @@ void UiPainter::Background(Canvas& canvas, Screen screen) {
         cairo_rectangle(cr, x, 0, 45, h);
       }
       pen.Fill(colours::kWhite.WithAlpha(0.6));
-      Pattern(w, h * 0.8, 180, [&](double x, double y, int i) {
-        const double cx = x + 22, cy = y;
-        for (int k = 0; k < 5; ++k) pen.Circle(cx + std::cos(k * 1.2566 + i) * 12, cy + std::sin(k * 1.2566 + i) * 12, 10);
+      Pattern(w, h * 0.8, 180, [&](double x, double y, int) {
+        Ornament::Flower(pen, x + 22, y, 22, Colour::Hex(0xffb3d9, 0.55), colours::kWhite.WithAlpha(0.7), Colour::Hex(0, 0));
       });
-      pen.Fill(Colour::Hex(0xffb3d9, 0.55));
       cairo_rectangle(cr, 0, h * 0.8, w, h * 0.2);
       pen.FillGradient(Colour::Hex(0xf6c89a), Colour::Hex(0xdca06a), h * 0.8, h);
       cairo_new_path(cr);
