@@ -88,7 +88,9 @@ Sound Render(const std::vector<Note>& notes, double bpm, int steps) {
     }
   }
   // a gentle one-pole low-pass takes the edge off, then the mix is brought to a safe peak
-  double previous = mix.back();
+  // (the filter is run over the loop once first, so its state at the start is the one it has at the end)
+  double previous = 0;
+  for (double v : mix) previous += 0.55 * (v - previous);
   for (double& v : mix) {
     v = previous + 0.55 * (v - previous);
     previous = v;
