@@ -230,7 +230,7 @@ def podium(name, rect, pw, ph, buttons=None, girl_child=None, active=True, comps
     fields = {"type": "LoadPodium"}
     if buttons:
         fields.update(buttons)
-    return obj(name, rect, [fields] + list(comps), kids, active=active)
+    return obj(name, rect, [fields, {"type": "Mask"}] + list(comps), kids, active=active)
 
 
 # --- 0: Loading ---------------------------------------------------------------------------------
@@ -473,7 +473,7 @@ def character_select():
 def dress_up():
     gw, gh = 540, 990
     G = "Canvas/Background/Girl"
-    M = "Canvas/Background/Categories"
+    M = "Canvas/Background/CategoryWindow/Categories"
     L = "Canvas/Background/Items"
     item_h = 230
     items = []
@@ -540,8 +540,11 @@ def dress_up():
 
 # --- 4: PhotoShoot ------------------------------------------------------------------------------
 
-def photo_girl(name, gw, gh, pw, ph):
-    return girl(name, box((pw - gw) / 2, ph * 0.2, gw, gh, pw, ph), comps=[{"type": "LoadCharacterDressup", "Particles": []}])
+def photo_girl(name, pw, ph):
+    """The girl inside a photo frame, sized to stand on its floor with her head in the picture."""
+    gh = ph * 0.84
+    gw = gh * GIRL_W / GIRL_H
+    return girl(name, box((pw - gw) / 2, ph * 0.12, gw, gh, pw, ph), comps=[{"type": "LoadCharacterDressup", "Particles": []}])
 
 
 def photo_shoot():
@@ -562,7 +565,7 @@ def photo_shoot():
     for k in range(1, 4):
         x = 30 + (k - 1) * 350
         frames.append(podium("Photo%d" % k, box(x, 1440, fw, fh), fw, fh, active=False,
-                             girl_child=photo_girl("Girl", 200, 367, fw, fh)))
+                             girl_child=photo_girl("Girl", fw, fh)))
         numbers.append(obj("Slot%d" % k, box(x, 1440, fw, fh), [image(UI["slot%d" % k], raycast=False)]))
         marks.append(icon_button("Delete%d" % k, box(x + fw - 120, 1440 - 20, 140, 140), UI["delete_mark"],
                                  bind(P + "Shutter", "PhotosLoad.DeleteElement", k), active=False))
@@ -596,7 +599,7 @@ def magazine():
                                                {"type": "LoadRevista", "Contents": [P + "Thumb%d" % k for k in range(1, 4)],
                                                 "BCoperta": P + "Tools/Frame", "BTitlu": P + "Tools/Title",
                                                 "BSubtitlu": P + "Tools/Subtitle", "BFiltre": P + "Tools/Filter"}], children=[
-        podium("Photo", fill(), cw, ch, active=False, girl_child=photo_girl("Girl", 440, 807, cw, ch)),
+        podium("Photo", fill(), cw, ch, active=False, girl_child=photo_girl("Girl", cw, ch)),
         obj("FrameLayer", fill(), [image(None, raycast=False, enabled=False)]),
         obj("Filter", fill(), [image(None, raycast=False, enabled=False)]),
         obj("Subtitle", fill(), [image(None, raycast=False, enabled=False)]),
@@ -614,7 +617,7 @@ def magazine():
     for k in range(1, 4):
         x = 30 + (k - 1) * 350
         thumbs.append(obj("ThumbBack%d" % k, box(x - 10, 1190, tw + 20, th + 20), [image(UI["photo_frame"], raycast=False)]))
-        thumbs.append(podium("Thumb%d" % k, box(x, 1200, tw, th), tw, th, girl_child=photo_girl("Girl", 200, 367, tw, th),
+        thumbs.append(podium("Thumb%d" % k, box(x, 1200, tw, th), tw, th, girl_child=photo_girl("Girl", tw, th),
                              comps=[image(None, [1, 1, 1, 0.01]), button(bind(P + "Cover", "LoadRevista.ChangePhotoRevista", k))] + sound()))
     content = [cover, tools] + thumbs + [
         obj("Store", comps=[{"type": "SerilizeElements"}]),
