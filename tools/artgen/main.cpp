@@ -77,7 +77,11 @@ int main(int argc, char** argv) {
   artgen::Generator generator(out, jobs);
   const bool ok = generator.Run(assets, !only.empty(), std::cerr);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::cout << "artgen: wrote " << assets.size() << " resources to " << out << " in " << seconds << " s\n";
+  if (ok) {
+    std::cout << "artgen: wrote " << assets.size() << " resources to " << out << " in " << seconds << " s\n";
+  } else {
+    std::cerr << "artgen: some resources could not be written to " << out << " (see above)\n";
+  }
   // hand back cairo's and fontconfig's caches so leak checkers see a clean exit
   cairo_debug_reset_static_data();
   FcFini();
