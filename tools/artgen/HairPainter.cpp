@@ -53,12 +53,17 @@ std::vector<TubePoint> Lock(double x, double top, double bottom, double width, d
   return out;
 }
 
+// A scrunchie round a ponytail, bun or braid: puffs of fabric along a ring.
 void Band(Pen& pen, double cx, double cy, double rx, double ry, const Colour& colour) {
-  pen.Ellipse(cx, cy, rx, ry);
-  pen.Stroke(colour.Darker(0.4), 5, true);
-  pen.Fill(colour);
-  pen.Ellipse(cx - rx * 0.3, cy - ry * 0.3, rx * 0.3, ry * 0.25);
-  pen.Fill(colours::kWhite.WithAlpha(0.5));
+  std::vector<Pen::Shape> puffs;
+  constexpr int kPuffs = 9;
+  for (int k = 0; k < kPuffs; ++k) {
+    const double a = k * 2 * kPi / kPuffs;
+    puffs.push_back([=](Pen& p) { p.Circle(cx + std::cos(a) * rx * 0.8, cy + std::sin(a) * ry * 0.7, ry * 0.62); });
+  }
+  pen.Silhouette(puffs, {colour.Lighter(0.3), colour, cy - ry, cy + ry}, colour.Darker(0.4), 2.5);
+  pen.Ellipse(cx - rx * 0.35, cy - ry * 0.35, rx * 0.25, ry * 0.2);
+  pen.Fill(colours::kWhite.WithAlpha(0.55));
 }
 
 // The hair cap over the skull, the base of every style.
