@@ -143,8 +143,8 @@ def exit_dialog():
             obj("Card", box(140, 560, 800, 700), [image(UI["panel"])], children=[
                 obj("Icon", box(300, 60, 200, 200, 800, 700), [image(UI["exit"], raycast=False)]),
                 obj("Question", box(50, 280, 700, 120, 800, 700), [text("Leave the game?", 64)]),
-                icon_button("Yes", box(110, 440, 240, 200, 800, 700), UI["yes"]),
-                icon_button("No", box(450, 440, 240, 200, 800, 700), UI["no"]),
+                icon_button("Yes", box(130, 440, 200, 200, 800, 700), UI["yes"]),
+                icon_button("No", box(470, 440, 200, 200, 800, 700), UI["no"]),
             ]),
         ]),
     ])
@@ -311,9 +311,9 @@ def settings_panel():
                                                            {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 1}]),
         obj("SoundIcon", box(50, 250, 140, 140, pw, ph), [image(UI["sound"], raycast=False)]),
         obj("MusicIcon", box(50, 450, 140, 140, pw, ph), [image(UI["music"], raycast=False)]),
-        icon_button("PolicyButton", box(100, 700, 340, 220, pw, ph), UI["privacy"],
+        icon_button("PolicyButton", box(160, 700, 220, 220, pw, ph), UI["privacy"],
                     bind(S + "/PolicyPage", "GameObject.SetActive", True), bind(S + "/MainPage", "GameObject.SetActive", False)),
-        icon_button("PrivacySettings", box(500, 700, 340, 220, pw, ph), UI["shield"],
+        icon_button("PrivacySettings", box(560, 700, 220, 220, pw, ph), UI["shield"],
                     bind(S + "/ConsentPage", "GameObject.SetActive", True), bind(S + "/MainPage", "GameObject.SetActive", False)),
         obj("Version", box(100, 1000, 740, 80, pw, ph), [text("", 40, bold=False), {"type": "VersionUpdate"}]),
         icon_button("Close", box(380, 1180, 180, 180, pw, ph), UI["close"], bind(S, "SettingsMenu.CloseSettings")),
@@ -328,9 +328,9 @@ def settings_panel():
                  {"type": "TMPHyperlink"}]),
         ]),
         obj("Scrollbar", box(840, 200, 60, 870, pw, ph), [image(UI["scroll_track"]), {"type": "Scrollbar", "size": 0.25}]),
-        icon_button("ScrollUp", box(830, 60, 80, 120, pw, ph), UI["up"], bind(S + "/PolicyPage/ScrollUp", "ScrollButtons.Decrement"),
+        icon_button("ScrollUp", box(820, 60, 100, 100, pw, ph), UI["up"], bind(S + "/PolicyPage/ScrollUp", "ScrollButtons.Decrement"),
                     extra=[{"type": "ScrollButtons", "Target": S + "/PolicyPage/Scrollbar", "TheOtherButton": S + "/PolicyPage/ScrollDown", "Step": 0.1}]),
-        icon_button("ScrollDown", box(830, 1090, 80, 120, pw, ph), UI["down"], bind(S + "/PolicyPage/ScrollDown", "ScrollButtons.Increment"),
+        icon_button("ScrollDown", box(820, 1110, 100, 100, pw, ph), UI["down"], bind(S + "/PolicyPage/ScrollDown", "ScrollButtons.Increment"),
                     extra=[{"type": "ScrollButtons", "Target": S + "/PolicyPage/Scrollbar", "TheOtherButton": S + "/PolicyPage/ScrollUp", "Step": 0.1}]),
         obj("Pager", box(0, 0, 10, 10, pw, ph), [{"type": "SecondaryButtonsController", "Up": S + "/PolicyPage/PageUp",
                                                  "Down": S + "/PolicyPage/PageDown", "content": S + "/PolicyPage/Scroll/Content",
@@ -350,16 +350,16 @@ def settings_panel():
             children=[obj("Label", box(0, 200, 300, 80, 300, 200), [text("Yes", 48)])]),
         obj("NoConsent", box(520, 460, 300, 200, pw, ph), [image(UI["toggle_off"]), {"type": "Toggle", "allowSwitchOff": False}] + sound(),
             children=[obj("Label", box(0, 200, 300, 80, 300, 200), [text("No", 48)])]),
-        icon_button("WithdrawConsent", box(270, 820, 400, 200, pw, ph), UI["no"],
+        icon_button("WithdrawConsent", box(370, 820, 200, 200, pw, ph), UI["no"],
                     bind(S + "/WithdrawPage", "GameObject.SetActive", True), bind(S + "/ConsentPage", "GameObject.SetActive", False)),
         icon_button("Back", box(380, 1180, 180, 180, pw, ph), UI["back"],
                     bind(S + "/ConsentPage", "GameObject.SetActive", False), bind(S + "/MainPage", "GameObject.SetActive", True)),
     ])
     withdraw = obj("WithdrawPage", box(70, 170, pw, ph), [image(UI["panel"])], active=False, children=[
         obj("Question", box(60, 200, 820, 300, pw, ph), [text("Stop personalised ads?", 64)]),
-        icon_button("YesWithdraw", box(170, 700, 240, 200, pw, ph), UI["yes"],
+        icon_button("YesWithdraw", box(190, 700, 200, 200, pw, ph), UI["yes"],
                     bind(S + "/WithdrawPage", "GameObject.SetActive", False), bind(S + "/ConsentPage", "GameObject.SetActive", True)),
-        icon_button("NoWithdraw", box(530, 700, 240, 200, pw, ph), UI["no"],
+        icon_button("NoWithdraw", box(550, 700, 200, 200, pw, ph), UI["no"],
                     bind(S + "/WithdrawPage", "GameObject.SetActive", False), bind(S + "/ConsentPage", "GameObject.SetActive", True)),
     ])
     panel = obj("Settings", fill(), active=False, comps=[
@@ -387,14 +387,14 @@ def age_gate():
             obj("Cake", box(370, 40, 200, 200, pw, ph), [image(UI["birthday"], raycast=False)]),
             obj("Ask", box(40, 250, 860, 110, pw, ph), [text("When were you born?", 64)]),
             dropdown("Year", 40, "Year"), dropdown("Month", 340, "Month"), dropdown("Day", 640, "Day"),
-            icon_button("Ok", box(160, 900, 260, 220, pw, ph), UI["ok"], bind(G, "AgeData.OnPressOk"), bind(G, "AgeData.PlayButtonSFX"), clicky=False),
-            icon_button("Cancel", box(520, 900, 260, 220, pw, ph), UI["no"], bind(G, "AgeData.OnPressCancel"), bind(G, "AgeData.PlayButtonSFX"), clicky=False),
+            icon_button("Ok", box(180, 900, 220, 220, pw, ph), UI["ok"], bind(G, "AgeData.OnPressOk"), bind(G, "AgeData.PlayButtonSFX"), clicky=False),
+            icon_button("Cancel", box(540, 900, 220, 220, pw, ph), UI["no"], bind(G, "AgeData.OnPressCancel"), bind(G, "AgeData.PlayButtonSFX"), clicky=False),
         ]),
     ])
     incorrect = obj("IncorrectPanel", fill(), active=False, comps=[image(None, [0.25, 0.1, 0.3, 0.75])], children=[
         obj("Card", box(140, 600, 800, 700), [image(UI["panel"])], children=[
             obj("Message", box(40, 120, 720, 260, 800, 700), [dict(text("", 56), type="RichText")]),
-            icon_button("Back", box(280, 440, 240, 200, 800, 700), UI["ok"],
+            icon_button("Back", box(300, 440, 200, 200, 800, 700), UI["ok"],
                         bind(G + "/IncorrectPanel", "GameObject.SetActive", False), bind(G + "/AgePanel", "GameObject.SetActive", True),
                         bind(G, "AgeData.PlayButtonSFX"), clicky=False),
         ]),
@@ -432,8 +432,8 @@ def menu():
         obj("Card", box(140, 560, 800, 700), [image(UI["panel"])], children=[
             obj("Stars", box(200, 60, 400, 200, 800, 700), [image(UI["star"], raycast=False)]),
             obj("Question", box(50, 280, 700, 120, 800, 700), [text("Do you like the game?", 60)]),
-            icon_button("Yes", box(110, 440, 240, 200, 800, 700), UI["yes"], extra=[{"type": "GoToLink", "Select": 1}]),
-            icon_button("No", box(450, 440, 240, 200, 800, 700), UI["no"]),
+            icon_button("Yes", box(130, 440, 200, 200, 800, 700), UI["yes"], extra=[{"type": "GoToLink", "Select": 1}]),
+            icon_button("No", box(470, 440, 200, 200, 800, 700), UI["no"]),
         ])])
     cooldown = obj("Cooldown", comps=[{"type": "ButtonsCooldown", "TimeDisabled": 0.5, "Butoane": [
         "Canvas/Background/Play", "Canvas/Background/Album", "Canvas/Background/SettingsButton", "Canvas/Background/RateButton"]}])
@@ -494,8 +494,8 @@ def dress_up():
                     children=items)]),
             obj("Extent", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "pos": [0, 0], "size": [10, strip_h]}),
         ]),
-        icon_button("Up", box(55, 0, 140, 120, 250, 1250), UI["up"]),
-        icon_button("Down", box(55, 1130, 140, 120, 250, 1250), UI["down"]),
+        icon_button("Up", box(65, 0, 120, 120, 250, 1250), UI["up"]),
+        icon_button("Down", box(65, 1130, 120, 120, 250, 1250), UI["down"]),
     ])
     cat_w = 160
     cats = []
@@ -525,8 +525,8 @@ def dress_up():
             {"type": "LoadCharacterDressup", "Particles": [G + "/Sparkle%d" % k for k in range(7)]},
             {"type": "CharacterBlink"}], extra_children=particles(gw, gh)),
         categories_window,
-        icon_button("CatPrev", box(10, 60, 100, 140), UI["prev"]),
-        icon_button("CatNext", box(970, 60, 100, 140), UI["next"]),
+        icon_button("CatPrev", box(0, 70, 120, 120), UI["prev"]),
+        icon_button("CatNext", box(960, 70, 120, 120), UI["next"]),
         pager,
         items_menu,
         icon_button("Wink", box(40, 1340, 170, 170), UI["wink"], bind(G, "CharacterBlink.StartWink")),
@@ -571,7 +571,7 @@ def photo_shoot():
                                  bind(P + "Shutter", "PhotosLoad.DeleteElement", k), active=False))
     frame_bg = [obj("FrameBack%d" % k, box(20 + (k - 1) * 350, 1430, 320, 420), [image(UI["photo_frame"], raycast=False)]) for k in range(1, 4)]
     content = [stage, decor] + frame_bg + frames + numbers + marks + [
-        icon_button("Shutter", box(830, 1260, 200, 160), UI["shutter"], bind(P + "Shutter", "PhotosLoad.AddPhoto", True),
+        icon_button("Shutter", box(850, 1250, 180, 180), UI["shutter"], bind(P + "Shutter", "PhotosLoad.AddPhoto", True),
                     extra=[{"type": "PhotosLoad", "Contents": [P + "Photo%d" % k for k in range(1, 4)],
                             "Numbers": [P + "Slot%d" % k for k in range(1, 4)], "Xuri": [P + "Delete%d" % k for k in range(1, 4)],
                             "Personaj": P + "Stage/Girl", "NextBut": P + "Next", "CameraFlash": P + "Flash"}]),

@@ -1,0 +1,38 @@
+// Where the 1080 x 1920 reference canvas lands in a window: scaled to fit, centred, letterboxed.
+// Converts canvas rectangles (origin bottom-left, y up) and device-screen rectangles (the overlay
+// pass's pixels, origin top-left) into output pixels, and output pixels back to canvas points.
+#pragma once
+#include <SDL.h>
+
+#include "platform/engine/Math.h"
+
+namespace sdlbackend {
+
+class CanvasView {
+ public:
+  CanvasView() = default;
+  // The canvas fitted into an output of this many pixels.
+  CanvasView(int outputWidth, int outputHeight);
+
+  int OutputWidth() const { return outputWidth_; }
+  int OutputHeight() const { return outputHeight_; }
+  // Output pixels per canvas unit.
+  float Scale() const { return scale_; }
+  // The canvas area in output pixels (origin top-left).
+  SDL_FRect CanvasArea() const;
+
+  // A canvas rectangle (origin bottom-left) in output pixels (origin top-left).
+  SDL_FRect ToPixels(const platform::Rect& canvasRect) const;
+  SDL_FPoint ToPixels(platform::Vector2 canvasPoint) const;
+  // An output pixel position as a canvas point (origin bottom-left); may lie outside the canvas.
+  platform::Vector2 ToCanvas(float pixelX, float pixelY) const;
+  // A rectangle of the device screen (Screen::Width x Height pixels, origin top-left) on the canvas,
+  // as the overlay pass and the ad network place things.
+  static platform::Rect ScreenToCanvas(const platform::Rect& screenRect);
+
+ private:
+  int outputWidth_ = 0, outputHeight_ = 0;
+  float scale_ = 1, offsetX_ = 0, offsetY_ = 0;
+};
+
+}  // namespace sdlbackend

@@ -1,0 +1,106 @@
+#include "backends/sdl/DesktopSession.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+
+#include "app/GameRuntime.h"
+#include "backends/sdl/FramePacer.h"
+#include "platform/adsdk/TestAdNetwork.h"
+#include "platform/device/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Time.h"
+
+namespace sdlbackend {
+namespace {
+
+constexpr const char* kTitle = "Dress Up Stars";
+
+// The system's browser (or store app) for web addresses only; the game never hands anything else
+// to the system.
+bool OpenWebAddress(const std::string& url) {
+  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) return false;
+  return SDL_OpenURL(url.c_str()) == 0;
+}
+
+long long ExitAfterFrames() {
+  const char* v = std::getenv(DesktopSession::kExitAfterFramesVariable);
+  if (!v || !*v) return 0;
+  char* end = nullptr;
+  const long long n = std::strtoll(v, &end, 10);
+  return *end == '\0' && n > 0 ? n : 0;
+}
+
+}  // namespace
+
+DesktopSession::~DesktopSession() {
+  platform::AudioSource::SetBackend(nullptr);
+  platform::Application::SetUrlOpener(nullptr);
+  drawer_.reset();
+  window_.reset();
+  audio_.reset();
+}
+
+int DesktopSession::Run(const app::Options& options) {
+  std::string error;
+  auto fail = [&](const std::string& message) {
+    std::cerr << "dressup: " << message << "\n";
+    app::GameRuntime::Shutdown();
+    return 1;
+  };
+  if (!app::GameRuntime::Setup(options, error)) return fail(error);
+  window_ = SdlWindow::Open(SdlWindow::Kind::Desktop, kTitle, options.windowWidth, options.windowHeight, error);
+  if (!window_) return fail(error);
+  drawer_ = std::make_unique<SceneDrawer>(window_->Renderer());
+  drawer_->Texts().InstallAsMeasure();
+  audio_ = std::make_unique<SdlAudio>();
+  if (audio_->IsOpen()) platform::AudioSource::SetBackend(audio_.get());
+  platform::Application::SetUrlOpener(OpenWebAddress);
+  platform::adsdk::TestAdNetwork::Instance().SetScreenWidthPx(platform::Screen::Width());
+  if (!app::GameRuntime::Boot(error)) return fail(error);
+
+  int status = 0;
+  try {
+    Loop(ExitAfterFrames());
+  } catch (const std::exception& e) {
+    std::cerr << "dressup: " << e.what() << "\n";
+    status = 1;
+  }
+  // However the loop ended, the game hears that it quits and the preference store is flushed.
+  app::GameRuntime::Quit();
+  app::GameRuntime::Shutdown();
+  return status;
+}
+
+void DesktopSession::Loop(long long exitAfterFrames) {
+  FramePacer pacer;
+  auto& network = platform::adsdk::TestAdNetwork::Instance();
+  for (long long presented = 0;;) {
+    const CanvasView inputView = window_->InputView();
+    for (SDL_Event e; SDL_PollEvent(&e);) input_.Handle(e, inputView);
+    if (input_.CloseRequested() || platform::Application::QuitRequested()) return;
+
+    const float dt = pacer.NextDelta(platform::Time::TargetFrameRate());
+    network.Tick(platform::Time::Now() + dt);
+    platform::Engine::Frame(dt);
+    platform::Engine::OverlayPass();
+    const CanvasView out = window_->OutputView();
+    drawer_->DrawFrame(out.OutputWidth(), out.OutputHeight());
+    SDL_RenderPresent(window_->Renderer());
+
+    if (exitAfterFrames > 0) {
+      // For the start-up benchmark: when the first picture reached the screen, on the clock that the
+      // launching process shares.
+      if (++presented == 1)
+        std::cout << "first-present-ns "
+                  << std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count()
+                  << std::endl;
+      if (presented >= exitAfterFrames) return;
+    }
+    pacer.WaitForFrameEnd(platform::Time::TargetFrameRate());
+  }
+}
+
+}  // namespace sdlbackend

@@ -1,0 +1,41 @@
+// The game in a desktop window: the window and its drawer, sound, input and the real-time loop.
+// Each frame: the ad network catches up to the new game time, the engine runs its frame, the scene
+// and the overlay pass are drawn and presented, and the loop waits out the rest of the frame at the
+// target frame rate. It ends when the game asks to quit or the window is closed; then the game hears
+// the quit notification and the preference store is flushed.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "backends/sdl/SceneDrawer.h"
+#include "backends/sdl/SdlAudio.h"
+#include "backends/sdl/SdlInput.h"
+#include "backends/sdl/SdlWindow.h"
+
+namespace sdlbackend {
+
+class DesktopSession {
+ public:
+  // After this many presented frames the session ends as if the window were closed (0: never),
+  // from the environment variable of this name; the start-up benchmark and smoke runs use it.
+  static constexpr const char* kExitAfterFramesVariable = "DRESSUP_EXIT_AFTER_FRAMES";
+
+  DesktopSession() = default;
+  DesktopSession(const DesktopSession&) = delete;
+  DesktopSession& operator=(const DesktopSession&) = delete;
+  ~DesktopSession();
+
+  // Runs the whole session; returns the process exit status.
+  int Run(const app::Options& options);
+
+ private:
+  void Loop(long long exitAfterFrames);
+
+  std::unique_ptr<SdlWindow> window_;
+  std::unique_ptr<SceneDrawer> drawer_;
+  std::unique_ptr<SdlAudio> audio_;
+  SdlInput input_;
+};
+
+}  // namespace sdlbackend

@@ -1,0 +1,277 @@
+#include "backends/sdl/SceneDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "backends/sdl/AdOverlay.h"
+#include "platform/adsdk/TestAdNetwork.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GUI.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ParticleSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+namespace sdlbackend {
+namespace {
+using platform::Color;
+using platform::Rect;
+
+constexpr Color kBackdrop{0, 0, 0, 1};
+constexpr Color kControlFace{1, 1, 1, 0.95f};
+constexpr Color kControlFrame{0.72f, 0.5f, 0.7f, 1};
+constexpr Color kControlInk{0.3f, 0.2f, 0.35f, 1};
+constexpr Color kTrack{0.9f, 0.82f, 0.9f, 1};
+constexpr Color kAccent{0.95f, 0.45f, 0.7f, 1};
+constexpr Color kHighlight{1, 0.88f, 0.95f, 1};
+
+Color Times(Color c, float k, float alpha = 1) { return {c.r * k, c.g * k, c.b * k, c.a * alpha}; }
+
+// The look of a control that cannot be used now.
+Color Greyed(Color c) {
+  const float grey = (c.r + c.g + c.b) / 3 * 0.7f;
+  return {grey, grey, grey, c.a * 0.8f};
+}
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+// A stable pseudo-random number in [0, 1) for sparkle `index`, stream `salt`.
+float Hash01(std::uint32_t index, std::uint32_t salt) {
+  std::uint32_t h = index * 0x9E3779B1u ^ (salt + 0x7F4A7C15u) * 0x85EBCA77u;
+  h ^= h >> 15;
+  h *= 0x2C1B3C6Du;
+  h ^= h >> 12;
+  h *= 0x297A2D39u;
+  h ^= h >> 15;
+  return static_cast<float>(h >> 8) / static_cast<float>(1u << 24);
+}
+
+bool Visible(const SDL_FRect& r, const CanvasView& v) {
+  return r.w > 0 && r.h > 0 && r.x < static_cast<float>(v.OutputWidth()) && r.y < static_cast<float>(v.OutputHeight()) && r.x + r.w > 0 &&
+         r.y + r.h > 0;
+}
+
+}  // namespace
+
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer) : renderer_(renderer), painter_(renderer), textures_(renderer), text_(renderer) {}
+
+void SceneDrawer::DrawFrame(int outputWidth, int outputHeight) {
+  painter_.SetView(CanvasView(outputWidth, outputHeight));
+  painter_.Clear(kBackdrop);
+  openLists_.clear();
+  for (platform::Scene* scene : platform::Engine::LoadedScenes())
+    for (auto& root : scene->Roots()) DrawObject(*root);
+  for (const platform::Dropdown* d : openLists_) DrawDropdownList(*d);
+  DrawOverlay();
+  AdOverlay::Draw(painter_, text_, platform::adsdk::TestAdNetwork::Instance().Screen());
+  text_.EndFrame();
+}
+
+void SceneDrawer::DrawObject(platform::GameObject& o) {
+  if (!o.ActiveSelf() || o.IsDestroyed()) return;
+  bool clips = false;
+  for (auto& c : o.Components()) {
+    if (!c->Enabled()) continue;
+    platform::Component* comp = c.get();
+    if (auto* image = dynamic_cast<platform::Image*>(comp)) DrawImage(*image, o);
+    else if (auto* text = dynamic_cast<platform::Text*>(comp)) DrawText(*text);
+    else if (auto* slider = dynamic_cast<platform::Slider*>(comp)) DrawSlider(*slider);
+    else if (auto* toggle = dynamic_cast<platform::Toggle*>(comp)) DrawToggle(*toggle);
+    else if (auto* dropdown = dynamic_cast<platform::Dropdown*>(comp)) DrawDropdownBox(*dropdown);
+    else if (auto* bar = dynamic_cast<platform::Scrollbar*>(comp)) DrawScrollbar(*bar);
+    else if (auto* particles = dynamic_cast<platform::ParticleSystem*>(comp)) DrawParticles(*particles);
+    else if (dynamic_cast<platform::ScrollRect*>(comp) && o.Rect()) clips = true;
+  }
+  if (o.ChildCount() == 0) return;
+  if (clips) painter_.PushClip(painter_.View().ToPixels(o.Rect()->WorldRect()));
+  if (!painter_.ClippedAway())
+    for (std::size_t i = 0; i < o.ChildCount(); ++i) DrawObject(*o.Children()[i]);
+  if (clips) painter_.PopClip();
+}
+
+void SceneDrawer::Copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_RendererFlip flip, SDL_Color mod, SDL_BlendMode blend) {
+  SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+  SDL_SetTextureAlphaMod(texture, mod.a);
+  SDL_SetTextureBlendMode(texture, blend);
+  // The plain copy is the fast path in every renderer; the flipping one only where needed.
+  if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+  else SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr, flip);
+  if (record_) record_->push_back({texture, dst, flip, mod, blend});
+}
+
+void SceneDrawer::DrawSprite(platform::Sprite& sprite, SDL_FRect box, bool mirrorX, bool mirrorY, Color tint) {
+  if (tint.a <= 0) return;
+  const TextureCache::Entry* entry = textures_.Get(sprite);
+  if (!entry->texture || sprite.width <= 0 || sprite.height <= 0) return;
+  // A cropped sprite's pixels sit in a part of its full canvas; that part of the box gets them.
+  const float kx = box.w / static_cast<float>(sprite.width), ky = box.h / static_cast<float>(sprite.height);
+  const Rect t = sprite.trim;
+  const float tx = mirrorX ? static_cast<float>(sprite.width) - t.x - t.w : t.x;
+  const float ty = mirrorY ? static_cast<float>(sprite.height) - t.y - t.h : t.y;
+  const SDL_FRect dst{box.x + tx * kx, box.y + ty * ky, t.w * kx, t.h * ky};
+  if (!Visible(dst, painter_.View())) return;
+  const SDL_Color mod{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
+  const SDL_BlendMode blend = entry->opaque && mod.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+  Copy(entry->texture, dst, static_cast<SDL_RendererFlip>(flip), mod, blend);
+}
+
+void SceneDrawer::DrawImage(const platform::Image& image, platform::GameObject& o) {
+  if (!o.Rect()) return;
+  bool mirrorX = false, mirrorY = false;
+  SDL_FRect box = painter_.View().ToPixels(o.Rect()->WorldRect(&mirrorX, &mirrorY));
+  Color tint = image.color;
+  if (const auto* button = o.GetComponent<platform::Button>(); button && button->Enabled()) {
+    if (!button->interactable) tint = Greyed(tint);
+    else if (button->Pressed()) tint = Times(tint, 0.8f);
+  }
+  if (!image.sprite) {
+    if (Visible(box, painter_.View())) painter_.Fill(box, tint);
+    return;
+  }
+  platform::Sprite& sprite = *image.sprite;
+  if (image.preserveAspect && sprite.width > 0 && sprite.height > 0 && box.w > 0 && box.h > 0) {
+    const float aspect = static_cast<float>(sprite.width) / static_cast<float>(sprite.height);
+    const float w = std::min(box.w, box.h * aspect), h = w / aspect;
+    box = {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
+  }
+  DrawSprite(sprite, box, mirrorX, mirrorY, tint);
+}
+
+void SceneDrawer::DrawText(const platform::Text& text) {
+  const platform::GameObject* o = text.Object();
+  if (!o->Rect() || text.text.empty() || text.color.a <= 0) return;
+  const Rect world = o->Rect()->WorldRect();
+  const platform::Vector2 size = o->Rect()->RectSize();
+  if (size.x <= 0 || size.y <= 0) return;
+  const SDL_FRect box = painter_.View().ToPixels(world);
+  if (!Visible(box, painter_.View())) return;
+  // Runs are laid out in the label's own units; the object's scale stretches them with the rect.
+  const float kx = box.w / size.x, ky = box.h / size.y;
+  for (const platform::TextRun& run : text.Layout()) {
+    const SDL_FRect line{box.x + run.x * kx, box.y + run.y * ky, run.w * kx, run.h * ky};
+    // Runs in their own colour (links, colour tags) fade with the label.
+    Color c = run.color;
+    if (!(c == text.color)) c.a *= text.color.a;
+    text_.Draw(run.text, static_cast<float>(text.fontSize) * ky, run.bold, c, line, 0);
+  }
+}
+
+void SceneDrawer::DrawSlider(const platform::Slider& slider) {
+  const platform::GameObject* o = slider.Object();
+  if (!o->Rect()) return;
+  const SDL_FRect r = painter_.View().ToPixels(o->Rect()->WorldRect());
+  if (!Visible(r, painter_.View())) return;
+  const float trackH = std::max(4.0f, r.h * 0.3f);
+  const float handleR = std::max(4.0f, r.h * 0.45f);
+  const float x = r.x + r.w * std::clamp(slider.NormalizedValue(), 0.0f, 1.0f);
+  const float cy = r.y + r.h / 2;
+  const Color accent = slider.interactable ? kAccent : Greyed(kAccent);
+  painter_.Fill({r.x, cy - trackH / 2, r.w, trackH}, kTrack);
+  painter_.Fill({r.x, cy - trackH / 2, x - r.x, trackH}, accent);
+  painter_.Disc({x, cy}, handleR, kControlFrame);
+  painter_.Disc({x, cy}, handleR * 0.8f, slider.interactable ? kControlFace : Greyed(kControlFace));
+}
+
+void SceneDrawer::DrawToggle(const platform::Toggle& toggle) {
+  const platform::GameObject* o = toggle.Object();
+  if (!o->Rect()) return;
+  const SDL_FRect r = painter_.View().ToPixels(o->Rect()->WorldRect());
+  if (!Visible(r, painter_.View())) return;
+  const float side = std::min(r.w, r.h) * 0.8f;
+  const SDL_FRect boxR{r.x + (std::min(r.w, r.h) - side) / 2, r.y + (r.h - side) / 2, side, side};
+  const bool live = toggle.interactable;
+  painter_.Fill(boxR, live ? kControlFace : Greyed(kControlFace));
+  painter_.Outline(boxR, side * 0.08f, live ? kControlFrame : Greyed(kControlFrame));
+  if (!toggle.IsOn()) return;
+  const Color ink = live ? kAccent : Greyed(kAccent);
+  const float t = side * 0.14f;
+  const SDL_FPoint a{boxR.x + side * 0.2f, boxR.y + side * 0.52f}, b{boxR.x + side * 0.42f, boxR.y + side * 0.74f},
+      c{boxR.x + side * 0.8f, boxR.y + side * 0.26f};
+  painter_.Line(a, b, t, ink);
+  painter_.Line(b, c, t, ink);
+}
+
+void SceneDrawer::DrawDropdownBox(const platform::Dropdown& dropdown) {
+  const platform::GameObject* o = dropdown.Object();
+  if (!o->Rect()) return;
+  if (dropdown.Expanded()) openLists_.push_back(&dropdown);
+  const SDL_FRect r = painter_.View().ToPixels(o->Rect()->WorldRect());
+  if (!Visible(r, painter_.View())) return;
+  const bool live = dropdown.interactable;
+  painter_.Fill(r, live ? kControlFace : Greyed(kControlFace));
+  painter_.Outline(r, std::max(1.0f, r.h * 0.04f), live ? kControlFrame : Greyed(kControlFrame));
+  const float pad = r.h * 0.25f;
+  text_.Draw(dropdown.ShownText(), r.h * 0.45f, false, live ? kControlInk : Greyed(kControlInk), {r.x + pad, r.y, r.w - r.h - pad, r.h});
+  // The arrow: down while closed, up while open.
+  const float ax = r.x + r.w - r.h * 0.55f, ay = r.y + r.h / 2, s = r.h * 0.16f;
+  const float dir = dropdown.Expanded() ? -1.0f : 1.0f;
+  painter_.Triangle({ax - s, ay - s * dir * 0.6f}, {ax + s, ay - s * dir * 0.6f}, {ax, ay + s * dir * 0.6f}, kControlFrame);
+}
+
+void SceneDrawer::DrawDropdownList(const platform::Dropdown& dropdown) {
+  const CanvasView& view = painter_.View();
+  const SDL_FRect list = view.ToPixels(dropdown.ListRect());
+  if (!Visible(list, view)) return;
+  painter_.Fill(list, kControlFace);
+  painter_.PushClip(list);
+  for (int i = 0; i < static_cast<int>(dropdown.options.size()); ++i) {
+    const SDL_FRect e = view.ToPixels(dropdown.EntryRect(i));
+    if (e.y > list.y + list.h || e.y + e.h < list.y) continue;
+    if (i == dropdown.Value()) painter_.Fill(e, kHighlight);
+    painter_.Fill({e.x, e.y + e.h - 1, e.w, 1}, kTrack);
+    const float pad = e.h * 0.25f;
+    text_.Draw(dropdown.options[static_cast<std::size_t>(i)], e.h * 0.42f, i == dropdown.Value(), kControlInk, {e.x + pad, e.y, e.w - 2 * pad, e.h});
+  }
+  painter_.PopClip();
+  painter_.Outline(list, std::max(1.0f, 3 * view.Scale()), kControlFrame);
+}
+
+void SceneDrawer::DrawScrollbar(const platform::Scrollbar& bar) {
+  const platform::GameObject* o = bar.Object();
+  if (!o->Rect()) return;
+  const SDL_FRect r = painter_.View().ToPixels(o->Rect()->WorldRect());
+  if (!Visible(r, painter_.View())) return;
+  const float handleH = r.h * std::clamp(bar.size, 0.05f, 1.0f);
+  painter_.Fill(r, kTrack);
+  painter_.Fill({r.x, r.y + (r.h - handleH) * std::clamp(bar.Value(), 0.0f, 1.0f), r.w, handleH}, bar.interactable ? kAccent : Greyed(kAccent));
+}
+
+void SceneDrawer::DrawParticles(const platform::ParticleSystem& ps) {
+  if (!ps.IsPlaying() || !ps.emissionEnabled || ps.count <= 0 || ps.duration <= 0) return;
+  const platform::GameObject* o = ps.Object();
+  const platform::Vector3 at = o->WorldPosition();
+  const platform::Vector2 scale = o->WorldScale();
+  const float k = (std::abs(scale.x) + std::abs(scale.y)) / 2;
+  const float t = std::clamp(ps.Elapsed() / ps.duration, 0.0f, 1.0f);
+  const float fly = 1 - (1 - t) * (1 - t);  // fast out, easing to a stop
+  const CanvasView& view = painter_.View();
+  for (int i = 0; i < ps.count; ++i) {
+    const auto n = static_cast<std::uint32_t>(i);
+    const float angle = Hash01(n, 1) * 6.2831853f;
+    const float reach = ps.radius * k * (0.35f + 0.65f * Hash01(n, 2));
+    const float size = (14 + 22 * Hash01(n, 3)) * k * (1 - 0.5f * t);
+    const platform::Vector2 p{at.x + std::cos(angle) * reach * fly, at.y + std::sin(angle) * reach * fly};
+    Color c = ps.color;
+    c.a *= 1 - t;
+    painter_.Star(view.ToPixels(p), size * view.Scale(), c);
+  }
+}
+
+void SceneDrawer::DrawOverlay() {
+  for (const platform::OverlayItem& item : platform::GUI::LastPass()) {
+    if (!item.texture) continue;
+    DrawSprite(*item.texture, painter_.View().ToPixels(CanvasView::ScreenToCanvas(item.rect)), false, false, {1, 1, 1, 1});
+  }
+}
+
+}  // namespace sdlbackend

@@ -1,0 +1,59 @@
+#include "backends/sdl/SdlWindow.h"
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+
+namespace sdlbackend {
+
+void SdlWindow::PreferOffscreenDriver() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(Kind kind, const std::string& title, int width, int height, std::string& error) {
+  if (kind == Kind::Offscreen) PreferOffscreenDriver();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot start SDL video: ") + SDL_GetError();
+    return nullptr;
+  }
+  IMG_Init(IMG_INIT_PNG);  // idempotent; kept for the process, as other windows may still decode
+  const Uint32 flags = kind == Kind::Desktop ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (!window) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  SDL_Renderer* renderer = nullptr;
+  if (kind == Kind::Desktop) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    error = std::string("cannot create a renderer: ") + SDL_GetError();
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  if (kind == Kind::Desktop) SDL_SetWindowMinimumSize(window, 180, 320);
+  return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer));
+}
+
+SdlWindow::~SdlWindow() {
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+CanvasView SdlWindow::OutputView() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return CanvasView(w, h);
+}
+
+CanvasView SdlWindow::InputView() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return CanvasView(w, h);
+}
+
+}  // namespace sdlbackend

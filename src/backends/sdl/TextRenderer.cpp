@@ -1,0 +1,116 @@
+#include "backends/sdl/TextRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Debug.h"
+#include "platform/ui/Text.h"
+
+namespace sdlbackend {
+namespace {
+constexpr int kMaxPixelSize = 512;
+constexpr std::size_t kKeepPieces = 256;     // below this many, nothing is evicted
+constexpr long long kEvictAfterFrames = 120;  // unused this long, a piece goes
+constexpr std::size_t kKeepWidths = 20000;
+
+std::string Key(const std::string& text, int size, bool bold) {
+  return std::to_string(size) + (bold ? "b|" : "r|") + text;
+}
+}  // namespace
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+  if (TTF_Init() != 0) {
+    platform::Debug::Log(std::string("Text is not drawn: the font library failed to start (") + TTF_GetError() + ")");
+    return;
+  }
+  ready_ = true;
+  // Open the common size now so a missing font shows at start, not on the first label.
+  if (!Font(56, false) || !Font(56, true)) {
+    platform::Debug::Log(std::string("Text is not drawn: cannot open ") + kRegularFont + " or " + kBoldFont + " (" + TTF_GetError() + ")");
+    ready_ = false;
+  }
+}
+
+TextRenderer::~TextRenderer() {
+  if (measuring_) platform::Text::SetMeasure(nullptr);
+  for (auto& [key, piece] : pieces_)
+    if (piece.texture) SDL_DestroyTexture(piece.texture);
+  for (auto& [key, font] : fonts_)
+    if (font) TTF_CloseFont(font);
+  if (TTF_WasInit()) TTF_Quit();
+}
+
+TTF_Font* TextRenderer::Font(int pixelSize, bool bold) {
+  pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+  auto [it, added] = fonts_.try_emplace({pixelSize, bold}, nullptr);
+  if (added) it->second = TTF_OpenFont(bold ? kBoldFont : kRegularFont, pixelSize);
+  return it->second;
+}
+
+float TextRenderer::Measure(const std::string& text, int fontSize, bool bold) {
+  if (!ready_ || text.empty() || fontSize <= 0) return 0;
+  const std::string key = Key(text, fontSize, bold);
+  if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+  int w = 0, h = 0;
+  TTF_Font* font = Font(fontSize, bold);
+  const float width = font && TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 ? static_cast<float>(w) : 0.0f;
+  if (widths_.size() > kKeepWidths) widths_.clear();
+  widths_.emplace(key, width);
+  return width;
+}
+
+void TextRenderer::InstallAsMeasure() {
+  if (!ready_) return;
+  measuring_ = true;
+  platform::Text::SetMeasure([this](const std::string& text, int fontSize, bool bold) { return Measure(text, fontSize, bold); });
+}
+
+const TextRenderer::Piece& TextRenderer::PieceFor(const std::string& text, int pixelSize, bool bold) {
+  auto [it, added] = pieces_.try_emplace(Key(text, pixelSize, bold));
+  Piece& piece = it->second;
+  piece.lastUsed = frame_;
+  if (!added) return piece;
+  TTF_Font* font = Font(pixelSize, bold);
+  SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+  ++renders_;
+  if (!surface) return piece;  // kept empty, so a text that cannot be drawn is not retried each frame
+  piece.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  piece.width = surface->w;
+  piece.height = surface->h;
+  SDL_FreeSurface(surface);
+  if (piece.texture) SDL_SetTextureBlendMode(piece.texture, SDL_BLENDMODE_BLEND);
+  return piece;
+}
+
+void TextRenderer::Draw(const std::string& text, float pixelSize, bool bold, platform::Color color, const SDL_FRect& box, int align) {
+  if (!ready_ || text.empty() || color.a <= 0) return;
+  const int size = static_cast<int>(std::lround(pixelSize));
+  if (size < 1) return;
+  const Piece& piece = PieceFor(text, std::min(size, kMaxPixelSize), bold);
+  if (!piece.texture) return;
+  const float w = std::min(static_cast<float>(piece.width), std::max(box.w, 1.0f));
+  const float h = static_cast<float>(piece.height);
+  float x = box.x;
+  if (align == 1) x = box.x + (box.w - w) / 2;
+  if (align == 2) x = box.x + box.w - w;
+  const SDL_FRect dst{x, box.y + (box.h - h) / 2, w, h};
+  auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  SDL_SetTextureColorMod(piece.texture, byte(color.r), byte(color.g), byte(color.b));
+  SDL_SetTextureAlphaMod(piece.texture, byte(color.a));
+  SDL_RenderCopyF(renderer_, piece.texture, nullptr, &dst);
+}
+
+void TextRenderer::EndFrame() {
+  ++frame_;
+  if (pieces_.size() <= kKeepPieces) return;
+  for (auto it = pieces_.begin(); it != pieces_.end();) {
+    if (frame_ - it->second.lastUsed > kEvictAfterFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = pieces_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace sdlbackend

@@ -1,0 +1,62 @@
+// Text on one renderer with DejaVu Sans (bold: DejaVu Sans Bold). Each distinct piece of text is
+// rendered once per pixel size and kept as a white texture that draws take in any colour; pieces
+// unused for a while are dropped. It also measures text in canvas units for the layout, so the
+// words are drawn where the layout put them.
+#pragma once
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/engine/Math.h"
+
+namespace sdlbackend {
+
+class TextRenderer {
+ public:
+  static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+  explicit TextRenderer(SDL_Renderer* renderer);
+  ~TextRenderer();
+  TextRenderer(const TextRenderer&) = delete;
+  TextRenderer& operator=(const TextRenderer&) = delete;
+
+  // False when the fonts cannot be opened (logged once); nothing is drawn then.
+  bool Ready() const { return ready_; }
+  // Width of `text` at `fontSize` canvas units, in canvas units.
+  float Measure(const std::string& text, int fontSize, bool bold);
+  // Makes the text layout measure with these fonts until this renderer goes.
+  void InstallAsMeasure();
+  // Draws `text` with its glyphs `pixelSize` tall, vertically centred in `box` (output pixels).
+  // Horizontally it starts at the box's left edge (align 0), is centred (1) or ends at its right
+  // edge (2); text wider than the box is narrowed to fit, so it never spills over its neighbours.
+  void Draw(const std::string& text, float pixelSize, bool bold, platform::Color color, const SDL_FRect& box, int align = 0);
+  // Forgets pieces of text that have not been drawn for a while. Call once per frame.
+  void EndFrame();
+  // Pieces of text rendered into textures so far.
+  int Renders() const { return renders_; }
+
+ private:
+  struct Piece {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    long long lastUsed = 0;
+  };
+  TTF_Font* Font(int pixelSize, bool bold);
+  const Piece& PieceFor(const std::string& text, int pixelSize, bool bold);
+
+  SDL_Renderer* renderer_;
+  bool ready_ = false;
+  bool measuring_ = false;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  std::unordered_map<std::string, Piece> pieces_;
+  std::unordered_map<std::string, float> widths_;
+  long long frame_ = 0;
+  int renders_ = 0;
+};
+
+}  // namespace sdlbackend

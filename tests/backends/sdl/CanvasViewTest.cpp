@@ -1,0 +1,61 @@
+// The letterbox: the reference canvas fitted into windows of any shape, and back.
+#include <gtest/gtest.h>
+
+#include "backends/sdl/CanvasView.h"
+#include "platform/engine/ProcessState.h"
+#include "platform/engine/Screen.h"
+
+namespace sdltest {
+namespace {
+
+using sdlbackend::CanvasView;
+
+TEST(CanvasViewTest, CanvasIsFittedAndCentred) {
+  struct Case {
+    int w, h;
+    float scale, x, y;
+  };
+  const Case cases[] = {
+      {540, 960, 0.5f, 0, 0},      // the default window: exactly half
+      {1000, 960, 0.5f, 230, 0},   // wider: bars left and right
+      {540, 1200, 0.5f, 0, 120},   // taller: bars above and below
+      {1080, 1920, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    const CanvasView v(c.w, c.h);
+    EXPECT_FLOAT_EQ(v.Scale(), c.scale);
+    const SDL_FRect area = v.CanvasArea();
+    EXPECT_FLOAT_EQ(area.x, c.x);
+    EXPECT_FLOAT_EQ(area.y, c.y);
+    // The canvas's bottom-left unit square sits at the bottom-left of the area, y turned down.
+    const SDL_FRect r = v.ToPixels(platform::Rect{0, 0, 1, 1});
+    EXPECT_FLOAT_EQ(r.x, c.x);
+    EXPECT_FLOAT_EQ(r.y + r.h, c.y + 1920 * c.scale);
+    const platform::Vector2 back = v.ToCanvas(v.ToPixels(platform::Vector2{123, 456}).x, v.ToPixels(platform::Vector2{123, 456}).y);
+    EXPECT_NEAR(back.x, 123, 1e-3);
+    EXPECT_NEAR(back.y, 456, 1e-3);
+  }
+}
+
+TEST(CanvasViewTest, DegenerateWindowDoesNotDivideByZero) {
+  const CanvasView v(0, 0);
+  EXPECT_GT(v.Scale(), 0);
+  const platform::Vector2 p = v.ToCanvas(0, 0);
+  EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+}
+
+TEST(CanvasViewTest, ScreenPixelsMapOntoTheCanvas) {
+  platform::ProcessState::ResetAll();
+  platform::Screen::Set(720, 1280);
+  // The bottom 100 device pixels are the bottom 150 canvas units, across the whole width.
+  const platform::Rect r = CanvasView::ScreenToCanvas({0, 1180, 720, 100});
+  EXPECT_FLOAT_EQ(r.x, 0);
+  EXPECT_FLOAT_EQ(r.y, 0);
+  EXPECT_FLOAT_EQ(r.w, 1080);
+  EXPECT_FLOAT_EQ(r.h, 150);
+  platform::ProcessState::ResetAll();
+}
+
+}  // namespace
+}  // namespace sdltest
