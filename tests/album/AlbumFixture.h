@@ -20,62 +20,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "support/EngineFixture.h"
+#include "support/StandInArt.h"
 #include "wardrobe/LoadCharacterDressup.h"
 
 namespace album::testing {
 
 namespace fs = std::filesystem;
-
-// A folder of stand-in resources, removed when the test run ends.
-class FakeResources {
- public:
-  static const std::string& Root() {
-    static FakeResources instance;
-    return instance.root_;
-  }
-
- private:
-  FakeResources() {
-    std::string pattern = (fs::temp_directory_path() / "dressup-album-res-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) return;
-    root_ = pattern;
-    const std::string dressup = "Sprites/ELEMENTE JOC/ELEMENTE_DRESSUP/";
-    const std::vector<std::string> numbered = {
-        dressup + "coafuri/E-coafura", dressup + "rochii/E-rochie",   dressup + "bluze/E-bluza",
-        dressup + "fuste/E-fusta",     dressup + "pantaloni/E-pantaloni", dressup + "pantalonasi/E-pantalonasi",
-        dressup + "colanti/E-colanti", dressup + "pantofi/E-pantofi", dressup + "posete/E-poseta",
-        dressup + "coliere/E-colier",  dressup + "coronite/E-coronita",
-        "Sprites/decorat/pereti/pereti", "Sprites/decorat/podele/podea", "Sprites/decorat/lumini/lumini",
-        "Sprites/decorat/confetti/confetti", "Sprites/revista/rame/ramaRevista", "Sprites/revista/titluri/titlu",
-        "Sprites/revista/subtitlu/subtitlu", "Sprites/revista/filtre/filtru"};
-    for (const std::string& prefix : numbered)
-      for (int v = 0; v <= 12; ++v) Sprite(prefix + std::to_string(v));
-    for (int n = 1; n <= 5; ++n) {
-      Sprite(dressup + "pers" + std::to_string(n));
-      Sprite(dressup + "pers" + std::to_string(n) + "_mana");
-      Sprite(dressup + "coafuri/pers" + std::to_string(n) + "-coafura0");
-    }
-    for (const char* button : {"Pereti", "Podele", "Lumini", "Confetti", "FrameRevista", "Titluri", "Subtitluri", "Filtre"})
-      for (const char* state : {"On", "Off"}) Sprite(std::string("Sprites/butoane&co/btn") + button + state);
-    for (const char* song : {"Sounds/melodie-principala", "Sounds/melodie-podium"}) Write(std::string(song) + ".wav", "RIFF");
-  }
-  ~FakeResources() {
-    std::error_code ec;
-    if (!root_.empty()) fs::remove_all(root_, ec);
-  }
-
-  // A PNG header of a 1 x 1 picture: all the resource loader reads.
-  void Sprite(const std::string& path) const {
-    Write(path + ".png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x01\0\0\0\x01", 24));
-  }
-  void Write(const std::string& file, const std::string& bytes) const {
-    const fs::path p = fs::path(root_) / file;
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-  }
-
-  std::string root_;
-};
 
 class AlbumFixture : public testing_support::EngineFixture {
  protected:
@@ -85,7 +35,7 @@ class AlbumFixture : public testing_support::EngineFixture {
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     dataDir = pattern;
     ASSERT_TRUE(platform::DataFolder::SetRoot(dataDir.string()));
-    platform::Resources::SetRoot(FakeResources::Root());
+    platform::Resources::SetRoot(testing_support::StandInArt::Root());
   }
   void TearDown() override {
     EngineFixture::TearDown();
