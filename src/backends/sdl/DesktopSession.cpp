@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/GameRuntime.h"
+#include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/FramePacer.h"
 #include "platform/adsdk/TestAdNetwork.h"
 #include "platform/device/Application.h"
@@ -40,6 +41,7 @@ DesktopSession::~DesktopSession() {
   platform::Application::SetUrlOpener(nullptr);
   drawer_.reset();
   window_.reset();
+  shot_.reset();
   audio_.reset();
 }
 
@@ -51,27 +53,45 @@ int DesktopSession::Run(const app::Options& options) {
     return 1;
   };
   if (!app::GameRuntime::Setup(options, error)) return fail(error);
-  window_ = SdlWindow::Open(SdlWindow::Kind::Desktop, kTitle, options.windowWidth, options.windowHeight, error);
-  if (!window_) return fail(error);
-  drawer_ = std::make_unique<SceneDrawer>(window_->Renderer());
-  drawer_->Texts().InstallAsMeasure();
-  audio_ = std::make_unique<SdlAudio>();
-  if (audio_->IsOpen()) platform::AudioSource::SetBackend(audio_.get());
-  platform::Application::SetUrlOpener(OpenWebAddress);
+  const bool picture = options.mode == app::Options::Mode::Screenshot;
+  SceneDrawer* drawer = nullptr;
+  if (picture) {
+    shot_ = OffscreenShot::Create(options.windowWidth, options.windowHeight, error);
+    if (!shot_) return fail(error);
+    drawer = &shot_->Drawer();
+  } else {
+    window_ = SdlWindow::Open(SdlWindow::Kind::Desktop, kTitle, options.windowWidth, options.windowHeight, error);
+    if (!window_) return fail(error);
+    drawer_ = std::make_unique<SceneDrawer>(window_->Renderer());
+    drawer = drawer_.get();
+    audio_ = std::make_unique<SdlAudio>();
+    if (audio_->IsOpen()) platform::AudioSource::SetBackend(audio_.get());
+    platform::Application::SetUrlOpener(OpenWebAddress);
+  }
+  drawer->Texts().InstallAsMeasure();
   platform::adsdk::TestAdNetwork::Instance().SetScreenWidthPx(platform::Screen::Width());
   if (!app::GameRuntime::Boot(error)) return fail(error);
 
   int status = 0;
   try {
-    Loop(ExitAfterFrames());
+    if (!picture) Loop(ExitAfterFrames());
+    else if (!TakePicture(options, error)) throw std::runtime_error(error);
   } catch (const std::exception& e) {
     std::cerr << "dressup: " << e.what() << "\n";
     status = 1;
   }
-  // However the loop ended, the game hears that it quits and the preference store is flushed.
+  // However the session ended, the game hears that it quits and the preference store is flushed.
   app::GameRuntime::Quit();
   app::GameRuntime::Shutdown();
   return status;
+}
+
+bool DesktopSession::TakePicture(const app::Options& options, std::string& error) {
+  const double end = platform::Time::Now() + options.screenshotAfter - 1e-9;
+  do {
+    platform::HeadlessBackend::Step();
+  } while (platform::Time::Now() < end && !platform::Application::QuitRequested());
+  return shot_->Write(options.screenshotFile, error);
 }
 
 void DesktopSession::Loop(long long exitAfterFrames) {

@@ -3,11 +3,15 @@
 // and the overlay pass are drawn and presented, and the loop waits out the rest of the frame at the
 // target frame rate. It ends when the game asks to quit or the window is closed; then the game hears
 // the quit notification and the preference store is flushed.
+// For `--screenshot FILE --after S` the same session runs without a window: S seconds of game time on
+// the fixed-step clock (at least one frame), then one offscreen picture of the frame, as the window
+// would have shown it.
 #pragma once
 #include <memory>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "backends/sdl/OffscreenShot.h"
 #include "backends/sdl/SceneDrawer.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlInput.h"
@@ -31,10 +35,12 @@ class DesktopSession {
 
  private:
   void Loop(long long exitAfterFrames);
+  bool TakePicture(const app::Options& options, std::string& error);
 
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<SceneDrawer> drawer_;
   std::unique_ptr<SdlAudio> audio_;
+  std::unique_ptr<OffscreenShot> shot_;
   SdlInput input_;
 };
 

@@ -6,44 +6,15 @@
 #include <iostream>
 #include <memory>
 
-#include "app/GameRuntime.h"
 #include "app/ScriptDriver.h"
-#include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/DesktopSession.h"
 #include "backends/sdl/OffscreenShot.h"
-#include "platform/device/Application.h"
-#include "platform/engine/Time.h"
 
 namespace sdlbackend {
 namespace {
 
 constexpr const char* kOrg = "Tarnwell Studio";
 constexpr const char* kApp = "DressUpStars";
-
-// `dressup --screenshot FILE --after S`: the game runs S seconds of game time on the fixed-step
-// clock (at least one frame), then its frame is drawn offscreen, as the window would show it.
-int RunScreenshot(const app::Options& options) {
-  std::string error;
-  auto fail = [&](const std::string& message) {
-    std::cerr << "dressup: " << message << "\n";
-    app::GameRuntime::Shutdown();
-    return 1;
-  };
-  if (!app::GameRuntime::Setup(options, error)) return fail(error);
-  auto shot = OffscreenShot::Create(options.windowWidth, options.windowHeight, error);
-  if (!shot) return fail(error);
-  shot->Drawer().Texts().InstallAsMeasure();
-  if (!app::GameRuntime::Boot(error)) return fail(error);
-  const double end = platform::Time::Now() + options.screenshotAfter - 1e-9;
-  do {
-    platform::HeadlessBackend::Step();
-  } while (platform::Time::Now() < end && !platform::Application::QuitRequested());
-  const bool ok = shot->Write(options.screenshotFile, error);
-  app::GameRuntime::Quit();
-  if (!ok) return fail(error);
-  app::GameRuntime::Shutdown();
-  return 0;
-}
 
 }  // namespace
 
@@ -58,7 +29,6 @@ int Run(const app::Options& options) {
     o.dataDir = pref;
     SDL_free(pref);
   }
-  if (o.mode == app::Options::Mode::Screenshot) return RunScreenshot(o);
   DesktopSession session;
   return session.Run(o);
 }
