@@ -115,7 +115,7 @@ inline std::string AnswerAgeGate() {
 // Interstitials that come on ad-marked transitions are closed.
 inline std::string MakeAndSaveCover() {
   return "tap Canvas/Background/Play\nwait 1.5\n"
-         "tap Canvas/Background/NextGirl\n"
+         "tap Canvas/Background/NextGirl\nwait 0.6\n"  // the arrows cool down for half a second
          "tap Canvas/Background/Next\nwait 1.5\n"
          "tap Canvas/Background/CategoryWindow/Categories/Cat2\n"
          "tap Canvas/Background/Items/Window/List/Strip/Item3\n"

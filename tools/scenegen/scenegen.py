@@ -346,9 +346,9 @@ def settings_panel():
     consent = obj("ConsentPage", box(70, 170, pw, ph), [image(UI["panel"])], active=False, children=[
         obj("Title", box(0, 40, pw, 120, pw, ph), [text("Ads", 80)]),
         obj("Explain", box(60, 180, 820, 240, pw, ph), [text("Personalised ads for grown-ups? Children always get non-personalised ads.", 40, bold=False)]),
-        obj("YesConsent", box(120, 460, 300, 200, pw, ph), [image(UI["toggle_off"]), {"type": "Toggle", "allowSwitchOff": False}] + sound(),
+        obj("YesConsent", box(120, 460, 300, 200, pw, ph), [image(UI["toggle_off"]), {"type": "Toggle", "allowSwitchOff": False}],
             children=[obj("Label", box(0, 200, 300, 80, 300, 200), [text("Yes", 48)])]),
-        obj("NoConsent", box(520, 460, 300, 200, pw, ph), [image(UI["toggle_off"]), {"type": "Toggle", "allowSwitchOff": False}] + sound(),
+        obj("NoConsent", box(520, 460, 300, 200, pw, ph), [image(UI["toggle_off"]), {"type": "Toggle", "allowSwitchOff": False}],
             children=[obj("Label", box(0, 200, 300, 80, 300, 200), [text("No", 48)])]),
         icon_button("WithdrawConsent", box(370, 820, 200, 200, pw, ph), UI["no"],
                     bind(S + "/WithdrawPage", "GameObject.SetActive", True), bind(S + "/ConsentPage", "GameObject.SetActive", False)),
@@ -381,14 +381,14 @@ def age_gate():
     pw, ph = 940, 1300
     def dropdown(name, x, placeholder):
         return obj(name, box(x, 380, 260, 150, pw, ph), [image(UI["dropdown"]),
-                                                         {"type": "Dropdown", "options": [placeholder], "visibleEntries": 6}] + sound())
+                                                         {"type": "Dropdown", "options": [placeholder], "visibleEntries": 6}])
     panel = obj("AgePanel", fill(), active=False, comps=[image(None, [0.25, 0.1, 0.3, 0.75])], children=[
         obj("Card", box(70, 300, pw, ph), [image(UI["panel"])], children=[
             obj("Cake", box(370, 40, 200, 200, pw, ph), [image(UI["birthday"], raycast=False)]),
             obj("Ask", box(40, 250, 860, 110, pw, ph), [text("When were you born?", 64)]),
             dropdown("Year", 40, "Year"), dropdown("Month", 340, "Month"), dropdown("Day", 640, "Day"),
-            icon_button("Ok", box(180, 900, 220, 220, pw, ph), UI["ok"], bind(G, "AgeData.OnPressOk"), bind(G, "AgeData.PlayButtonSFX"), clicky=False),
-            icon_button("Cancel", box(540, 900, 220, 220, pw, ph), UI["no"], bind(G, "AgeData.OnPressCancel"), bind(G, "AgeData.PlayButtonSFX"), clicky=False),
+            icon_button("Ok", box(180, 900, 220, 220, pw, ph), UI["ok"], bind(G, "AgeData.PlayButtonSFX"), bind(G, "AgeData.OnPressOk"), clicky=False),
+            icon_button("Cancel", box(540, 900, 220, 220, pw, ph), UI["no"], bind(G, "AgeData.PlayButtonSFX"), bind(G, "AgeData.OnPressCancel"), clicky=False),
         ]),
     ])
     incorrect = obj("IncorrectPanel", fill(), active=False, comps=[image(None, [0.25, 0.1, 0.3, 0.75])], children=[
@@ -447,9 +447,9 @@ def character_select():
     gw, gh = 600, 1100
     G = "Canvas/Background/Girl"
     content = [
-        girl("Girl", box(240, 330, gw, gh), comps=[{"type": "CharacterSelect", "Name": "Canvas/Background/NameLabel"},
+        girl("Girl", box(265, 230, 550, 1008), comps=[{"type": "CharacterSelect", "Name": "Canvas/Background/NameLabel"},
                                                   {"type": "CharacterBlink"}]),
-        obj("NameLabel", box(240, 1440, 600, 200), [image(None, raycast=False)]),
+        obj("NameLabel", box(240, 1260, 600, 200), [image(None, raycast=False)]),
         icon_button("PrevGirl", box(20, 800, 200, 200), UI["prev"], bind(G, "CharacterSelect.PrevCharacter"),
                     bind("Canvas/Background/Bubble", "Message.ShowMessage")),
         icon_button("NextGirl", box(860, 800, 200, 200), UI["next"], bind(G, "CharacterSelect.NextCharacter"),
@@ -461,7 +461,7 @@ def character_select():
         icon_button("ResetGirl", box(40, 300, 200, 200), UI["reset"], bind(G, "CharacterSelect.CharacterReset"),
                     bind("Canvas/Background/Bubble", "Message.CheckReset")),
         icon_button("Back", box(20, 20, 180, 180), UI["back"], nav(MENU)),
-        icon_button("Next", box(800, 1640, 240, 240), UI["next"], nav(DRESSUP), extra=[pulse()]),
+        icon_button("Next", box(820, 1480, 220, 220), UI["next"], nav(DRESSUP), extra=[pulse()]),
         obj("Cooldown", comps=[{"type": "ButtonsCooldown", "Butoane": ["Canvas/Background/PrevGirl", "Canvas/Background/NextGirl",
                                                                      "Canvas/Background/Back", "Canvas/Background/Next"]}]),
     ]
@@ -485,17 +485,17 @@ def dress_up():
                          children=[obj("Picture", box(10, 10, 200, 200, 220, 220),
                                        [image("Sprites/PREZENTARE ELEMENTE/B-coafura%d" % k)])]))
     strip_h = ITEMS * item_h + 20
-    items_menu = obj("Items", box(820, 250, 250, 1250), [image(UI["bar"]),
+    items_menu = obj("Items", box(820, 250, 250, 1180), [image(UI["bar"]),
                                                          {"type": "NewScrollMenu", "procMove": 2, "TimerStart": 0.5,
                                                           "ButtonNext": L + "/Down", "ButtonPrev": L + "/Up"}], children=[
-        obj("Window", box(0, 120, 250, 1010, 250, 1250), [{"type": "Mask"}], children=[
+        obj("Window", box(0, 120, 250, 940, 250, 1180), [{"type": "Mask"}], children=[
             obj("List", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "pos": [0, 0], "size": [250, strip_h]}, children=[
                 obj("Strip", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "pos": [0, 0], "size": [250, strip_h]},
                     children=items)]),
             obj("Extent", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "pos": [0, 0], "size": [10, strip_h]}),
         ]),
-        icon_button("Up", box(65, 0, 120, 120, 250, 1250), UI["up"]),
-        icon_button("Down", box(65, 1130, 120, 120, 250, 1250), UI["down"]),
+        icon_button("Up", box(65, 0, 120, 120, 250, 1180), UI["up"]),
+        icon_button("Down", box(65, 1060, 120, 120, 250, 1180), UI["down"]),
     ])
     cat_w = 160
     cats = []
@@ -512,7 +512,7 @@ def dress_up():
     pager = obj("CategoryPager", comps=[{"type": "MenuControls", "MaxPosition": 2, "procRect": 9000,
                                          "NextBut": "Canvas/Background/CatNext", "PrevBut": "Canvas/Background/CatPrev",
                                          "Rect": "Canvas/Background/CategoryWindow/Categories"}])
-    hints = obj("Hints", box(60, 1560, 700, 200), children=[
+    hints = obj("Hints", box(240, 1290, 560, 160), children=[
         obj("Hint1", fill(), [image(UI["hint_category"], raycast=False), {"type": "Animator", "states": [
             {"name": "TextClose", "duration": 0.8, "scale": [[1, 1], [0, 0]]}]}]),
         obj("Hint2", fill(), [image(UI["hint_item"], raycast=False), {"type": "Animator", "states": [
@@ -521,7 +521,7 @@ def dress_up():
     ], comps=[{"type": "TextBoxes", "Text1": "Canvas/Background/Hints/Hint1", "Text2": "Canvas/Background/Hints/Hint2",
                "Text3": "Canvas/Background/Hints/Hint3", "Timer": 4}])
     content = [
-        girl("Girl", box(150, 330, gw, gh), comps=[
+        girl("Girl", box(150, 270, gw, gh), comps=[
             {"type": "LoadCharacterDressup", "Particles": [G + "/Sparkle%d" % k for k in range(7)]},
             {"type": "CharacterBlink"}], extra_children=particles(gw, gh)),
         categories_window,
@@ -529,9 +529,9 @@ def dress_up():
         icon_button("CatNext", box(960, 70, 120, 120), UI["next"]),
         pager,
         items_menu,
-        icon_button("Wink", box(40, 1340, 170, 170), UI["wink"], bind(G, "CharacterBlink.StartWink")),
-        icon_button("Back", box(20, 1720, 180, 180), UI["back"], nav(SELECT)),
-        icon_button("Next", box(820, 1620, 240, 240), UI["next"], nav(PHOTO, ad=True), active=False, extra=[pulse()]),
+        icon_button("Wink", box(30, 1120, 170, 170), UI["wink"], bind(G, "CharacterBlink.StartWink")),
+        icon_button("Back", box(20, 1500, 200, 200), UI["back"], nav(SELECT)),
+        icon_button("Next", box(840, 1480, 220, 220), UI["next"], nav(PHOTO, ad=True), active=False, extra=[pulse()]),
         hints,
         obj("Settings60", comps=[{"type": "GameSettings"}]),
     ]
@@ -549,33 +549,33 @@ def photo_girl(name, pw, ph):
 
 def photo_shoot():
     P = "Canvas/Background/"
-    sw, sh = 760, 1160
-    stage = podium("Stage", box(20, 250, sw, sh), sw, sh, buttons={
+    sw, sh = 760, 1060
+    stage = podium("Stage", box(20, 230, sw, sh), sw, sh, buttons={
         "BPereti": P + "Decor/Walls", "BPodea": P + "Decor/Floor", "BLumini": P + "Decor/Lights", "BConfetti": P + "Decor/Confetti"},
-        girl_child=girl("Girl", box((sw - 500) / 2, 200, 500, 917, sw, sh),
+        girl_child=girl("Girl", box((sw - 470) / 2, 150, 470, 862, sw, sh),
                         comps=[{"type": "LoadCharacterDressup", "Particles": []}, {"type": "CharacterBlink"}]))
-    decor = obj("Decor", box(800, 250, 260, 1000), children=[
+    decor = obj("Decor", box(800, 230, 260, 1000), children=[
         icon_button("Walls", box(40, 0, 180, 180, 260, 1000), B + "btnPeretiOff", bind(P + "Stage", "LoadPodium.ChangePereti")),
         icon_button("Floor", box(40, 220, 180, 180, 260, 1000), B + "btnPodeleOff", bind(P + "Stage", "LoadPodium.ChangePodea")),
         icon_button("Lights", box(40, 440, 180, 180, 260, 1000), B + "btnLuminiOff", bind(P + "Stage", "LoadPodium.ChangeLumini")),
         icon_button("Confetti", box(40, 660, 180, 180, 260, 1000), B + "btnConfettiOff", bind(P + "Stage", "LoadPodium.ChangeConfetti")),
     ])
-    fw, fh = 300, 400
+    fw, fh = 290, 380
     frames, numbers, marks = [], [], []
     for k in range(1, 4):
         x = 30 + (k - 1) * 350
-        frames.append(podium("Photo%d" % k, box(x, 1440, fw, fh), fw, fh, active=False,
+        frames.append(podium("Photo%d" % k, box(x, 1330, fw, fh), fw, fh, active=False,
                              girl_child=photo_girl("Girl", fw, fh)))
-        numbers.append(obj("Slot%d" % k, box(x, 1440, fw, fh), [image(UI["slot%d" % k], raycast=False)]))
-        marks.append(icon_button("Delete%d" % k, box(x + fw - 120, 1440 - 20, 140, 140), UI["delete_mark"],
+        numbers.append(obj("Slot%d" % k, box(x, 1330, fw, fh), [image(UI["slot%d" % k], raycast=False)]))
+        marks.append(icon_button("Delete%d" % k, box(x + fw - 120, 1330 - 20, 140, 140), UI["delete_mark"],
                                  bind(P + "Shutter", "PhotosLoad.DeleteElement", k), active=False))
-    frame_bg = [obj("FrameBack%d" % k, box(20 + (k - 1) * 350, 1430, 320, 420), [image(UI["photo_frame"], raycast=False)]) for k in range(1, 4)]
+    frame_bg = [obj("FrameBack%d" % k, box(20 + (k - 1) * 350, 1320, 310, 400), [image(UI["photo_frame"], raycast=False)]) for k in range(1, 4)]
     content = [stage, decor] + frame_bg + frames + numbers + marks + [
-        icon_button("Shutter", box(850, 1250, 180, 180), UI["shutter"], bind(P + "Shutter", "PhotosLoad.AddPhoto", True),
+        icon_button("Shutter", box(850, 1100, 180, 180), UI["shutter"], bind(P + "Shutter", "PhotosLoad.AddPhoto", True),
                     extra=[{"type": "PhotosLoad", "Contents": [P + "Photo%d" % k for k in range(1, 4)],
                             "Numbers": [P + "Slot%d" % k for k in range(1, 4)], "Xuri": [P + "Delete%d" % k for k in range(1, 4)],
                             "Personaj": P + "Stage/Girl", "NextBut": P + "Next", "CameraFlash": P + "Flash"}]),
-        icon_button("Mirror", box(40, 1260, 160, 160), UI["mirror"], bind(P + "Shutter", "PhotosLoad.ChangeOrientation")),
+        icon_button("Mirror", box(40, 1110, 160, 160), UI["mirror"], bind(P + "Shutter", "PhotosLoad.ChangeOrientation")),
         icon_button("Back", box(20, 20, 180, 180), UI["back"], nav(DRESSUP)),
         icon_button("Next", box(860, 20, 200, 200), UI["next"], nav(MAGAZINE, ad=True), extra=[pulse()]),
         obj("Flash", fill(), [image(UI["flash"], raycast=False), {"type": "Animator", "states": [
@@ -593,9 +593,9 @@ def photo_shoot():
 
 def magazine():
     P = "Canvas/Background/"
-    cw, ch = 660, 880
+    cw, ch = 630, 840
     C = P + "Cover/"
-    cover = obj("Cover", box(40, 230, cw, ch), [image(UI["cover_blank"]),
+    cover = obj("Cover", box(50, 220, cw, ch), [image(UI["cover_blank"]),
                                                {"type": "LoadRevista", "Contents": [P + "Thumb%d" % k for k in range(1, 4)],
                                                 "BCoperta": P + "Tools/Frame", "BTitlu": P + "Tools/Title",
                                                 "BSubtitlu": P + "Tools/Subtitle", "BFiltre": P + "Tools/Filter"}], children=[
@@ -606,22 +606,22 @@ def magazine():
         obj("Title", fill(), [image(None, raycast=False, enabled=False)]),
         obj("PickHint", box(130, 290, 400, 300, cw, ch), [image(UI["pick_photo"], raycast=False)]),
     ])
-    tools = obj("Tools", box(740, 230, 300, 880), children=[
+    tools = obj("Tools", box(740, 220, 300, 880), children=[
         icon_button("Frame", box(50, 0, 200, 200, 300, 880), B + "btnFrameRevistaOff", bind(P + "Cover", "LoadRevista.ChangeCoperta")),
         icon_button("Title", box(50, 225, 200, 200, 300, 880), B + "btnTitluriOff", bind(P + "Cover", "LoadRevista.ChangeTitlu")),
         icon_button("Subtitle", box(50, 450, 200, 200, 300, 880), B + "btnSubtitluriOff", bind(P + "Cover", "LoadRevista.ChangeSubtitlu")),
         icon_button("Filter", box(50, 675, 200, 200, 300, 880), B + "btnFiltreOff", bind(P + "Cover", "LoadRevista.ChangeFiltru")),
     ])
-    tw, th = 300, 400
+    tw, th = 270, 360
     thumbs = []
     for k in range(1, 4):
         x = 30 + (k - 1) * 350
-        thumbs.append(obj("ThumbBack%d" % k, box(x - 10, 1190, tw + 20, th + 20), [image(UI["photo_frame"], raycast=False)]))
-        thumbs.append(podium("Thumb%d" % k, box(x, 1200, tw, th), tw, th, girl_child=photo_girl("Girl", tw, th),
+        thumbs.append(obj("ThumbBack%d" % k, box(x - 10, 1100, tw + 20, th + 20), [image(UI["photo_frame"], raycast=False)]))
+        thumbs.append(podium("Thumb%d" % k, box(x, 1110, tw, th), tw, th, girl_child=photo_girl("Girl", tw, th),
                              comps=[image(None, [1, 1, 1, 0.01]), button(bind(P + "Cover", "LoadRevista.ChangePhotoRevista", k))] + sound()))
     content = [cover, tools] + thumbs + [
         obj("Store", comps=[{"type": "SerilizeElements"}]),
-        icon_button("Save", box(800, 1640, 240, 240), UI["save"], bind(P + "Store", "SerilizeElements.SaveDataAddElement"),
+        icon_button("Save", box(820, 1500, 220, 220), UI["save"], bind(P + "Store", "SerilizeElements.SaveDataAddElement"),
                     nav(MENU, ad=True), extra=[pulse()]),
         icon_button("Back", box(20, 20, 180, 180), UI["back"], nav(PHOTO)),
     ]
