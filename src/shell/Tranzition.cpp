@@ -1,5 +1,8 @@
 #include "shell/Tranzition.h"
 
+#include "ads/AdBanner.h"
+#include "ads/AdInterstitial.h"
+#include "ads/AdMob.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -38,11 +41,27 @@ platform::Routine Tranzition::LoadAsync() {
   if (PlayAdd && SoundManager::ActiveAds && SoundManager::NrClickuri > kClicksBeforeAd) {
     AdIsPlayng = true;
     Nrs = SceneIDs;
-    AfterAd();  // the interstitial hand-over comes with the ad layer
+    HandOverToInterstitial();
   } else {
     LoadSceneIndex(SceneIDs);
   }
   co_await platform::NextFrame{};
+}
+
+void Tranzition::HandOverToInterstitial() {
+  // The continuation only touches statics, so it stays safe even if this overlay is gone by the time
+  // the ad closes.
+  ads::AdInterstitial::OnInterstitialClose = AfterAd;
+  ads::AdInterstitial* interstitial = ads::AdMob::Interstitial();
+  if (!interstitial) {
+    // Without an ad manager there is no ad to wait for: the scene change goes on.
+    platform::Debug::Log("Tranzition: no interstitial to hand over to");
+    ads::AdInterstitial::OnInterstitialClose = nullptr;
+    AfterAd();
+    return;
+  }
+  // A show that fails at once has already run the continuation; its error only needs telling.
+  if (auto error = interstitial->Show()) platform::Debug::Log("Tranzition: the interstitial failed to show: " + error->GetMessage());
 }
 
 void Tranzition::AfterAd() {
@@ -52,7 +71,9 @@ void Tranzition::AfterAd() {
 
 void Tranzition::LoadSceneIndex(int _sceneIndex) { platform::SceneManager::LoadSceneAsync(_sceneIndex, SceneLoadCompleted); }
 
-void Tranzition::SetBannerHidden(bool) {}
+void Tranzition::SetBannerHidden(bool hidden) {
+  if (ads::AdBanner* banner = ads::AdMob::Banner()) banner->SetHidden(hidden);
+}
 
 void Tranzition::Declare(platform::TypeBuilder<Tranzition>& t) {
   t.Field("SceneIDs", &Tranzition::SceneIDs).Field("LevelMax", &Tranzition::LevelMax).Field("PlayAdd", &Tranzition::PlayAdd);

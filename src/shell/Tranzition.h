@@ -49,6 +49,8 @@ class Tranzition : public platform::Behaviour {
 
   platform::Routine LoadAsync();
   static void LoadSceneIndex(int _sceneIndex);
+  // Puts AfterAd into the interstitial's continuation slot and asks it to show.
+  static void HandOverToInterstitial();
   // What the interstitial runs when its episode is over.
   static void AfterAd();
   static void SetBannerHidden(bool hidden);
