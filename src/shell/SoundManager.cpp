@@ -10,6 +10,7 @@
 #include "platform/engine/StateReport.h"
 #include "platform/engine/Time.h"
 #include "platform/storage/Prefs.h"
+#include "shell/DeviceKeys.h"
 #include "shell/LinkSettings.h"
 
 namespace shell {
@@ -70,6 +71,14 @@ void SoundManager::ReadVolumes() {
   } catch (const std::exception& e) {
     platform::Debug::Log(std::string("SoundManager: reading the volumes failed: ") + e.what());
   }
+}
+
+void SoundManager::Update() {
+  if (instance == this) DeviceKeys::OnFrame();
+}
+
+void SoundManager::OnApplicationFocus(bool hasFocus) {
+  if (instance == this) DeviceKeys::OnFocus(hasFocus);
 }
 
 void SoundManager::OnDestroy() {

@@ -44,6 +44,9 @@ class SoundManager : public platform::Behaviour {
   void Awake() override;
   // Once per run, on the live one: frame rate, links, stored volumes, the music player.
   void Start() override;
+  // The device keys and the focus changes, on the live one.
+  void Update() override;
+  void OnApplicationFocus(bool hasFocus) override;
   void OnDestroy() override;
 
   static void Declare(platform::TypeBuilder<SoundManager>& t);
