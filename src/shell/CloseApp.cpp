@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "ads/BannerAddControl.h"
 #include "platform/device/AndroidBridge.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Debug.h"
@@ -58,6 +59,7 @@ void CloseApp::ChangeSoundVolume() {
 
 void CloseApp::NoF() {
   Object()->SetActive(false);
+  ads::BannerAddControl::ShowBanner2();
 }
 
 void CloseApp::YesRate() {

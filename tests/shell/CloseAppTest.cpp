@@ -11,13 +11,13 @@
 #include "platform/engine/Debug.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"
-#include "shell/ShellFixture.h"
+#include "shell/AdShellFixture.h"
 #include "shell/SoundManager.h"
 
 namespace shell {
 namespace {
 
-class CloseAppTest : public test::ShellFixture {
+class CloseAppTest : public test::AdShellFixture {
  protected:
   // A dialog under a holder, inactive until opened, with its yes and no buttons; a settings dialog
   // brings its panel of sliders as its first child.
@@ -93,6 +93,23 @@ TEST_F(CloseAppTest, NoClosesTheDialogWhichCanBeOpenedAgain) {
   TapNo();
   EXPECT_FALSE(dialog->ActiveSelf());
   EXPECT_FALSE(platform::Application::QuitRequested());
+}
+
+TEST_F(CloseAppTest, NoLetsTheBannerComeBack) {
+  AddAdManager();
+  platform::GameObject* deTestat = Ui("DeTestat");
+  Ui("First", deTestat)->SetActive(false);
+  Ui("Second", deTestat)->SetActive(false);
+  MakeDialog("Dialog", true, false);
+  GoAndLoadAds();
+  admob->banner->SetHidden(true);  // as the key that opened the dialog did
+  Open();
+  ASSERT_FALSE(BannerVisible());
+
+  platform::Engine::QueueClickOn(dialog->Find("No"));
+  Steps(1);
+  EXPECT_FALSE(dialog->ActiveSelf());
+  EXPECT_TRUE(BannerVisible());
 }
 
 TEST_F(CloseAppTest, OnAndroidYesEndsTheProcessThroughTheBridgeAfterSavingThePreferences) {
