@@ -1,0 +1,181 @@
+#include "ads/AgeData.h"
+
+#include <charconv>
+#include <vector>
+
+#include "ads/AdBanner.h"
+#include "ads/AdMob.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/calendar/Calendar.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/storage/Prefs.h"
+
+namespace ads {
+
+bool AgeData::IsActive = false;
+int AgeData::Age = 0;
+bool AgeData::IsUnderage = false;
+
+namespace {
+int Chosen(const platform::Dropdown* d) { return d ? d->Value() : 0; }
+}  // namespace
+
+int AgeData::Year() const {
+  const int index = Chosen(yearDropdown);
+  if (index != 0 && static_cast<std::size_t>(index) < yearDropdown->options.size()) {
+    const std::string& text = yearDropdown->options[static_cast<std::size_t>(index)];
+    int year = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), year);
+    if (error == std::errc{} && end == text.data() + text.size()) return year;
+  }
+  return platform::Calendar::Now().year;
+}
+
+int AgeData::Month() const {
+  const int index = Chosen(monthDropdown);
+  return index != 0 ? index : platform::Calendar::Now().month;
+}
+
+int AgeData::Day() const {
+  const int index = Chosen(dayDropdown);
+  return index != 0 ? index : platform::Calendar::Now().day;
+}
+
+void AgeData::Start() {
+  AdBanner::SetBannerHidden(true);
+  if (!Load()) return;
+  IsActive = true;
+  if (!yearDropdown || !monthDropdown || !dayDropdown) {
+    platform::Debug::Log("AgeData: the date panel of '" + Object()->Path() + "' lacks a dropdown; only Cancel can answer it");
+    return;
+  }
+  const int thisYear = platform::Calendar::Now().year;
+  std::vector<std::string> years;
+  for (int i = 0; i < kYears; ++i) years.push_back(std::to_string(thisYear - i));
+  yearDropdown->AddOptions(years);
+  std::vector<std::string> months;
+  for (const std::string& name : platform::Calendar::MonthNames())
+    if (!name.empty()) months.push_back(name);
+  monthDropdown->AddOptions(months);
+
+  auto rebuild = [this, alive = LifeToken()](int index) {
+    if (!alive.expired()) GenerateDayDropDown(index);
+  };
+  listenedYear_ = yearDropdown;
+  listenedMonth_ = monthDropdown;
+  yearListener_ = yearDropdown->onValueChanged.AddListener(rebuild);
+  monthListener_ = monthDropdown->onValueChanged.AddListener(rebuild);
+  GenerateDayDropDown(0);
+}
+
+void AgeData::OnDestroy() {
+  if (platform::Dropdown* d = listenedYear_.Get()) d->onValueChanged.RemoveListener(yearListener_);
+  if (platform::Dropdown* d = listenedMonth_.Get()) d->onValueChanged.RemoveListener(monthListener_);
+}
+
+bool AgeData::Load() {
+  if (platform::Prefs::HasKey(ageKey)) {
+    Age = platform::Prefs::GetInt(ageKey, 0);
+    IsUnderage = Age < ageCutoff;
+    RemovePanel();
+    return false;
+  }
+  if (agePanel) agePanel->SetActive(true);
+  return true;
+}
+
+void AgeData::GenerateDayDropDown(int) {
+  if (!dayDropdown) return;
+  dayDropdown->SetValue(0);
+  dayDropdown->TruncateOptions(1);
+  const int days = platform::Calendar::DaysInMonth(Year(), Month());
+  std::vector<std::string> entries;
+  for (int d = 1; d <= days; ++d) entries.push_back(std::to_string(d));
+  dayDropdown->AddOptions(entries);
+}
+
+void AgeData::OnPressOk() {
+  if (Chosen(yearDropdown) != 0 && Chosen(monthDropdown) != 0 && Chosen(dayDropdown) != 0) {
+    // Taken at midnight, so on the birthday itself the new year of age counts.
+    const platform::DateTime birth{Year(), Month(), Day()};
+    const platform::DateTime now = platform::Calendar::Now();
+    Age = now.year - birth.year;
+    if (now < platform::Calendar::AddYears(birth, Age)) Age -= 1;
+    platform::Prefs::SetInt(ageKey, Age);
+    IsUnderage = Age < ageCutoff;
+    AdMob::ResetAdConsentKey();
+    RemovePanel();
+    return;
+  }
+  if (agePanel) agePanel->SetActive(false);
+  if (incorrectText) incorrectText->text = GenerateIncorrectMessage();
+  if (incorrectPanel) incorrectPanel->SetActive(true);
+}
+
+void AgeData::OnPressCancel() {
+  Age = 0;
+  platform::Prefs::SetInt(ageKey, 0);
+  IsUnderage = true;
+  AdMob::ResetAdConsentKey();
+  RemovePanel();
+}
+
+std::string AgeData::GenerateIncorrectMessage() const {
+  std::vector<const char*> missing;
+  if (Chosen(yearDropdown) == 0) missing.push_back("year");
+  if (Chosen(monthDropdown) == 0) missing.push_back("month");
+  if (Chosen(dayDropdown) == 0) missing.push_back("day");
+  std::string message = "Select a ";
+  for (std::size_t i = 0; i < missing.size(); ++i) {
+    if (i > 0) message += i + 1 == missing.size() ? " and " : ", ";
+    message += missing[i];
+  }
+  return message;
+}
+
+void AgeData::RemovePanel() {
+  platform::Prefs::Save();
+  IsActive = false;
+  if (AdMob* manager = platform::SceneManager::FindObjectOfType<AdMob>()) manager->Initialize();
+  AdBanner::SetBannerHidden(false);
+  platform::Engine::Destroy(Object());
+}
+
+void AgeData::PlayButtonSFX() { StartRoutine(PlaySFX()); }
+
+platform::Routine AgeData::PlaySFX() {
+  platform::GameObject* sfx = Object()->CreateChild("SFX");
+  auto* source = sfx->AddComponent<platform::AudioSource>();
+  source->clip = buttonSFX;
+  source->Play();
+  co_await platform::WaitForSeconds{(buttonSFX ? buttonSFX->length : 0.0f) + 0.1f};
+  platform::Engine::Destroy(sfx);
+}
+
+void AgeData::Declare(platform::TypeBuilder<AgeData>& t) {
+  t.Field("agePanel", &AgeData::agePanel)
+      .Field("yearDropdown", &AgeData::yearDropdown)
+      .Field("monthDropdown", &AgeData::monthDropdown)
+      .Field("dayDropdown", &AgeData::dayDropdown)
+      .Field("incorrectPanel", &AgeData::incorrectPanel)
+      .Field("incorrectText", &AgeData::incorrectText)
+      .Field("ageCutoff", &AgeData::ageCutoff)
+      .Field("adMobManager", &AgeData::adMobManager)
+      .Field("buttonSFX", &AgeData::buttonSFX);
+  t.Handler("OnPressOk", &AgeData::OnPressOk)
+      .Handler("OnPressCancel", &AgeData::OnPressCancel)
+      .Handler("PlayButtonSFX", &AgeData::PlayButtonSFX)
+      .Handler("GenerateDayDropDown", &AgeData::GenerateDayDropDown);
+  t.Validate([](const AgeData& a) -> std::string {
+    if (!a.agePanel || !a.yearDropdown || !a.monthDropdown || !a.dayDropdown || !a.incorrectPanel || !a.incorrectText)
+      return "agePanel, the three dropdowns, incorrectPanel and incorrectText must all be set";
+    return "";
+  });
+  t.Static("IsActive", &IsActive).Static("Age", &Age).Static("IsUnderage", &IsUnderage);
+}
+
+DRESSUP_REGISTER(AgeData)
+
+}  // namespace ads

@@ -1,0 +1,117 @@
+#include "ads/SettingsMenu.h"
+
+#include <optional>
+#include <string>
+
+#include "ads/AdBanner.h"
+#include "ads/AdMob.h"
+#include "ads/AgeData.h"
+#include "platform/assets/Resources.h"
+#include "platform/engine/Debug.h"
+#include "platform/storage/Prefs.h"
+#include "shell/SoundManager.h"
+
+namespace ads {
+
+bool SettingsMenu::IsOpen = false;
+
+namespace {
+void SetShown(platform::Button* button, bool shown) {
+  if (button) button->Object()->SetActive(shown);
+}
+// Listens with a liveness check, so a control that outlives the panel never calls into it.
+template <class... A, class F>
+void Listen(platform::Event<A...>& event, const platform::Component& owner, F handler) {
+  event.AddListener([alive = owner.LifeToken(), handler](A... args) {
+    if (!alive.expired()) handler(args...);
+  });
+}
+}  // namespace
+
+void SettingsMenu::CloseSettings() { Object()->SetActive(false); }
+
+void SettingsMenu::OnEnable() {
+  UpdateWithdrawUI();
+  if (PrivacySettings) PrivacySettings->interactable = !AgeData::IsUnderage;
+  const std::string policy = std::string(kPolicyFolder) + (AgeData::IsUnderage ? kUnderagePolicy : kOveragePolicy);
+  if (privacyPolicy) {
+    const std::optional<std::string> text = platform::Resources::LoadText(policy);
+    if (text)
+      privacyPolicy->text = *text;
+    else
+      platform::Debug::Log("SettingsMenu: the privacy policy \"" + policy + "\" is missing");
+  }
+  AdBanner::SetBannerHidden(true);
+  IsOpen = true;
+}
+
+void SettingsMenu::Start() {
+  // Showing the volumes in force is no change of them: nothing is stored here.
+  if (SoundSlider) SoundSlider->SetValueWithoutNotify(shell::SoundManager::SoundVolume);
+  if (MusicSlider) MusicSlider->SetValueWithoutNotify(shell::SoundManager::MusicVolume);
+  if (MusicSlider) Listen(MusicSlider->onValueChanged, *this, [this](float v) { OnMusicChanged(v); });
+  if (SoundSlider) Listen(SoundSlider->onValueChanged, *this, [this](float v) { OnSoundChanged(v); });
+  if (YesConsent) Listen(YesConsent->onValueChanged, *this, [this](bool on) {
+    if (on) SetConsent(true);
+  });
+  if (NoConsent) Listen(NoConsent->onValueChanged, *this, [this](bool on) {
+    if (on) SetConsent(false);
+  });
+  if (YesWithdrawConsent) Listen(YesWithdrawConsent->onClick, *this, [this] { SetConsent(false); });
+}
+
+void SettingsMenu::OnMusicChanged(float value) {
+  shell::SoundManager::MusicVolume = value;
+  shell::SoundManager::ChangeMusicVolume();
+  platform::Prefs::SetFloat(shell::SoundManager::kMusicVolumeKey, value);
+}
+
+void SettingsMenu::OnSoundChanged(float value) {
+  shell::SoundManager::SoundVolume = value;
+  platform::Prefs::SetFloat(shell::SoundManager::kSoundVolumeKey, value);
+}
+
+// The toggles are set without notifying: showing the consent in force is no change of it.
+void SettingsMenu::UpdateWithdrawUI() {
+  const bool consent = AdMob::AdConsent();
+  if (YesConsent) YesConsent->SetIsOnWithoutNotify(consent);
+  if (NoConsent) NoConsent->SetIsOnWithoutNotify(!consent);
+  if (WithdrawConsent) WithdrawConsent->interactable = consent && !AgeData::IsUnderage;
+}
+
+void SettingsMenu::SetConsent(bool v) {
+  AdMob::SetAdConsent(v);
+  UpdateWithdrawUI();
+}
+
+void SettingsMenu::OnDisable() {
+  SetShown(buttonDefaultClosePolicy, true);
+  SetShown(buttonMenuClosePolicy, false);
+  if (settingsPanel) settingsPanel->SetActive(true);
+  for (platform::GameObject* page : nonSettingsPanels)
+    if (page) page->SetActive(false);
+  AdBanner::SetBannerHidden(false);
+  IsOpen = false;
+}
+
+void SettingsMenu::Declare(platform::TypeBuilder<SettingsMenu>& t) {
+  t.Field("MusicSlider", &SettingsMenu::MusicSlider)
+      .Field("SoundSlider", &SettingsMenu::SoundSlider)
+      .Field("privacyPolicy", &SettingsMenu::privacyPolicy)
+      .Field("PrivacySettings", &SettingsMenu::PrivacySettings)
+      .Field("WithdrawConsent", &SettingsMenu::WithdrawConsent)
+      .Field("YesConsent", &SettingsMenu::YesConsent)
+      .Field("NoConsent", &SettingsMenu::NoConsent)
+      .Field("YesWithdrawConsent", &SettingsMenu::YesWithdrawConsent)
+      .Field("soundButtons", &SettingsMenu::soundButtons)
+      .Field("settingsPanel", &SettingsMenu::settingsPanel)
+      .Field("nonSettingsPanels", &SettingsMenu::nonSettingsPanels)
+      .Field("buttonDefaultClosePolicy", &SettingsMenu::buttonDefaultClosePolicy)
+      .Field("buttonMenuClosePolicy", &SettingsMenu::buttonMenuClosePolicy);
+  t.Handler("CloseSettings", &SettingsMenu::CloseSettings);
+  t.Static("IsOpen", &IsOpen);
+}
+
+DRESSUP_REGISTER(SettingsMenu)
+
+}  // namespace ads
