@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -18,8 +19,10 @@ struct RunResult {
 };
 
 RunResult RunDressup(const std::string& args, const std::string& script = "") {
-  const std::string dir = testing::TempDir();
-  const std::string in = dir + "/driver-in.txt", out = dir + "/driver-out.txt", err = dir + "/driver-err.txt";
+  // CTest runs tests in parallel processes: every run gets files of its own.
+  static int runs = 0;
+  const std::string dir = testing::TempDir() + "/driver-" + std::to_string(::getpid()) + "-" + std::to_string(++runs);
+  const std::string in = dir + "-in.txt", out = dir + "-out.txt", err = dir + "-err.txt";
   std::ofstream(in) << script;
   const std::string cmd = std::string(DRESSUP_BINARY) + " " + args + " < " + in + " > " + out + " 2> " + err;
   const int raw = std::system(cmd.c_str());
@@ -34,7 +37,7 @@ RunResult RunDressup(const std::string& args, const std::string& script = "") {
 }
 
 TEST(DriverTest, TwoLineScriptWritesADumpWithEveryKey) {
-  const std::string dump = testing::TempDir() + "/driver-dump.json";
+  const std::string dump = testing::TempDir() + "/driver-dump-" + std::to_string(::getpid()) + ".json";
   const RunResult r = RunDressup("--headless --script - --dump " + dump, "frames 3\nwait 0.5\n");
   ASSERT_EQ(r.status, 0) << r.err;
   std::ifstream f(dump);
