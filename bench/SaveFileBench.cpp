@@ -1,0 +1,45 @@
+// The save file: a cover added to a full file (eleven covers: read, drop the oldest, append, replace
+// the file atomically) next to the atomic replace of the same text alone. The replace is a flush to
+// disk and a rename; the add should cost little more (aim: within 1.2x). Wall-clock times, as the
+// disk's time is most of it.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "BenchGame.h"
+#include "album/SerilizeElements.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/RecordJson.h"
+
+namespace bench {
+namespace {
+
+album::Serilizer ElevenCovers() {
+  album::Serilizer list;
+  for (int k = 0; k < static_cast<int>(album::SerilizeElements::kMaxCovers); ++k) {
+    album::Serilizer2 cover;
+    for (int i = 0; i < album::Serilizer2::kValues; ++i) cover.Vec[static_cast<std::size_t>(i)] = (k + i) % 7;
+    list.Poze.push_back(cover);
+  }
+  return list;
+}
+
+void SaveAddToElevenCovers(benchmark::State& state) {
+  BenchGame game;
+  const std::string text = platform::RecordJson::Serialize(ElevenCovers());
+  if (!platform::DataFolder::WriteAtomic(album::SerilizeElements::kFileName, text)) BenchGame::Fail("cannot write the save file");
+  album::SerilizeElements store;
+  for (auto _ : state) store.SaveDataAddElement();
+  if (album::SerilizeElements::LoadData()->Poze.size() != album::SerilizeElements::kMaxCovers) BenchGame::Fail("the save file lost its cap");
+}
+BENCHMARK(SaveAddToElevenCovers)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void AtomicReplaceAlone(benchmark::State& state) {
+  BenchGame game;
+  const std::string text = platform::RecordJson::Serialize(ElevenCovers());
+  for (auto _ : state) benchmark::DoNotOptimize(platform::DataFolder::WriteAtomic(album::SerilizeElements::kFileName, text));
+}
+BENCHMARK(AtomicReplaceAlone)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace bench
