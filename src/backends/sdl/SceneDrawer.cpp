@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
@@ -64,6 +65,12 @@ bool Visible(const SDL_FRect& r, const CanvasView& v) {
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer) : renderer_(renderer), painter_(renderer), textures_(renderer), text_(renderer) {}
 
+void SceneDrawer::Record(std::vector<SpriteDraw>* into) {
+  record_ = into;
+  painter_.Record(into);
+  text_.Record(into);
+}
+
 void SceneDrawer::DrawFrame(int outputWidth, int outputHeight) {
   painter_.SetView(CanvasView(outputWidth, outputHeight));
   painter_.Clear(kBackdrop);
@@ -74,6 +81,7 @@ void SceneDrawer::DrawFrame(int outputWidth, int outputHeight) {
   DrawOverlay();
   AdOverlay::Draw(painter_, text_, platform::adsdk::TestAdNetwork::Instance().Screen());
   text_.EndFrame();
+  textures_.EndFrame();
 }
 
 void SceneDrawer::DrawObject(platform::GameObject& o) {
@@ -89,7 +97,7 @@ void SceneDrawer::DrawObject(platform::GameObject& o) {
     else if (auto* dropdown = dynamic_cast<platform::Dropdown*>(comp)) DrawDropdownBox(*dropdown);
     else if (auto* bar = dynamic_cast<platform::Scrollbar*>(comp)) DrawScrollbar(*bar);
     else if (auto* particles = dynamic_cast<platform::ParticleSystem*>(comp)) DrawParticles(*particles);
-    else if (dynamic_cast<platform::ScrollRect*>(comp) && o.Rect()) clips = true;
+    else if ((dynamic_cast<platform::ScrollRect*>(comp) || dynamic_cast<platform::Mask*>(comp)) && o.Rect()) clips = true;
   }
   if (o.ChildCount() == 0) return;
   if (clips) painter_.PushClip(painter_.View().ToPixels(o.Rect()->WorldRect()));
@@ -110,7 +118,7 @@ void SceneDrawer::Copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_RendererF
 
 void SceneDrawer::DrawSprite(platform::Sprite& sprite, SDL_FRect box, bool mirrorX, bool mirrorY, Color tint) {
   if (tint.a <= 0) return;
-  const TextureCache::Entry* entry = textures_.Get(sprite);
+  TextureCache::Entry* entry = textures_.Get(sprite);
   if (!entry->texture || sprite.width <= 0 || sprite.height <= 0) return;
   // A cropped sprite's pixels sit in a part of its full canvas; that part of the box gets them.
   const float kx = box.w / static_cast<float>(sprite.width), ky = box.h / static_cast<float>(sprite.height);
@@ -121,8 +129,13 @@ void SceneDrawer::DrawSprite(platform::Sprite& sprite, SDL_FRect box, bool mirro
   if (!Visible(dst, painter_.View())) return;
   const SDL_Color mod{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
   const SDL_BlendMode blend = entry->opaque && mod.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-  const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
-  Copy(entry->texture, dst, static_cast<SDL_RendererFlip>(flip), mod, blend);
+  const auto flip = static_cast<SDL_RendererFlip>((mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0));
+  const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+  if (SDL_Texture* fitted = textures_.FittedCopy(*entry, w, h, flip)) {
+    Copy(fitted, {std::round(dst.x), std::round(dst.y), static_cast<float>(w), static_cast<float>(h)}, SDL_FLIP_NONE, mod, blend);
+    return;
+  }
+  Copy(entry->texture, dst, flip, mod, blend);
 }
 
 void SceneDrawer::DrawImage(const platform::Image& image, platform::GameObject& o) {
