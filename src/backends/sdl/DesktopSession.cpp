@@ -106,6 +106,7 @@ void DesktopSession::Loop(long long exitAfterFrames) {
     network.Tick(platform::Time::Now() + dt);
     platform::Engine::Frame(dt);
     platform::Engine::OverlayPass();
+    audio_->Update();
     const CanvasView out = window_->OutputView();
     drawer_->DrawFrame(out.OutputWidth(), out.OutputHeight());
     SDL_RenderPresent(window_->Renderer());

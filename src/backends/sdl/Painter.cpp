@@ -27,9 +27,11 @@ void Painter::Clear(platform::Color c) {
 void Painter::Fill(const SDL_FRect& r, platform::Color c) {
   if (c.a <= 0) return;
   const SDL_Color s = ToSdl(c);
-  SDL_SetRenderDrawBlendMode(renderer_, s.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  const SDL_BlendMode blend = s.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  SDL_SetRenderDrawBlendMode(renderer_, blend);
   SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
   SDL_RenderFillRectF(renderer_, &r);
+  if (record_) record_->push_back({nullptr, r, SDL_FLIP_NONE, s, blend});
 }
 
 void Painter::Outline(const SDL_FRect& r, float t, platform::Color c) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backends/sdl/CanvasView.h"
+#include "backends/sdl/SpriteDraw.h"
 #include "platform/engine/Math.h"
 
 namespace sdlbackend {
@@ -36,6 +37,9 @@ class Painter {
   // The current clip leaves nothing visible: callers may skip drawing altogether.
   bool ClippedAway() const;
 
+  // While set, every filled rectangle is also appended here (as a draw without a texture).
+  void Record(std::vector<SpriteDraw>* into) { record_ = into; }
+
   static SDL_Color ToSdl(platform::Color c);
 
  private:
@@ -45,6 +49,7 @@ class Painter {
   SDL_Renderer* renderer_;
   CanvasView view_;
   std::vector<SDL_Rect> clips_;
+  std::vector<SpriteDraw>* record_ = nullptr;
 };
 
 }  // namespace sdlbackend

@@ -38,8 +38,9 @@ class SceneDrawer {
   // Draws the whole frame into an output of this size (the caller presents or reads it back).
   void DrawFrame(int outputWidth, int outputHeight);
 
-  // While set, every textured copy of the next frames is also appended here.
-  void Record(std::vector<SpriteDraw>* into) { record_ = into; }
+  // While set, every copy and filled rectangle of the next frames is also appended here (the
+  // sparkles' and controls' shapes are not).
+  void Record(std::vector<SpriteDraw>* into);
 
   TextureCache& Textures() { return textures_; }
   TextRenderer& Texts() { return text_; }

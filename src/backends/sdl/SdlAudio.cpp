@@ -3,12 +3,25 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <optional>
 
 #include "platform/engine/Debug.h"
 
 namespace sdlbackend {
 namespace {
+struct DecodeJob {
+  std::string file;
+  std::promise<Mix_Chunk*> done;
+};
+
+int Decode(void* data) {
+  std::unique_ptr<DecodeJob> job(static_cast<DecodeJob*>(data));
+  job->done.set_value(Mix_LoadWAV(job->file.c_str()));
+  return 0;
+}
+
 int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
@@ -32,20 +45,46 @@ SdlAudio::SdlAudio() {
 SdlAudio::~SdlAudio() {
   if (!open_) return;
   Mix_HaltChannel(-1);
-  for (auto& [file, chunk] : chunks_)
-    if (chunk) Mix_FreeChunk(chunk);
+  for (auto& [file, clip] : clips_) {
+    if (clip.decoder) SDL_WaitThread(clip.decoder, nullptr);
+    if (Mix_Chunk* chunk = clip.chunk.get()) Mix_FreeChunk(chunk);
+  }
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
-Mix_Chunk* SdlAudio::Chunk(const platform::AudioClip& clip) {
-  auto [it, added] = chunks_.try_emplace(clip.file, nullptr);
+SdlAudio::Clip& SdlAudio::ClipFor(const platform::AudioClip& clip) {
+  auto [it, added] = clips_.try_emplace(clip.file);
   if (added) {
-    it->second = Mix_LoadWAV(clip.file.c_str());
-    if (!it->second) platform::Debug::Log("Sound could not be decoded: " + clip.file + " (" + Mix_GetError() + ")");
+    // A long clip (or one of unknown length) is decoded in the background; a click is decoded at once.
+    auto job = std::make_unique<DecodeJob>();
+    job->file = clip.file;
+    it->second.chunk = job->done.get_future().share();
+    if (clip.length <= 0 || clip.length > kDecodeAheadSeconds) it->second.decoder = SDL_CreateThread(Decode, "decode", job.get());
+    if (it->second.decoder) job.release();
+    else Decode(job.release());
   }
   return it->second;
+}
+
+std::optional<Mix_Chunk*> SdlAudio::Ready(const std::string& file) {
+  Clip& clip = clips_.at(file);
+  if (clip.chunk.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
+  Mix_Chunk* chunk = clip.chunk.get();
+  if (!chunk && !clip.reported) {
+    clip.reported = true;
+    platform::Debug::Log("Sound could not be decoded: " + file);
+  }
+  return chunk;
+}
+
+void SdlAudio::Start(platform::AudioSource& source, Mix_Chunk* chunk) {
+  const int ch = Mix_PlayChannel(-1, chunk, source.loop ? -1 : 0);
+  if (ch < 0 || ch >= static_cast<int>(voices_.size())) return;  // every channel busy: this one sound is skipped
+  Mix_Volume(ch, MixVolume(source.Volume()));
+  voices_[static_cast<std::size_t>(ch)] = {&source, source.LifeToken()};
 }
 
 template <class Fn>
@@ -58,18 +97,32 @@ void SdlAudio::ForChannelsOf(const platform::AudioSource& source, Fn&& fn) {
 
 void SdlAudio::Play(platform::AudioSource& source) {
   if (!open_ || !source.clip) return;
-  Mix_Chunk* chunk = Chunk(*source.clip);
-  if (!chunk) return;
   // Playing again restarts the source's sound rather than layering a second one.
   Stop(source);
-  const int ch = Mix_PlayChannel(-1, chunk, source.loop ? -1 : 0);
-  if (ch < 0 || ch >= static_cast<int>(voices_.size())) return;  // every channel busy: this one sound is skipped
-  Mix_Volume(ch, MixVolume(source.Volume()));
-  voices_[static_cast<std::size_t>(ch)] = {&source, source.LifeToken()};
+  ClipFor(*source.clip);
+  const auto chunk = Ready(source.clip->file);
+  if (!chunk) waiting_.push_back({&source, source.LifeToken(), source.clip->file});
+  else if (*chunk) Start(source, *chunk);
+}
+
+void SdlAudio::Update() {
+  std::erase_if(waiting_, [&](Waiting& w) {
+    if (w.alive.expired()) return true;
+    const auto chunk = Ready(w.file);
+    if (!chunk) return false;
+    if (*chunk && w.source->IsPlaying() && w.source->clip && w.source->clip->file == w.file) Start(*w.source, *chunk);
+    return true;
+  });
+}
+
+void SdlAudio::FinishDecoding() {
+  for (auto& [file, clip] : clips_) clip.chunk.wait();
+  Update();
 }
 
 void SdlAudio::Stop(platform::AudioSource& source) {
   if (!open_) return;
+  std::erase_if(waiting_, [&](const Waiting& w) { return w.source == &source; });
   ForChannelsOf(source, [](int ch, Voice& v) {
     Mix_HaltChannel(ch);
     v = {};

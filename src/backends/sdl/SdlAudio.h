@@ -1,12 +1,16 @@
 // The sound players' voice on the desktop: SDL_mixer plays every AudioSource of the scene on a mixer
 // channel of its own (a looping source, such as the music, loops on its channel), at the source's
-// volume. Each clip file is decoded once. Without a usable audio device the game runs silent, with
-// one log line.
+// volume. Each clip file is decoded once; a long clip (the music) is decoded off the main thread, so
+// the game does not stall while it starts, and its player starts sounding once the clip is ready (if
+// it still plays by then). Without a usable audio device the game runs silent, with one log line.
 #pragma once
+#include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +21,8 @@ namespace sdlbackend {
 class SdlAudio final : public platform::AudioBackend {
  public:
   static constexpr int kChannels = 32;
+  // Clips longer than this are decoded in the background.
+  static constexpr float kDecodeAheadSeconds = 2.0f;
 
   SdlAudio();
   ~SdlAudio() override;
@@ -28,6 +34,10 @@ class SdlAudio final : public platform::AudioBackend {
   void Play(platform::AudioSource& source) override;
   void Stop(platform::AudioSource& source) override;
   void VolumeChanged(platform::AudioSource& source) override;
+  // Starts the players whose clips have finished decoding. Main thread, once per frame.
+  void Update();
+  // Waits until every clip being decoded is ready (tests).
+  void FinishDecoding();
 
  private:
   // Who a channel plays for; the token tells a source that is gone from a new one at its address.
@@ -35,13 +45,27 @@ class SdlAudio final : public platform::AudioBackend {
     const platform::AudioSource* source = nullptr;
     std::weak_ptr<void> alive;
   };
-  Mix_Chunk* Chunk(const platform::AudioClip& clip);
+  struct Clip {
+    std::shared_future<Mix_Chunk*> chunk;
+    SDL_Thread* decoder = nullptr;  // an SDL thread, so SDL tidies up what the thread kept
+    bool reported = false;          // a failed decode is logged once
+  };
+  struct Waiting {
+    platform::AudioSource* source;
+    std::weak_ptr<void> alive;
+    std::string file;
+  };
+  Clip& ClipFor(const platform::AudioClip& clip);
+  // The decoded chunk when it is ready (null if it failed, reported once); nullopt while decoding.
+  std::optional<Mix_Chunk*> Ready(const std::string& file);
+  void Start(platform::AudioSource& source, Mix_Chunk* chunk);
   template <class Fn>
   void ForChannelsOf(const platform::AudioSource& source, Fn&& fn);
 
   bool open_ = false;
   std::vector<Voice> voices_;
-  std::map<std::string, Mix_Chunk*> chunks_;
+  std::map<std::string, Clip> clips_;
+  std::vector<Waiting> waiting_;
 };
 
 }  // namespace sdlbackend

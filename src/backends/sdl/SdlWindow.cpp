@@ -42,6 +42,8 @@ SdlWindow::~SdlWindow() {
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // The last one out also lets SDL free what it keeps for the process (hints among them).
+  if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
 CanvasView SdlWindow::OutputView() const {

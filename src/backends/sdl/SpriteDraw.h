@@ -1,5 +1,6 @@
-// One textured copy as the scene drawer issued it: what a bare SDL loop would have to do to put the
-// same pictures on the screen (the benchmarks replay these to measure the engine's overhead).
+// One copy as the scene drawer issued it: a texture copied to a rectangle, or (without a texture) a
+// rectangle filled with the colour. What a bare SDL loop would have to do to put the same pictures
+// on the screen; the benchmarks replay these to measure the engine's overhead.
 #pragma once
 #include <SDL.h>
 

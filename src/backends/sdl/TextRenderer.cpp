@@ -95,9 +95,11 @@ void TextRenderer::Draw(const std::string& text, float pixelSize, bool bold, pla
   if (align == 2) x = box.x + box.w - w;
   const SDL_FRect dst{x, box.y + (box.h - h) / 2, w, h};
   auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-  SDL_SetTextureColorMod(piece.texture, byte(color.r), byte(color.g), byte(color.b));
-  SDL_SetTextureAlphaMod(piece.texture, byte(color.a));
+  const SDL_Color mod{byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+  SDL_SetTextureColorMod(piece.texture, mod.r, mod.g, mod.b);
+  SDL_SetTextureAlphaMod(piece.texture, mod.a);
   SDL_RenderCopyF(renderer_, piece.texture, nullptr, &dst);
+  if (record_) record_->push_back({piece.texture, dst, SDL_FLIP_NONE, mod, SDL_BLENDMODE_BLEND});
 }
 
 void TextRenderer::EndFrame() {

@@ -10,7 +10,9 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
+#include "backends/sdl/SpriteDraw.h"
 #include "platform/engine/Math.h"
 
 namespace sdlbackend {
@@ -37,6 +39,8 @@ class TextRenderer {
   void Draw(const std::string& text, float pixelSize, bool bold, platform::Color color, const SDL_FRect& box, int align = 0);
   // Forgets pieces of text that have not been drawn for a while. Call once per frame.
   void EndFrame();
+  // While set, every copy of a piece of text is also appended here.
+  void Record(std::vector<SpriteDraw>* into) { record_ = into; }
   // Pieces of text rendered into textures so far.
   int Renders() const { return renders_; }
 
@@ -55,6 +59,7 @@ class TextRenderer {
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   std::unordered_map<std::string, Piece> pieces_;
   std::unordered_map<std::string, float> widths_;
+  std::vector<SpriteDraw>* record_ = nullptr;
   long long frame_ = 0;
   int renders_ = 0;
 };

@@ -2,18 +2,22 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 
 #include "platform/engine/Debug.h"
 
 namespace sdlbackend {
 namespace {
 
+constexpr long long kMaxFittedPixels = 4096LL * 4096LL;
+
 // What a sprite's texture handle holds: the cache that made it (caches come and go with their
 // renderers, so the id tells whether the entry is still ours) and the entry itself.
 struct Handle {
   std::uint64_t cacheId;
-  const TextureCache::Entry* entry;
+  TextureCache::Entry* entry;
 };
 
 std::uint64_t NextCacheId() {
@@ -32,29 +36,56 @@ bool AllOpaque(const SDL_Surface* s) {
   return true;
 }
 
+void Flip(SDL_Surface* s, SDL_RendererFlip flip) {
+  auto* base = static_cast<Uint8*>(s->pixels);
+  if (flip & SDL_FLIP_HORIZONTAL)
+    for (int y = 0; y < s->h; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(base + y * s->pitch);
+      std::reverse(row, row + s->w);
+    }
+  if (flip & SDL_FLIP_VERTICAL) {
+    std::vector<Uint8> tmp(static_cast<std::size_t>(s->pitch));
+    for (int y = 0; y < s->h / 2; ++y) {
+      Uint8* a = base + y * s->pitch;
+      Uint8* b = base + (s->h - 1 - y) * s->pitch;
+      std::memcpy(tmp.data(), a, tmp.size());
+      std::memcpy(a, b, tmp.size());
+      std::memcpy(b, tmp.data(), tmp.size());
+    }
+  }
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), id_(NextCacheId()) {
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
-      const Uint32 f = info.texture_formats[i];
-      if (SDL_ISPIXELFORMAT_ALPHA(f) && SDL_BITSPERPIXEL(f) == 32) {
-        format_ = f;
-        break;
-      }
+  if (SDL_GetRendererInfo(renderer_, &info) != 0) return;
+  for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+    const Uint32 f = info.texture_formats[i];
+    if (SDL_ISPIXELFORMAT_ALPHA(f) && SDL_BITSPERPIXEL(f) == 32) {
+      alphaFormat_ = f;
+      break;
     }
-    // The software renderer's smooth scaling is several times slower than its nearest-pixel copy.
-    smooth_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
   }
+  opaqueFormat_ = alphaFormat_;
+  software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  // The software renderer draws into the window's own surface: opaque pixels in that format are
+  // copied row by row, with no conversion.
+  if (software_)
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
+      if (SDL_Surface* target = SDL_GetWindowSurface(window); target && target->format->BytesPerPixel == 4)
+        opaqueFormat_ = target->format->format;
 }
 
 TextureCache::~TextureCache() {
-  for (auto& [file, entry] : byFile_)
+  for (auto& [file, entry] : byFile_) {
     if (entry->texture) SDL_DestroyTexture(entry->texture);
+    for (Fitted& f : entry->fitted)
+      if (f.texture) SDL_DestroyTexture(f.texture);
+  }
 }
 
-const TextureCache::Entry* TextureCache::Get(platform::Sprite& sprite) {
+TextureCache::Entry* TextureCache::Get(platform::Sprite& sprite) {
   if (auto* h = static_cast<const Handle*>(sprite.texture.get()); h && h->cacheId == id_) return h->entry;
   auto& slot = byFile_[sprite.file];
   if (!slot) slot = std::make_unique<Entry>(Load(sprite.file));
@@ -62,31 +93,113 @@ const TextureCache::Entry* TextureCache::Get(platform::Sprite& sprite) {
   return slot.get();
 }
 
+SDL_Texture* TextureCache::Upload(SDL_Surface* s) {
+  // Streaming on the software renderer: its pixels can then be read back for fitted copies.
+  const int access = software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, s->format->format, access, s->w, s->h);
+  if (!t) return nullptr;
+  if (SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch) != 0) {
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  SDL_SetTextureScaleMode(t, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  return t;
+}
+
 TextureCache::Entry TextureCache::Load(const std::string& file) {
   ++decodes_;
   Entry e;
-  SDL_Surface* decoded = IMG_Load(file.c_str());
-  if (!decoded) {
+  SDL_Surface* surface = IMG_Load(file.c_str());
+  if (!surface) {
     platform::Debug::Log("Sprite could not be decoded: " + file + " (" + IMG_GetError() + ")");
     return e;
   }
-  SDL_Surface* native = SDL_ConvertSurfaceFormat(decoded, format_, 0);
-  SDL_FreeSurface(decoded);
-  if (!native) {
+  // Whether every pixel is opaque, told from the decoded pixels where they allow it, so that the
+  // (large) picture is converted only once, straight to the format it is kept in.
+  const SDL_PixelFormat* f = surface->format;
+  if (!f->palette && !SDL_ISPIXELFORMAT_ALPHA(f->format) && SDL_GetColorKey(surface, nullptr) != 0) {
+    e.opaque = true;
+  } else if (!f->palette && f->BytesPerPixel == 4 && f->Amask != 0) {
+    e.opaque = AllOpaque(surface);
+  } else if (SDL_Surface* withAlpha = SDL_ConvertSurfaceFormat(surface, alphaFormat_, 0)) {
+    SDL_FreeSurface(surface);
+    surface = withAlpha;
+    e.opaque = AllOpaque(surface);
+  }
+  const Uint32 target = e.opaque ? opaqueFormat_ : alphaFormat_;
+  if (surface->format->format != target) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, target, 0);
+    SDL_FreeSurface(surface);
+    surface = converted;
+  }
+  if (!surface) {
     platform::Debug::Log("Sprite could not be converted: " + file + " (" + SDL_GetError() + ")");
     return e;
   }
-  e.opaque = AllOpaque(native);
-  e.width = native->w;
-  e.height = native->h;
-  e.texture = SDL_CreateTextureFromSurface(renderer_, native);
-  SDL_FreeSurface(native);
-  if (!e.texture) {
-    platform::Debug::Log("Sprite could not be uploaded: " + file + " (" + SDL_GetError() + ")");
-    return e;
-  }
-  SDL_SetTextureScaleMode(e.texture, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  e.width = surface->w;
+  e.height = surface->h;
+  e.texture = Upload(surface);
+  SDL_FreeSurface(surface);
+  if (!e.texture) platform::Debug::Log("Sprite could not be uploaded: " + file + " (" + SDL_GetError() + ")");
   return e;
+}
+
+SDL_Texture* TextureCache::FittedCopy(Entry& entry, int width, int height, SDL_RendererFlip flip) {
+  if (!software_ || !entry.texture || width <= 0 || height <= 0) return nullptr;
+  if (width == entry.width && height == entry.height && flip == SDL_FLIP_NONE) return nullptr;
+  if (static_cast<long long>(width) * height > kMaxFittedPixels) return nullptr;
+  auto it = std::find_if(entry.fitted.begin(), entry.fitted.end(),
+                         [&](const Fitted& f) { return f.width == width && f.height == height && f.flip == flip; });
+  if (it == entry.fitted.end()) {
+    if (entry.fitted.empty()) withFitted_.push_back(&entry);
+    entry.fitted.push_back({width, height, flip, nullptr, 0, frame_ - 1});
+    it = entry.fitted.end() - 1;
+  }
+  Fitted& f = *it;
+  if (Due(f)) f.texture = MakeFitted(entry, width, height, flip);
+  return f.texture;
+}
+
+bool TextureCache::Due(Fitted& f) const {
+  if (f.lastUsed != frame_) {
+    // Counted once per frame, and only in frames running.
+    f.requests = f.lastUsed == frame_ - 1 ? f.requests + 1 : 1;
+    f.lastUsed = frame_;
+  }
+  return !f.texture && f.requests >= kFitAfterFrames;
+}
+
+SDL_Texture* TextureCache::MakeFitted(const Entry& entry, int width, int height, SDL_RendererFlip flip) {
+  void* pixels = nullptr;
+  int pitch = 0;
+  Uint32 format = 0;
+  if (SDL_QueryTexture(entry.texture, &format, nullptr, nullptr, nullptr) != 0 ||
+      SDL_LockTexture(entry.texture, nullptr, &pixels, &pitch) != 0)
+    return nullptr;
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(pixels, entry.width, entry.height, 32, pitch, format);
+  SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
+  SDL_Texture* made = nullptr;
+  if (source && scaled && SDL_SoftStretchLinear(source, nullptr, scaled, nullptr) == 0) {
+    Flip(scaled, flip);
+    made = Upload(scaled);
+  }
+  SDL_FreeSurface(scaled);
+  SDL_FreeSurface(source);
+  SDL_UnlockTexture(entry.texture);
+  if (made) ++fittedMade_;
+  return made;
+}
+
+void TextureCache::EndFrame() {
+  ++frame_;
+  std::erase_if(withFitted_, [&](Entry* e) {
+    std::erase_if(e->fitted, [&](Fitted& f) {
+      if (frame_ - f.lastUsed <= kDropFittedAfterFrames) return false;
+      if (f.texture) SDL_DestroyTexture(f.texture);
+      return true;
+    });
+    return e->fitted.empty();
+  });
 }
 
 }  // namespace sdlbackend

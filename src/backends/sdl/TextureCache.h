@@ -1,7 +1,12 @@
 // Sprite pixels on one renderer. A sprite file is decoded once, converted to the renderer's native
-// pixel format, and uploaded as a texture; the sprite keeps a handle to it so later frames find the
-// texture without any lookup or decoding. A file that cannot be decoded is logged once and drawn as
-// nothing from then on.
+// pixel format (fully opaque sprites to the output's own format, so copying them is a plain copy),
+// and uploaded as a texture; the sprite keeps a handle to it so later frames find the texture without
+// any lookup or decoding. A file that cannot be decoded is logged once and drawn as nothing.
+//
+// On the software renderer a stretched or mirrored copy costs several times a one-to-one copy, every
+// frame. So a sprite drawn at the same size (and facing) for a few frames running gets a copy made
+// at exactly that size, smoothly scaled, which later frames copy one to one. A size that keeps
+// changing (a pulsing button) is drawn stretched instead; copies unused for a while are dropped.
 #pragma once
 #include <SDL.h>
 
@@ -9,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/assets/Sprite.h"
 
@@ -16,11 +22,23 @@ namespace sdlbackend {
 
 class TextureCache {
  public:
+  struct Fitted {
+    int width = 0, height = 0;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    SDL_Texture* texture = nullptr;  // null until asked for often enough
+    int requests = 0;
+    long long lastUsed = 0;
+  };
   struct Entry {
     SDL_Texture* texture = nullptr;  // null when the file could not be decoded
     int width = 0, height = 0;       // stored pixels
     bool opaque = false;             // every pixel fully opaque: can be copied without blending
+    std::vector<Fitted> fitted;
   };
+
+  // Frames running a size must be asked for before a fitted copy is made.
+  static constexpr int kFitAfterFrames = 3;
+  static constexpr long long kDropFittedAfterFrames = 120;
 
   explicit TextureCache(SDL_Renderer* renderer);
   ~TextureCache();
@@ -28,20 +46,35 @@ class TextureCache {
   TextureCache& operator=(const TextureCache&) = delete;
 
   // The texture for a sprite, decoding its file on first use. Never null; check entry->texture.
-  const Entry* Get(platform::Sprite& sprite);
+  Entry* Get(platform::Sprite& sprite);
+  // On the software renderer, the entry's pixels at exactly width x height with the flip applied,
+  // once that has been asked for in kFitAfterFrames frames; otherwise null (draw the texture itself).
+  SDL_Texture* FittedCopy(Entry& entry, int width, int height, SDL_RendererFlip flip);
+  // Drops fitted copies no longer used. Call once per frame.
+  void EndFrame();
+
   // Files decoded so far (each at most once).
   int Decodes() const { return decodes_; }
-  Uint32 NativeFormat() const { return format_; }
+  // Fitted copies made so far.
+  int FittedCopies() const { return fittedMade_; }
 
  private:
   Entry Load(const std::string& file);
+  SDL_Texture* Upload(SDL_Surface* surface);
+  SDL_Texture* MakeFitted(const Entry& entry, int width, int height, SDL_RendererFlip flip);
+  // Counts one more frame of asking for `f`; true once it has been asked for often enough.
+  bool Due(Fitted& f) const;
 
   SDL_Renderer* renderer_;
-  Uint32 format_ = SDL_PIXELFORMAT_ARGB8888;
-  bool smooth_ = false;
+  Uint32 alphaFormat_ = SDL_PIXELFORMAT_ARGB8888;
+  Uint32 opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;
+  bool software_ = false;
   std::uint64_t id_;
   std::map<std::string, std::unique_ptr<Entry>> byFile_;
+  std::vector<Entry*> withFitted_;
+  long long frame_ = 0;
   int decodes_ = 0;
+  int fittedMade_ = 0;
 };
 
 }  // namespace sdlbackend

@@ -1,5 +1,6 @@
 // Sound players on SDL_mixer (the dummy audio driver): one voice per player, restarted rather than
-// layered, stopped with the player, and a player that is gone is never touched again.
+// layered, stopped with the player, and a player that is gone is never touched again. The test clip
+// is long, so it is decoded in the background as the music is.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -68,6 +69,7 @@ TEST_F(SdlAudioTest, EachPlayerHasOneVoiceAtItsVolume) {
   music->Play();
   music->Play();  // again: restarted, not a second voice
   click->Play();
+  audio->FinishDecoding();
   EXPECT_EQ(Mix_Playing(-1), 2);
   int atHalf = 0;
   for (int ch = 0; ch < sdlbackend::SdlAudio::kChannels; ++ch)
@@ -84,10 +86,23 @@ TEST_F(SdlAudioTest, DestroyedPlayerFallsSilent) {
   auto* music = Player("Music", true);
   Go();
   music->Play();
+  audio->FinishDecoding();
   EXPECT_EQ(Mix_Playing(-1), 1);
   platform::Engine::Destroy(music->Object());
   Frame();
   EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(SdlAudioTest, PlayerStoppedWhileItsClipDecodesStaysSilent) {
+  auto* music = Player("Music", true);
+  Go();
+  music->Play();
+  music->Stop();
+  audio->FinishDecoding();
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  music->Play();
+  audio->FinishDecoding();
+  EXPECT_EQ(Mix_Playing(-1), 1) << "once decoded, the clip plays at once";
 }
 
 TEST_F(SdlAudioTest, UndecodableClipIsSkippedAndReportedOnce) {
@@ -97,7 +112,9 @@ TEST_F(SdlAudioTest, UndecodableClipIsSkippedAndReportedOnce) {
   Go();
   ASSERT_TRUE(a->clip);
   a->Play();
+  audio->FinishDecoding();
   a->Play();
+  audio->FinishDecoding();
   EXPECT_EQ(Mix_Playing(-1), 0);
   int reports = 0;
   for (const auto& line : platform::Debug::Lines()) reports += line.find("bad.wav") != std::string::npos;

@@ -1,0 +1,130 @@
+// Start-up time of the desktop game: from launching the process to its first presented frame,
+// next to a bare SDL program that opens a window and presents once. Both run as child processes on
+// SDL's offscreen video driver with the software renderer and report the moment of their first
+// present on the monotonic clock the two processes share.
+//
+// The bare program is this binary itself: `dressup_bench --bare-first-frame` runs it instead of the
+// benchmarks (decided while the program starts, before the benchmark library's main).
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr const char* kBareFlag = "--bare-first-frame";
+constexpr const char* kMarker = "first-present-ns ";
+
+long long MonotonicNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The bare program: a window of the game's default size, one cleared frame presented.
+int BareFirstFrame() {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+  SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, SDL_WINDOW_SHOWN);
+  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+  if (!renderer) return 1;
+  SDL_SetRenderDrawColor(renderer, 255, 230, 240, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderPresent(renderer);
+  std::printf("%s%lld\n", kMarker, MonotonicNs());
+  std::fflush(stdout);
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}
+
+std::string SelfPath() {
+  std::error_code ec;
+  return std::filesystem::read_symlink("/proc/self/exe", ec).string();
+}
+
+// Launches `argv` with the offscreen set-up and returns the seconds from launch to its first present,
+// or a negative number when it never reported one.
+double SecondsToFirstPresent(const std::vector<std::string>& argv) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, "SDL_", 4) != 0 && std::strncmp(*e, "DRESSUP_", 8) != 0) env.emplace_back(*e);
+  for (const char* v : {"SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy", "DRESSUP_EXIT_AFTER_FRAMES=1"})
+    env.emplace_back(v);
+  std::vector<char*> args, envp;
+  for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  for (auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+
+  int out[2];
+  if (pipe(out) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const long long start = MonotonicNs();
+  const int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::string text;
+  char buffer[256];
+  for (ssize_t n; spawned == 0 && (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+  close(out[0]);
+  if (spawned != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  const auto at = text.find(kMarker);
+  if (at == std::string::npos) return -1;
+  return static_cast<double>(std::stoll(text.substr(at + std::strlen(kMarker))) - start) * 1e-9;
+}
+
+void Measure(benchmark::State& state, const std::vector<std::string>& argv) {
+  for (auto _ : state) {
+    const double seconds = SecondsToFirstPresent(argv);
+    if (seconds < 0) {
+      state.SkipWithError(("no first frame from " + argv[0]).c_str());
+      return;
+    }
+    state.SetIterationTime(seconds);
+  }
+}
+
+void BM_FirstFrameGame(benchmark::State& state) {
+  const std::string dir = std::filesystem::path(SelfPath()).parent_path().string();
+  char data[] = "/tmp/dressup-firstframe-XXXXXX";
+  const std::string dataDir = mkdtemp(data) ? data : "/tmp";
+  Measure(state, {dir + "/dressup", "--data", dataDir});
+  std::error_code ec;
+  std::filesystem::remove_all(dataDir, ec);
+}
+BENCHMARK(BM_FirstFrameGame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_FirstFrameBareSdl(benchmark::State& state) { Measure(state, {SelfPath(), kBareFlag}); }
+BENCHMARK(BM_FirstFrameBareSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Runs while the program starts: with the bare flag first, the process is the bare program and ends
+// here; otherwise the benchmarks run as usual.
+const bool kIsBareProgram = [] {
+  std::ifstream in("/proc/self/cmdline", std::ios::binary);
+  const std::string args((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t first = args.find('\0');
+  if (first == std::string::npos || args.compare(first + 1, std::string::npos, std::string(kBareFlag) + '\0') != 0) return false;
+  std::_Exit(BareFirstFrame());
+}();
+
+}  // namespace

@@ -1,0 +1,213 @@
+#include "backends/sdl/SdlSubtreeRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+#include "backends/sdl/SceneDrawer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
+namespace sdlbackend {
+namespace {
+
+using Size = platform::SubtreeRenderer::Size;
+using Picture = SdlSubtreeRenderer::Picture;
+
+Picture NoPicture() { return Picture(nullptr, SDL_FreeSurface); }
+
+Picture NewSurface(int width, int height, Uint32 format, std::string& error) {
+  Picture p(SDL_CreateRGBSurfaceWithFormat(0, width, height, SDL_BITSPERPIXEL(format), format), SDL_FreeSurface);
+  if (!p) error = std::string("no memory for a picture of ") + std::to_string(width) + " x " + std::to_string(height) + ": " + SDL_GetError();
+  return p;
+}
+
+// A software renderer drawing into a surface of its own; the drawer that uses it must go first.
+class Target {
+ public:
+  Target(int width, int height, std::string& error) : surface_(NewSurface(width, height, SDL_PIXELFORMAT_ARGB8888, error)) {
+    if (!surface_) return;
+    renderer_ = SDL_CreateSoftwareRenderer(surface_.get());
+    if (!renderer_) error = std::string("cannot start the software renderer: ") + SDL_GetError();
+  }
+  ~Target() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+  }
+  Target(const Target&) = delete;
+  Target& operator=(const Target&) = delete;
+
+  explicit operator bool() const { return renderer_ != nullptr; }
+  SDL_Renderer* Renderer() const { return renderer_; }
+
+  // What was drawn inside `r`, read back (ARGB8888).
+  Picture Read(const SDL_Rect& r, std::string& error) const {
+    Picture p = NewSurface(r.w, r.h, SDL_PIXELFORMAT_ARGB8888, error);
+    if (p && SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, p->pixels, p->pitch) != 0) {
+      error = std::string("cannot read the picture back: ") + SDL_GetError();
+      p.reset();
+    }
+    return p;
+  }
+
+ private:
+  Picture surface_;
+  SDL_Renderer* renderer_ = nullptr;
+};
+
+// The read-back pixels at the size asked for, as the RGB24 picture (a picture has no transparency).
+Picture Finish(Picture drawn, Size size, std::string& error) {
+  if (!drawn) return drawn;
+  if (drawn->w != size.width || drawn->h != size.height) {
+    Picture scaled = NewSurface(size.width, size.height, SDL_PIXELFORMAT_ARGB8888, error);
+    if (!scaled) return scaled;
+    SDL_SetSurfaceBlendMode(drawn.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitScaled(drawn.get(), nullptr, scaled.get(), nullptr) != 0) {
+      error = std::string("cannot scale the picture: ") + SDL_GetError();
+      return NoPicture();
+    }
+    drawn = std::move(scaled);
+  }
+  Picture rgb(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_RGB24, 0), SDL_FreeSurface);
+  if (!rgb) error = std::string("cannot convert the picture: ") + SDL_GetError();
+  return rgb;
+}
+
+// A drawer that can draw one subtree alone, with `area` of the canvas filling an output of w x h.
+template <class Drawer>
+concept DrawsSubtreesAlone = requires(Drawer& d, platform::GameObject& o, const platform::Rect& area, int w, int h) {
+  d.DrawSubtree(o, area, w, h);
+};
+
+template <class Drawer>
+Picture DrawWith(platform::GameObject& root, const platform::Rect& area, Size size, std::string& error) {
+  if constexpr (DrawsSubtreesAlone<Drawer>) {
+    Target target(size.width, size.height, error);
+    if (!target) return NoPicture();
+    Drawer drawer(target.Renderer());
+    drawer.DrawSubtree(root, area, size.width, size.height);
+    return Finish(target.Read({0, 0, size.width, size.height}, error), size, error);
+  } else {
+    // Until the drawer can draw a subtree on its own: the whole frame at the scale that gives the
+    // subtree its size, and the subtree's rectangle cut out of it. Anything the frame draws over
+    // that rectangle is then in the picture too.
+    const double scale = static_cast<double>(size.width) / area.w;
+    const int frameWidth = static_cast<int>(std::ceil(platform::RectTransform::kCanvasWidth * scale));
+    const int frameHeight = static_cast<int>(std::ceil(platform::RectTransform::kCanvasHeight * scale));
+    if (frameWidth > platform::SubtreeRenderer::kMaxSide || frameHeight > platform::SubtreeRenderer::kMaxSide) {
+      error = "the object is too small on the canvas for a picture of " + std::to_string(size.width) + " pixels";
+      return NoPicture();
+    }
+    Target target(frameWidth, frameHeight, error);
+    if (!target) return NoPicture();
+    Drawer drawer(target.Renderer());
+    drawer.DrawFrame(frameWidth, frameHeight);
+    const SDL_FRect at = drawer.View().ToPixels(area);
+    SDL_Rect cut{static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)), static_cast<int>(std::lround(at.w)),
+                 static_cast<int>(std::lround(at.h))};
+    const SDL_Rect frame{0, 0, frameWidth, frameHeight};
+    if (!SDL_IntersectRect(&cut, &frame, &cut)) {
+      error = "the object lies outside the screen";
+      return NoPicture();
+    }
+    return Finish(target.Read(cut, error), size, error);
+  }
+}
+
+// Output for SDL_image's PNG writer: the bytes go to the end of a string.
+size_t AppendBytes(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+  static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+  return count;
+}
+Sint64 Length(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size()); }
+Sint64 Position(SDL_RWops* rw, Sint64 offset, int whence) {
+  // Only "where are we" is answered: the writer never goes back.
+  return offset == 0 && whence != RW_SEEK_SET ? Length(rw) : -1;
+}
+size_t NoRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+int NoClose(SDL_RWops*) { return 0; }
+
+std::uint32_t BigEndian(const std::string& s, std::size_t at) {
+  std::uint32_t v = 0;
+  for (std::size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(s[at + i]);
+  return v;
+}
+
+}  // namespace
+
+SdlSubtreeRenderer::Picture SdlSubtreeRenderer::Draw(platform::GameObject& root, const platform::Rect& area, Size size, std::string& error) {
+  if (!(area.w > 0 && area.h > 0)) {
+    error = "the object's rectangle is empty on the canvas";
+    return NoPicture();
+  }
+  return DrawWith<SceneDrawer>(root, area, size, error);
+}
+
+bool SdlSubtreeRenderer::KeepImageChunksOnly(std::string& png) {
+  constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+  if (png.size() < kSignature.size() || std::string_view(png).substr(0, kSignature.size()) != kSignature) return false;
+  std::string kept(kSignature);
+  // Each chunk: length (4 bytes, big-endian), type (4), data (length), CRC (4).
+  for (std::size_t at = kSignature.size(); at + 12 <= png.size();) {
+    const std::uint32_t length = BigEndian(png, at);
+    if (length > png.size() - at - 12) return false;
+    const std::string_view type(png.data() + at + 4, 4);
+    const std::size_t whole = 12 + static_cast<std::size_t>(length);
+    if (type == "IHDR" || type == "PLTE" || type == "IDAT" || type == "IEND") kept.append(png, at, whole);
+    at += whole;
+    if (type == "IEND") {
+      png = std::move(kept);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool SdlSubtreeRenderer::EncodePng(SDL_Surface* picture, std::string& png, std::string& error) {
+  png.clear();
+  SDL_RWops* out = SDL_AllocRW();
+  if (!out) {
+    error = std::string("no memory for the PNG writer: ") + SDL_GetError();
+    return false;
+  }
+  out->type = SDL_RWOPS_UNKNOWN;
+  out->hidden.unknown.data1 = &png;
+  out->size = Length;
+  out->seek = Position;
+  out->read = NoRead;
+  out->write = AppendBytes;
+  out->close = NoClose;
+  const bool written = IMG_SavePNG_RW(picture, out, 0) == 0;
+  SDL_FreeRW(out);
+  if (!written) {
+    error = std::string("cannot encode the picture as PNG: ") + IMG_GetError();
+    return false;
+  }
+  if (!KeepImageChunksOnly(png)) {
+    error = "the PNG writer made something that is not a PNG";
+    return false;
+  }
+  return true;
+}
+
+bool SdlSubtreeRenderer::RenderPng(platform::GameObject& root, Size size, std::string& png, std::string& error) {
+  if (!root.Rect()) {
+    error = "the object has no rectangle to draw";
+    return false;
+  }
+  const Picture picture = Draw(root, root.Rect()->WorldRect(), size, error);
+  return picture && EncodePng(picture.get(), png, error);
+}
+
+namespace {
+// Part of every program that has the backend, from the start.
+SdlSubtreeRenderer& Installed() {
+  static SdlSubtreeRenderer renderer;
+  return renderer;
+}
+const bool kInstalled = (platform::SubtreeRenderer::Install(&Installed()), true);
+}  // namespace
+
+}  // namespace sdlbackend
