@@ -1,0 +1,88 @@
+// The real game (the dressup binary on its headless backend, with the real scene files) played by
+// scripts, the way QA does. One Game is one device: its data folder (save file and preference store)
+// lasts across the sessions played on it, until the Game is gone.
+#pragma once
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "e2e/Session.h"
+
+namespace e2e {
+
+class Game {
+ public:
+  // The date every session starts on unless told otherwise.
+  static constexpr const char* kToday = "2026-06-15T10:00:00";
+
+  explicit Game(const std::string& name) {
+    dir_ = std::filesystem::path(testing::TempDir()) / ("e2e-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_ / "data");
+  }
+  ~Game() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  std::filesystem::path DataDir() const { return dir_ / "data"; }
+
+  // Starts the game, runs the script and lets the game end. "DUMP" on a line of its own becomes a
+  // numbered dump, collected in Session::dumps.
+  Session Play(const std::string& script, const std::string& extraArgs = std::string("--date ") + kToday) {
+    std::string expanded;
+    std::istringstream in(script);
+    int n = 0;
+    for (std::string line; std::getline(in, line);) {
+      if (line == "DUMP") line = "dump " + DumpFile(n++).string();
+      expanded += line + "\n";
+    }
+    for (int k = 0; k < n; ++k) std::filesystem::remove(DumpFile(k));
+    const auto scriptFile = dir_ / "script.txt", finalDump = dir_ / "final.json";
+    std::filesystem::remove(finalDump);
+    std::ofstream(scriptFile) << expanded;
+    const std::string cmd = Quote(DRESSUP_BINARY) + " --headless --data " + Quote(DataDir()) + " --script " + Quote(scriptFile) +
+                            " --dump " + Quote(finalDump) + " " + extraArgs + " > " + Quote(dir_ / "out.txt") + " 2> " +
+                            Quote(dir_ / "err.txt");
+    const int raw = std::system(cmd.c_str());
+    Session s;
+    s.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    s.out = Read(dir_ / "out.txt");
+    s.err = Read(dir_ / "err.txt");
+    for (int k = 0; k < n; ++k) s.dumps.emplace_back(ParseFile(DumpFile(k)));
+    s.last = Dump(ParseFile(finalDump));
+    return s;
+  }
+
+  void WriteDataFile(const std::string& name, const std::string& bytes) const {
+    std::ofstream(DataDir() / name, std::ios::binary) << bytes;
+  }
+  std::string ReadDataFile(const std::string& name) const { return Read(DataDir() / name); }
+  bool HasDataFile(const std::string& name) const { return std::filesystem::exists(DataDir() / name); }
+
+ private:
+  std::filesystem::path DumpFile(int k) const { return dir_ / ("dump" + std::to_string(k) + ".json"); }
+  static std::string Quote(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+  static std::string Read(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+  }
+  static nlohmann::json ParseFile(const std::filesystem::path& p) {
+    auto j = nlohmann::json::parse(Read(p), nullptr, false);
+    return j.is_discarded() ? nlohmann::json(nullptr) : j;
+  }
+
+  std::filesystem::path dir_;
+};
+
+}  // namespace e2e

@@ -1,0 +1,59 @@
+// Paths of the scene objects the end-to-end tests tap and look at, as the scene files name them
+// (each from its scene's root). One place to follow a renamed object.
+#pragma once
+#include <string>
+
+namespace e2e::paths {
+
+inline const std::string kBg = "Canvas/Background/";
+
+// On every screen.
+inline const std::string kBack = kBg + "Back";
+inline const std::string kNext = kBg + "Next";
+inline const std::string kExitDialog = kBg + "MenuClose/ExitDialog";
+inline const std::string kExitYes = kExitDialog + "/Card/Yes";
+inline const std::string kExitNo = kExitDialog + "/Card/No";
+
+// Menu.
+inline const std::string kPlay = kBg + "Play";
+inline const std::string kAlbum = kBg + "Album";
+inline const std::string kSettingsButton = kBg + "SettingsButton";
+inline const std::string kRateButton = kBg + "RateButton";
+inline const std::string kRate = kBg + "Rate";
+inline const std::string kRateNo = kRate + "/Card/No";
+inline const std::string kSettings = kBg + "DeTestat/Settings";
+inline const std::string kSettingsMain = kSettings + "/MainPage";
+inline const std::string kSettingsPolicy = kSettings + "/PolicyPage";
+inline const std::string kPolicyButton = kSettingsMain + "/PolicyButton";
+inline const std::string kAgeGate = kBg + "AgeGate";
+inline const std::string kAgePanel = kAgeGate + "/AgePanel";
+inline const std::string kAgeCard = kAgePanel + "/Card/";
+inline const std::string kAgeIncorrect = kAgeGate + "/IncorrectPanel";
+inline const std::string kAgeIncorrectText = kAgeIncorrect + "/Card/Message";
+inline const std::string kAgeIncorrectBack = kAgeIncorrect + "/Card/Back";
+inline const std::string kAlbumView = kBg + "DeTestat/AlbumView";
+inline const std::string kAlbumPrev = kAlbumView + "/Prev";
+inline const std::string kAlbumNext = kAlbumView + "/Next";
+inline const std::string kAlbumDelete = kAlbumView + "/Delete";
+inline const std::string kAlbumClose = kAlbumView + "/Close";
+inline const std::string kAlbumCover = kAlbumView + "/Frame/Cover/";
+inline const std::string kAlbumGirl = kAlbumCover + "Personaj";
+
+// Character selection.
+inline const std::string kNextGirl = kBg + "NextGirl";
+
+// Dress-up.
+inline std::string Category(int k) { return kBg + "CategoryWindow/Categories/Cat" + std::to_string(k); }
+inline std::string Item(int k) { return kBg + "Items/Window/List/Strip/Item" + std::to_string(k); }
+
+// Photo shoot: the four decor buttons in decor order (walls, floor, lights, confetti).
+inline const std::string kDecor[4] = {kBg + "Decor/Walls", kBg + "Decor/Floor", kBg + "Decor/Lights", kBg + "Decor/Confetti"};
+inline const std::string kShutter = kBg + "Shutter";
+inline const std::string kMirror = kBg + "Mirror";
+
+// Magazine: the four cover buttons in record order (frame, title, subtitle, filter).
+inline std::string Thumb(int k) { return kBg + "Thumb" + std::to_string(k); }
+inline const std::string kOverlay[4] = {kBg + "Tools/Frame", kBg + "Tools/Title", kBg + "Tools/Subtitle", kBg + "Tools/Filter"};
+inline const std::string kSave = kBg + "Save";
+
+}  // namespace e2e::paths
