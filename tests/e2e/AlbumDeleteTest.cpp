@@ -1,0 +1,57 @@
+// The menu's album emptied cover by cover: each delete rewrites the save file and the album returns
+// to its first cover; the last one removes the file, closes the album and leaves its button dead.
+#include "e2e/E2eHarness.h"
+
+namespace e2e {
+namespace {
+
+using namespace scripts;
+using testing_support::SaveFile;
+
+TEST(AlbumDeleteTest, DeletingEveryCoverRemovesTheFileAndTheAlbum) {
+  Game game("album-delete");
+  const auto first = SaveFile::MakeCover({{16, 1}});                            // the first girl, frame 1
+  const auto second = SaveFile::MakeCover({{0, 2}, {2, 4}, {16, 2}, {20, 2}});  // the third girl, mirrored, in a dress
+  const auto third = SaveFile::MakeCover({{1, 3}, {16, 3}, {17, 5}, {20, 4}});  // the fifth girl, hairstyle 3, a title
+  game.WriteDataFile("Saves.json", SaveFile::Text({first, second, third}));
+
+  const Session s = game.Play(AnswerAgeGate() + Tap(paths::kAlbum) + "DUMP\n" + Tap(paths::kAlbumNext) + "DUMP\n" +
+                              Tap(paths::kAlbumDelete) + "DUMP\n" + Tap(paths::kAlbumDelete) + "DUMP\n" +
+                              Tap(paths::kAlbumDelete) + "DUMP\n" + Cooldown() + Tap(paths::kAlbum) + "DUMP\n");
+  ASSERT_EQ(s.status, 0) << s.Describe();
+  ASSERT_EQ(s.dumps.size(), 6u);
+
+  ExpectAlbumShows(s.dumps[0], first);
+  EXPECT_TRUE(s.dumps[0].Active(paths::kAlbumPrev));
+  EXPECT_TRUE(s.dumps[0].Active(paths::kAlbumNext));
+  ExpectAlbumShows(s.dumps[1], second);
+
+  // The cover on show (the second) goes; the album is back on the first.
+  const Dump& two = s.dumps[2];
+  EXPECT_EQ(two.Saves(), SaveFile::Text({first, third}));
+  ExpectAlbumShows(two, first);
+  EXPECT_TRUE(two.Active(paths::kAlbumNext));
+
+  const Dump& one = s.dumps[3];
+  EXPECT_EQ(one.Saves(), SaveFile::Text({third}));
+  ExpectAlbumShows(one, third);
+  EXPECT_FALSE(one.Active(paths::kAlbumPrev)) << "one cover left: no arrows";
+  EXPECT_FALSE(one.Active(paths::kAlbumNext));
+
+  const Dump& none = s.dumps[4];
+  EXPECT_EQ(none.Saves(), std::nullopt);
+  EXPECT_FALSE(none.HasDataFile("Saves.json"));
+  EXPECT_FALSE(none.Active(paths::kAlbumView));
+  EXPECT_FALSE(none.Pressable(paths::kAlbum));
+  EXPECT_TRUE(s.Printed("tap ignored: " + paths::kAlbum + " (not interactable)"));
+  EXPECT_FALSE(s.dumps[5].Active(paths::kAlbumView));
+  EXPECT_FALSE(game.HasDataFile("Saves.json"));
+
+  // The next start finds no covers either.
+  const Session later = game.Play(FromSplash() + "DUMP\n");
+  ASSERT_EQ(later.status, 0) << later.Describe();
+  EXPECT_FALSE(later.dumps[0].Pressable(paths::kAlbum));
+}
+
+}  // namespace
+}  // namespace e2e
