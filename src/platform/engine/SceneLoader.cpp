@@ -1,5 +1,7 @@
 #include "platform/engine/SceneLoader.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <set>
 
@@ -35,11 +37,36 @@ json Substitute(const json& j, int k) {
   return j;
 }
 
+// Limits that keep a damaged scene file from running the loader out of time or memory: copies one
+// template may make, and objects one scene may hold (nested templates multiply).
+constexpr std::int64_t kMaxRepeat = 1000;
+constexpr int kMaxObjects = 20000;
+// JSON nesting a scene may have (an object level is two: the object and its "children" array). The
+// loader walks a scene recursively, so a deeper file is refused before anything else looks at it.
+constexpr int kMaxNesting = 200;
+
+// How deeply `root` nests arrays and objects, counted without recursion, up to `limit` + 1.
+int NestingDepth(const json& root, int limit) {
+  std::vector<std::pair<const json*, int>> open{{&root, 1}};
+  int deepest = 0;
+  while (!open.empty()) {
+    auto [j, depth] = open.back();
+    open.pop_back();
+    if (!j->is_structured()) continue;
+    deepest = std::max(deepest, depth);
+    if (deepest > limit) return deepest;
+    for (const json& child : *j) open.emplace_back(&child, depth + 1);
+  }
+  return deepest;
+}
+
 std::vector<json> Expand(const json& object, const std::string& where) {
   if (!object.is_object() || !object.contains("repeat")) return {object};
   const json& r = object["repeat"];
-  if (!r.is_object() || !r.contains("count") || !r["count"].is_number_integer() || r["count"].get<int>() < 0)
+  if (!r.is_object() || !r.contains("count") || !r["count"].is_number_integer() || r["count"].get<std::int64_t>() < 0)
     throw SceneError(where + ": repeat: expects {\"count\": N, \"step\": [dx, dy]}");
+  if (r["count"].get<std::int64_t>() > kMaxRepeat)
+    throw SceneError(where + ": repeat.count: " + r["count"].dump() + " copies; a template makes at most " + std::to_string(kMaxRepeat));
   const int count = r["count"].get<int>();
   float dx = 0, dy = 0;
   if (r.contains("step")) {
@@ -80,6 +107,8 @@ class Builder : public FieldContext {
 
   std::unique_ptr<Scene> Build(const json& root, int index) {
     if (!root.is_object()) throw SceneError(label_ + ": the file must hold a JSON object");
+    if (NestingDepth(root, kMaxNesting) > kMaxNesting)
+      throw SceneError(label_ + ": nested more than " + std::to_string(kMaxNesting) + " levels deep");
     for (auto& [key, v] : root.items())
       if (key != "name" && key != "objects") throw SceneError(label_ + ": unknown key \"" + key + "\"");
     if (!root.contains("name") || !root["name"].is_string()) throw SceneError(label_ + ": \"name\" (a string) is required");
@@ -201,6 +230,8 @@ class Builder : public FieldContext {
     const std::string name = j["name"].get<std::string>();
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     const std::string where = label_ + ": " + path;
+    if (++objectsBuilt_ > kMaxObjects)
+      throw SceneError(where + ": more than " + std::to_string(kMaxObjects) + " objects in one scene");
     auto object = std::make_unique<GameObject>(name);
     static const std::set<std::string> kKeys = {"name", "active", "rect", "position", "scale", "components", "children"};
     for (auto& [key, v] : j.items())
@@ -282,6 +313,7 @@ class Builder : public FieldContext {
   SceneLoader::Options options_;
   std::unique_ptr<Scene> scene_;
   std::vector<PendingComponent> pending_;
+  int objectsBuilt_ = 0;
 };
 
 }  // namespace
