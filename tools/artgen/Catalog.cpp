@@ -162,7 +162,7 @@ void AddScreens(std::vector<Asset>& out) {
   const Round rounds[] = {
       {"play", Icon::kPlay, 0xff5ca8, 400},      {"album", Icon::kAlbum, 0xb58cff, 200},
       {"settings", Icon::kSettings, 0x5cb8ff, 200}, {"more", Icon::kMore, 0xffa94d, 200},
-      {"privacy", Icon::kPrivacy, 0x4fcf9a, 200}, {"rate", Icon::kRate, 0xffc234, 200},
+      {"privacy", Icon::kPolicy, 0x5cb8ff, 200}, {"rate", Icon::kRate, 0xffc234, 200},
       {"back", Icon::kBack, 0xff7a6b, 200},      {"next", Icon::kNext, 0xff5ca8, 200},
       {"prev", Icon::kPrev, 0xff5ca8, 200},      {"close", Icon::kClose, 0xff7a6b, 200},
       {"yes", Icon::kYes, 0x3fc98e, 200},        {"no", Icon::kNo, 0xf0505a, 200},

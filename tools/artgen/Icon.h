@@ -4,7 +4,7 @@
 namespace artgen {
 
 enum class Icon {
-  kPlay, kAlbum, kSettings, kMore, kPrivacy, kRate, kBack, kNext, kPrev, kClose, kYes, kNo, kReset, kMirror,
+  kPlay, kAlbum, kSettings, kMore, kPrivacy, kPolicy, kRate, kBack, kNext, kPrev, kClose, kYes, kNo, kReset, kMirror,
   kShutter, kSave, kDelete, kKeep, kWink, kHome, kMusic, kSound, kUp, kDown, kOk, kExit, kCake,
   kWalls, kFloor, kLights, kConfetti, kFrame, kTitles, kSubtitles, kFilters,
 };

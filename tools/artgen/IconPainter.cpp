@@ -74,6 +74,29 @@ void IconPainter::Paint(Pen& pen, Icon icon, double cx, double cy, double size, 
       cairo_arc(cr, 0, -6, 9, kPi, 2 * kPi);
       pen.Stroke(line, 5);
       break;
+    case Icon::kPolicy:
+      // A written page with a folded corner and a small lock: the privacy policy, set apart from
+      // the shield of the privacy settings.
+      cairo_move_to(cr, -30, -40);
+      cairo_line_to(cr, 12, -40);
+      cairo_line_to(cr, 30, -22);
+      cairo_line_to(cr, 30, 40);
+      cairo_line_to(cr, -30, 40);
+      cairo_close_path(cr);
+      fill();
+      cairo_move_to(cr, 12, -40);
+      cairo_line_to(cr, 12, -22);
+      cairo_line_to(cr, 30, -22);
+      cairo_close_path(cr);
+      pen.Fill(line.WithAlpha(0.35));
+      for (int k = 0; k < 3; ++k) pen.RoundedRect(-20, -24 + k * 14, k == 0 ? 26 : 40, 6, 3);
+      pen.Fill(line);
+      pen.RoundedRect(4, 16, 20, 16, 3);
+      pen.Fill(line);
+      cairo_new_path(cr);
+      cairo_arc(cr, 14, 16, 6, kPi, 2 * kPi);
+      pen.Stroke(line, 4);
+      break;
     case Icon::kRate:
       pen.Star(0, 3, 44, 20, 5);
       fill();
