@@ -1,6 +1,7 @@
 #include "shell/MenuControls.h"
 
 #include "platform/engine/Screen.h"
+#include "platform/ui/RectTransform.h"
 #include "shell/ClickBinding.h"
 #include "shell/SoundManager.h"
 
@@ -21,12 +22,15 @@ void MenuControls::Start() {
 void MenuControls::Step(int direction) {
   if (!Rect) return;
   const float H = static_cast<float>(platform::Screen::Height());
+  // The step comes out in screen pixels while positions are on the reference canvas: converted, a
+  // page is the same stretch of the layout on every screen (the factor is 1 on a 1920-pixel-high one).
+  const float canvasPerPixel = H > 0 ? platform::RectTransform::kCanvasHeight / H : 1.0f;
   const float sign = static_cast<float>(direction);
   platform::Vector3 p = Rect->WorldPosition();
   if (Vertical) {
-    p.y = p.y + sign * procRect * H / kStepDivisor;
+    p.y = p.y + sign * procRect * H / kStepDivisor * canvasPerPixel;
   } else {
-    p.x = p.x + procRect * (H * (sign * kHorizontalStep)) / kStepDivisor;
+    p.x = p.x + procRect * (H * (sign * kHorizontalStep)) / kStepDivisor * canvasPerPixel;
   }
   p.z = 0;
   Rect->SetWorldPosition(p);

@@ -2,6 +2,8 @@
 // on the first and the last page. Screens that carry it play the main song.
 // One step is procRect x H x 18/37 / 10000 horizontally and procRect x H / 10000 vertically (H the
 // screen height in pixels), the same amount both ways, so the counter and ResetPosition stay true.
+// The step is taken in screen pixels and moved on the reference canvas, so it is the same part of the
+// layout on any screen: 1920 x 18/37 canvas units horizontally at procRect 10000.
 #pragma once
 #include <cstdint>
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Screen.h"
 #include "shell/ShellFixture.h"
@@ -12,8 +14,8 @@ namespace {
 
 class MenuControlsTest : public test::ShellFixture {
  protected:
-  void Build(bool vertical) {
-    platform::Screen::Set(1080, 1920);
+  void Build(bool vertical, int screenWidth = 1080, int screenHeight = 1920) {
+    platform::Screen::Set(screenWidth, screenHeight);
     strip = Ui("Strip");
     strip->SetLocalPosition({40, 70, 5});
     next = MakeButton("Next");
@@ -97,6 +99,38 @@ TEST_F(MenuControlsTest, AVerticalPageMovesUpAndBackByTheSameAmount) {
   EXPECT_FLOAT_EQ(At().y, 0);
   EXPECT_FLOAT_EQ(At().x, 0);
 }
+
+// The layout is the same on every screen, so a page must be too: on a phone of another size the last
+// page still shows the end of the strip, not a part short of it or past it.
+struct PageCase {
+  int width, height;
+  bool vertical;
+};
+void PrintTo(const PageCase& c, std::ostream* os) {
+  *os << c.width << "x" << c.height << (c.vertical ? " vertical" : " horizontal");
+}
+
+class MenuControlsPageTest : public MenuControlsTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(MenuControlsPageTest, APageIsTheSameStretchOfTheLayoutOnEveryScreen) {
+  const PageCase c = GetParam();
+  Build(c.vertical, c.width, c.height);
+  Tap(next->Object());
+  if (c.vertical) {
+    EXPECT_NEAR(At().y, 1920, 1e-2);
+    EXPECT_NEAR(At().x, 0, 1e-2);
+  } else {
+    EXPECT_NEAR(At().x, -1920.0 * 18 / 37, 1e-2);
+    EXPECT_NEAR(At().y, 0, 1e-2);
+  }
+  Tap(prev->Object());
+  EXPECT_NEAR(At().x, 0, 1e-2);
+  EXPECT_NEAR(At().y, 0, 1e-2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuControlsPageTest,
+                         ::testing::Values(PageCase{720, 1280, false}, PageCase{1080, 2340, false}, PageCase{1536, 2048, false},
+                                           PageCase{480, 800, false}, PageCase{720, 1280, true}, PageCase{1080, 2340, true}));
 
 TEST_F(MenuControlsTest, AScreenWithTheMenuBringsBackTheMainSong) {
   platform::GameObject* manager = Root("SoundManager");
