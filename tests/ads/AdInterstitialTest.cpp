@@ -30,6 +30,8 @@ class AdInterstitialTest : public AdsFixture {
 
   int runs = 0;
   int requestsWhenRun = -1;
+  // Outlives TearDown, so ad objects made on it are gone before it is.
+  LateShowFailureNetwork lateFailures;
 };
 
 TEST_F(AdInterstitialTest, WithAdsOffTheEpisodeEndsAtOnceWithoutALineOrAReset) {
@@ -101,7 +103,6 @@ TEST_F(AdInterstitialTest, AShowThatFailsAtOnceEndsTheEpisodeBeforeTheErrorReach
 }
 
 TEST_F(AdInterstitialTest, AShowThatFailsAfterItWasAcceptedStillEndsTheEpisodeOnce) {
-  LateShowFailureNetwork lateFailures;
   platform::adsdk::MobileAds::UseNetwork(&lateFailures);
   StartAds();
   Expect();
@@ -123,7 +124,6 @@ TEST_F(AdInterstitialTest, AShowThatFailsAfterItWasAcceptedStillEndsTheEpisodeOn
   EXPECT_FALSE(interstitial->Show().has_value());
   EXPECT_EQ(Logged("Showing interstitial ad"), 2);
   EXPECT_EQ(runs, 0);
-  platform::ProcessState::ResetAll();  // no ad object outlives the stand-in network
 }
 
 TEST_F(AdInterstitialTest, AnEpisodeWithoutAContinuationRunsTheSameWay) {
