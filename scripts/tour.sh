@@ -32,7 +32,7 @@ binary=$1
 outdir=$2
 tour="$(cd "$(dirname "$0")" && pwd)/tour.txt"
 
-[ -f "$binary" ] && [ -x "$binary" ] || fail "no game binary at '$binary' (build it first, e.g. cmake --preset release && cmake --build --preset release)"
+{ [ -f "$binary" ] && [ -x "$binary" ]; } || fail "no game binary at '$binary' (build it first, e.g. cmake --preset release && cmake --build --preset release)"
 binary="$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")"
 [ -r "$tour" ] || fail "the tour script '$tour' is missing"
 if [ "$small" -eq 1 ] && ! command -v pngquant > /dev/null; then
