@@ -44,7 +44,7 @@ inline const std::string kNextGirl = kBg + "NextGirl";
 
 // Dress-up.
 inline std::string Category(int k) { return kBg + "CategoryWindow/Categories/Cat" + std::to_string(k); }
-inline std::string Item(int k) { return kBg + "Items/Window/List/Strip/Item" + std::to_string(k); }
+inline std::string Item(int k) { return kBg + "Items/Window/List/Item" + std::to_string(k); }
 
 // Photo shoot: the four decor buttons in decor order (walls, floor, lights, confetti).
 inline const std::string kDecor[4] = {kBg + "Decor/Walls", kBg + "Decor/Floor", kBg + "Decor/Lights", kBg + "Decor/Confetti"};

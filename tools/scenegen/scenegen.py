@@ -39,7 +39,7 @@ UI = {
     "slider_track": "Sprites/ui/slider-track", "slider_handle": "Sprites/ui/slider-handle",
     "toggle_on": "Sprites/ui/toggle-on", "toggle_off": "Sprites/ui/toggle-off", "dropdown": "Sprites/ui/dropdown",
     "highlight": "Sprites/ui/item-highlight", "transition": "Sprites/ui/transition", "item_tile": "Sprites/ui/item-tile",
-    "cover_blank": "Sprites/ui/cover-blank", "pick_photo": "Sprites/ui/pick-photo", "music": "Sprites/ui/icon-music",
+    "cover_blank": "Sprites/ui/cover-blank", "panel_tall": "Sprites/ui/panel-tall", "pick_photo": "Sprites/ui/pick-photo", "music": "Sprites/ui/icon-music",
     "sound": "Sprites/ui/icon-sound", "shield": "Sprites/ui/icon-shield", "hint_category": "Sprites/ui/hint-category",
     "hint_item": "Sprites/ui/hint-item", "hint_next": "Sprites/ui/hint-next", "glow": "Sprites/ui/glow",
     "bar": "Sprites/ui/bar", "exit": "Sprites/ui/icon-exit", "scroll_track": "Sprites/ui/scroll-track",
@@ -130,7 +130,7 @@ def pulse():
 # --- shared screen furniture -------------------------------------------------------------------
 
 def camera():
-    return obj("Main Camera", position=[540, 960], comps=[{"type": "Camera"}, {"type": "CanvasScript"}])
+    return obj("Main Camera", position=[540, 960], comps=[{"type": "Camera"}, {"type": "CanvasScript", "bannerBG": UI["black"]}])
 
 
 def exit_dialog():
@@ -248,6 +248,8 @@ def loading():
             {"type": "AdInterstitial"}]),
         obj("WardrobeInit", comps=[{"type": "CharacterInit"}]),
         obj("AutoAdvance", comps=[{"type": "TranzitionOutNew", "SceneName": "Menu"}]),
+        # The whole game runs at 60 frames per second from the splash on (smooth sparkles and tweens).
+        obj("FrameRate", comps=[{"type": "GameSettings"}]),
         obj("Canvas", fill(), children=[
             obj("Background", fill(), [image(UI["bg_splash"])], children=[
                 obj("Logo", box(90, 420, 900, 700), [image(UI["logo"], raycast=False),
@@ -255,6 +257,7 @@ def loading():
                                                          {"name": "Pop", "duration": 0.6, "scale": [[0.7, 0.7], [1, 1]]}]}]),
                 obj("Glow", box(340, 1250, 400, 400), [image(UI["glow"], raycast=False), pulse()]),
                 obj("Version", box(40, 1800, 400, 80), [dict(text("", 40, bold=False), alignment=0), {"type": "VersionUpdate"}]),
+                de_testat(),
             ]),
         ]),
     ]
@@ -277,8 +280,8 @@ def album_view():
         obj("Walls", fill(), [image(None, raycast=False)]),
         obj("Floor", box(0, ch * 0.62, cw, ch * 0.38, cw, ch), [image(None, raycast=False)]),
         obj("Lights", fill(), [image(None, raycast=False)]),
-        personaj,
         obj("Confetti", fill(), [image(None, raycast=False, enabled=False)]),
+        personaj,
         obj("FrameLayer", fill(), [image(None, raycast=False, enabled=False)]),
         obj("Filter", fill(), [image(None, raycast=False, enabled=False)]),
         obj("Subtitle", fill(), [image(None, raycast=False, enabled=False)]),
@@ -289,8 +292,8 @@ def album_view():
                P + "/Crown", C + "Walls", C + "Floor", C + "Lights", C + "Confetti", C + "FrameLayer", C + "Filter",
                C + "Subtitle", C + "Title"]
     V = "Canvas/Background/DeTestat/AlbumView"
-    view = obj("AlbumView", fill(), active=False, comps=[image(None, [0.98, 0.9, 0.95, 0.97])], children=[
-        obj("Frame", box(90, 170, 900, 1300), children=[cover]),
+    view = obj("AlbumView", fill(), active=False, comps=[image("Sprites/ui/bg-album")], children=[
+        obj("Frame", box(90, 220, 900, 1300), children=[cover]),
         icon_button("Prev", box(20, 1500, 200, 200), UI["prev"]),
         icon_button("Next", box(860, 1500, 200, 200), UI["next"]),
         icon_button("Delete", box(440, 1500, 200, 200), UI["delete"]),
@@ -303,7 +306,7 @@ def album_view():
 def settings_panel():
     S = "Canvas/Background/DeTestat/Settings"
     pw, ph = 940, 1500
-    main = obj("MainPage", box(70, 170, pw, ph), [image(UI["panel"])], children=[
+    main = obj("MainPage", box(70, 170, pw, ph), [image(UI["panel_tall"])], children=[
         obj("Title", box(0, 40, pw, 120, pw, ph), [text("Settings", 80)]),
         obj("SoundSlider", box(200, 260, 640, 120, pw, ph), [image(UI["slider_track"]),
                                                            {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 1}]),
@@ -311,15 +314,15 @@ def settings_panel():
                                                            {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 1}]),
         obj("SoundIcon", box(50, 250, 140, 140, pw, ph), [image(UI["sound"], raycast=False)]),
         obj("MusicIcon", box(50, 450, 140, 140, pw, ph), [image(UI["music"], raycast=False)]),
-        icon_button("PolicyButton", box(160, 700, 220, 220, pw, ph), UI["privacy"],
+        icon_button("PolicyButton", box(130, 700, 220, 220, pw, ph), UI["privacy"],
                     bind(S + "/PolicyPage", "GameObject.SetActive", True), bind(S + "/MainPage", "GameObject.SetActive", False)),
-        icon_button("PrivacySettings", box(560, 700, 220, 220, pw, ph), UI["shield"],
+        icon_button("PrivacySettings", box(450, 700, 340, 220, pw, ph), UI["shield"],
                     bind(S + "/ConsentPage", "GameObject.SetActive", True), bind(S + "/MainPage", "GameObject.SetActive", False)),
         obj("Version", box(100, 1000, 740, 80, pw, ph), [text("", 40, bold=False), {"type": "VersionUpdate"}]),
         icon_button("Close", box(380, 1180, 180, 180, pw, ph), UI["close"], bind(S, "SettingsMenu.CloseSettings")),
     ])
-    policy = obj("PolicyPage", box(70, 170, pw, ph), [image(UI["panel"])], active=False, children=[
-        obj("Scroll", box(60, 60, 760, 1150, pw, ph), [image(None, [1, 1, 1, 0.6]),
+    policy = obj("PolicyPage", box(70, 170, pw, ph), [image(UI["panel_tall"])], active=False, children=[
+        obj("Scroll", box(60, 170, 760, 1040, pw, ph), [image(None, [1, 1, 1, 0.6]),
                                                        {"type": "ScrollRect", "content": S + "/PolicyPage/Scroll/Content",
                                                         "vertical": True, "horizontal": False,
                                                         "verticalScrollbar": S + "/PolicyPage/Scrollbar"}], children=[
@@ -327,8 +330,8 @@ def settings_panel():
                 [dict(text("", 38, bold=False, align=0, valign=0), type="RichText", raycastTarget=True, autoHeight=True),
                  {"type": "TMPHyperlink"}]),
         ]),
-        obj("Scrollbar", box(840, 200, 60, 870, pw, ph), [image(UI["scroll_track"]), {"type": "Scrollbar", "size": 0.25}]),
-        icon_button("ScrollUp", box(820, 60, 100, 100, pw, ph), UI["up"], bind(S + "/PolicyPage/ScrollUp", "ScrollButtons.Decrement"),
+        obj("Scrollbar", box(840, 290, 60, 800, pw, ph), [image(UI["scroll_track"]), {"type": "Scrollbar", "size": 0.25}]),
+        icon_button("ScrollUp", box(820, 170, 100, 100, pw, ph), UI["up"], bind(S + "/PolicyPage/ScrollUp", "ScrollButtons.Decrement"),
                     extra=[{"type": "ScrollButtons", "Target": S + "/PolicyPage/Scrollbar", "TheOtherButton": S + "/PolicyPage/ScrollDown", "Step": 0.1}]),
         icon_button("ScrollDown", box(820, 1110, 100, 100, pw, ph), UI["down"], bind(S + "/PolicyPage/ScrollDown", "ScrollButtons.Increment"),
                     extra=[{"type": "ScrollButtons", "Target": S + "/PolicyPage/Scrollbar", "TheOtherButton": S + "/PolicyPage/ScrollUp", "Step": 0.1}]),
@@ -343,19 +346,19 @@ def settings_panel():
                     bind(S + "/PolicyPage", "GameObject.SetActive", False), bind(S + "/MainPage", "GameObject.SetActive", True),
                     active=False),
     ])
-    consent = obj("ConsentPage", box(70, 170, pw, ph), [image(UI["panel"])], active=False, children=[
+    consent = obj("ConsentPage", box(70, 170, pw, ph), [image(UI["panel_tall"])], active=False, children=[
         obj("Title", box(0, 40, pw, 120, pw, ph), [text("Ads", 80)]),
         obj("Explain", box(60, 180, 820, 240, pw, ph), [text("Personalised ads for grown-ups? Children always get non-personalised ads.", 40, bold=False)]),
-        obj("YesConsent", box(120, 460, 300, 200, pw, ph), [image(UI["toggle_off"]), {"type": "Toggle", "allowSwitchOff": False}],
-            children=[obj("Label", box(0, 200, 300, 80, 300, 200), [text("Yes", 48)])]),
-        obj("NoConsent", box(520, 460, 300, 200, pw, ph), [image(UI["toggle_off"]), {"type": "Toggle", "allowSwitchOff": False}],
-            children=[obj("Label", box(0, 200, 300, 80, 300, 200), [text("No", 48)])]),
+        obj("YesConsent", box(170, 460, 200, 200, pw, ph), [image(None, [1, 1, 1, 0]), {"type": "Toggle", "allowSwitchOff": False}],
+            children=[obj("Label", box(-50, 200, 300, 80, 200, 200), [text("Yes", 48)])]),
+        obj("NoConsent", box(570, 460, 200, 200, pw, ph), [image(None, [1, 1, 1, 0]), {"type": "Toggle", "allowSwitchOff": False}],
+            children=[obj("Label", box(-50, 200, 300, 80, 200, 200), [text("No", 48)])]),
         icon_button("WithdrawConsent", box(370, 820, 200, 200, pw, ph), UI["no"],
                     bind(S + "/WithdrawPage", "GameObject.SetActive", True), bind(S + "/ConsentPage", "GameObject.SetActive", False)),
         icon_button("Back", box(380, 1180, 180, 180, pw, ph), UI["back"],
                     bind(S + "/ConsentPage", "GameObject.SetActive", False), bind(S + "/MainPage", "GameObject.SetActive", True)),
     ])
-    withdraw = obj("WithdrawPage", box(70, 170, pw, ph), [image(UI["panel"])], active=False, children=[
+    withdraw = obj("WithdrawPage", box(70, 170, pw, ph), [image(UI["panel_tall"])], active=False, children=[
         obj("Question", box(60, 200, 820, 300, pw, ph), [text("Stop personalised ads?", 64)]),
         icon_button("YesWithdraw", box(190, 700, 200, 200, pw, ph), UI["yes"],
                     bind(S + "/WithdrawPage", "GameObject.SetActive", False), bind(S + "/ConsentPage", "GameObject.SetActive", True)),
@@ -383,7 +386,7 @@ def age_gate():
         return obj(name, box(x, 380, 260, 150, pw, ph), [image(UI["dropdown"]),
                                                          {"type": "Dropdown", "options": [placeholder], "visibleEntries": 6}])
     panel = obj("AgePanel", fill(), active=False, comps=[image(None, [0.25, 0.1, 0.3, 0.75])], children=[
-        obj("Card", box(70, 300, pw, ph), [image(UI["panel"])], children=[
+        obj("Card", box(70, 300, pw, ph), [image(UI["panel_tall"])], children=[
             obj("Cake", box(370, 40, 200, 200, pw, ph), [image(UI["birthday"], raycast=False)]),
             obj("Ask", box(40, 250, 860, 110, pw, ph), [text("When were you born?", 64)]),
             dropdown("Year", 40, "Year"), dropdown("Month", 340, "Month"), dropdown("Day", 640, "Day"),
@@ -461,7 +464,7 @@ def character_select():
         icon_button("ResetGirl", box(40, 300, 200, 200), UI["reset"], bind(G, "CharacterSelect.CharacterReset"),
                     bind("Canvas/Background/Bubble", "Message.CheckReset")),
         icon_button("Back", box(20, 20, 180, 180), UI["back"], nav(MENU)),
-        icon_button("Next", box(820, 1480, 220, 220), UI["next"], nav(DRESSUP), extra=[pulse()]),
+        icon_button("Next", box(820, 1480, 220, 220), UI["ok"], nav(DRESSUP), extra=[pulse()]),
         obj("Cooldown", comps=[{"type": "ButtonsCooldown", "Butoane": ["Canvas/Background/PrevGirl", "Canvas/Background/NextGirl",
                                                                      "Canvas/Background/Back", "Canvas/Background/Next"]}]),
     ]
@@ -486,28 +489,28 @@ def dress_up():
                                        [image("Sprites/PREZENTARE ELEMENTE/B-coafura%d" % k)])]))
     strip_h = ITEMS * item_h + 20
     items_menu = obj("Items", box(820, 250, 250, 1180), [image(UI["bar"]),
-                                                         {"type": "NewScrollMenu", "procMove": 2, "TimerStart": 0.5,
+                                                         # One press glides one row: item_h over half a second.
+                                                         {"type": "NewScrollMenu", "procMove": item_h / (220 * 0.5), "TimerStart": 0.5,
                                                           "ButtonNext": L + "/Down", "ButtonPrev": L + "/Up"}], children=[
         obj("Window", box(0, 120, 250, 940, 250, 1180), [{"type": "Mask"}], children=[
-            obj("List", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "pos": [0, 0], "size": [250, strip_h]}, children=[
-                obj("Strip", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "pos": [0, 0], "size": [250, strip_h]},
-                    children=items)]),
+            obj("List", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "pos": [0, 0], "size": [250, strip_h]},
+                children=items),
             obj("Extent", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "pos": [0, 0], "size": [10, strip_h]}),
         ]),
         icon_button("Up", box(65, 0, 120, 120, 250, 1180), UI["up"]),
         icon_button("Down", box(65, 1060, 120, 120, 250, 1180), UI["down"]),
     ])
-    cat_w = 160
+    cat_w = 140
     cats = []
     for k in range(1, 12):
         sprite = B + CATEGORY_BUTTONS[k - 1] + ("On" if k == 1 else "Off")
         cats.append(obj("Cat%d" % k, {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
-                                      "pos": [10 + (k - 1) * cat_w, 0], "size": [150, 150]},
+                                      "pos": [5 + (k - 1) * cat_w, 0], "size": [130, 130]},
                         [image(sprite), button(bind(M, "SelectMenuScript.ChangeSelected", k))] + sound()))
-    categories_window = obj("CategoryWindow", box(110, 40, 860, 180), children=[
+    categories_window = obj("CategoryWindow", box(120, 40, 840, 180), [{"type": "Mask"}], children=[
         obj("Categories", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5], "pos": [0, 0], "size": [11 * cat_w + 20, 180]},
             [{"type": "SelectMenuScript", "NumeButoane": [B + c for c in CATEGORY_BUTTONS], "TerminatieOn": "On",
-              "TerminatieOff": "Off", "Chenar": L + "/Window/List/Strip", "ButtonNext": "Canvas/Background/Next"}],
+              "TerminatieOff": "Off", "Chenar": L + "/Window/List", "ButtonNext": "Canvas/Background/Next"}],
             children=cats)])
     pager = obj("CategoryPager", comps=[{"type": "MenuControls", "MaxPosition": 2, "procRect": 9000,
                                          "NextBut": "Canvas/Background/CatNext", "PrevBut": "Canvas/Background/CatPrev",
@@ -533,7 +536,6 @@ def dress_up():
         icon_button("Back", box(20, 1500, 200, 200), UI["back"], nav(SELECT)),
         icon_button("Next", box(840, 1480, 220, 220), UI["next"], nav(PHOTO, ad=True), active=False, extra=[pulse()]),
         hints,
-        obj("Settings60", comps=[{"type": "GameSettings"}]),
     ]
     return screen("DressUp", "bg_dressup", content)
 
@@ -545,6 +547,14 @@ def photo_girl(name, pw, ph):
     gh = ph * 0.84
     gw = gh * GIRL_W / GIRL_H
     return girl(name, box((pw - gw) / 2, ph * 0.12, gw, gh, pw, ph), comps=[{"type": "LoadCharacterDressup", "Particles": []}])
+
+
+def cover_girl(name, cw, ch):
+    """The girl on a magazine cover: lower and smaller than in a photo, clear of the masthead, placed
+    exactly as the album places her on a saved cover."""
+    gh = ch * 880 / 1200
+    gw = gh * GIRL_W / GIRL_H
+    return girl(name, box((cw - gw) / 2, ch * 250 / 1200, gw, gh, cw, ch), comps=[{"type": "LoadCharacterDressup", "Particles": []}])
 
 
 def photo_shoot():
@@ -599,7 +609,7 @@ def magazine():
                                                {"type": "LoadRevista", "Contents": [P + "Thumb%d" % k for k in range(1, 4)],
                                                 "BCoperta": P + "Tools/Frame", "BTitlu": P + "Tools/Title",
                                                 "BSubtitlu": P + "Tools/Subtitle", "BFiltre": P + "Tools/Filter"}], children=[
-        podium("Photo", fill(), cw, ch, active=False, girl_child=photo_girl("Girl", cw, ch)),
+        podium("Photo", fill(), cw, ch, active=False, girl_child=cover_girl("Girl", cw, ch)),
         obj("FrameLayer", fill(), [image(None, raycast=False, enabled=False)]),
         obj("Filter", fill(), [image(None, raycast=False, enabled=False)]),
         obj("Subtitle", fill(), [image(None, raycast=False, enabled=False)]),
