@@ -1,0 +1,159 @@
+#include "platform/storage/PicturesFolder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/ProcessState.h"
+#include "platform/storage/DataFolder.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kVariable = "XDG_PICTURES_DIR";
+
+struct State {
+  std::string folder;  // set by SetFolder; "" means the user's folder
+  int temporaries = 0;
+};
+State& S() {
+  static State s;
+  return s;
+}
+const bool kRegistered = ProcessState::Register("PicturesFolder", [] { S() = State{}; });
+
+std::string Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? v : "";
+}
+
+// The value of one user-dirs.dirs line, XDG_PICTURES_DIR="$HOME/yyy" or XDG_PICTURES_DIR="/yyy" (the only
+// two forms the file has), with $HOME expanded; "" when the line is another one or malformed.
+std::string ConfigValue(const std::string& line, const std::string& home) {
+  const std::string key = std::string(kVariable) + "=";
+  std::size_t at = line.find_first_not_of(" \t");
+  if (at == std::string::npos || line.compare(at, key.size(), key) != 0) return "";
+  at += key.size();
+  if (at >= line.size() || line[at] != '"') return "";
+  std::string value;
+  bool closed = false;
+  for (std::size_t i = at + 1; i < line.size(); ++i) {
+    if (line[i] == '\\' && i + 1 < line.size()) {
+      value += line[++i];
+    } else if (line[i] == '"') {
+      closed = true;
+      break;
+    } else {
+      value += line[i];
+    }
+  }
+  if (!closed) return "";
+  if (value.rfind("$HOME", 0) == 0 && (value.size() == 5 || value[5] == '/')) {
+    if (home.empty()) return "";
+    return home + value.substr(5);
+  }
+  return value.rfind('/', 0) == 0 ? value : "";
+}
+
+std::string ReadUserDirsConfig(const std::string& home) {
+  std::string configHome = Env("XDG_CONFIG_HOME");
+  if (configHome.empty() || configHome[0] != '/') {
+    if (home.empty()) return "";
+    configHome = home + "/.config";
+  }
+  return DataFolder::ReadAll(configHome + "/user-dirs.dirs").value_or("");
+}
+
+// Moves `from` to `to` unless something already lies at `to`; 0 or the errno of the failure.
+int MoveToFreeName(const fs::path& from, const fs::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // A file system without the exclusive rename: a hard link fails just as surely on a taken name.
+  if (::link(from.c_str(), to.c_str()) == 0) {
+    ::unlink(from.c_str());
+    return 0;
+  }
+  if (errno != EPERM && errno != ENOTSUP) return errno;
+  // No hard links either (FAT cards): look, then rename; only another writer racing us could lose.
+  if (::access(to.c_str(), F_OK) == 0) return EEXIST;
+  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+void SyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+std::nullopt_t Fail(std::string& error, std::string message) {
+  error = std::move(message);
+  Debug::Log("PicturesFolder: " + error);
+  return std::nullopt;
+}
+
+}  // namespace
+
+void PicturesFolder::SetFolder(const std::string& dir) { S().folder = dir; }
+
+std::string PicturesFolder::UserPicturesDir(const char* variable, const std::string& config, const std::string& home) {
+  if (variable && variable[0] == '/') return variable;
+  // The file is read as a shell would source it: the last line for the key wins.
+  std::string found;
+  std::istringstream lines(config);
+  for (std::string line; std::getline(lines, line);)
+    if (std::string value = ConfigValue(line, home); !value.empty()) found = value;
+  if (!found.empty()) return found;
+  return home.empty() ? "" : home + "/Pictures";
+}
+
+std::string PicturesFolder::Folder() {
+  if (!S().folder.empty()) return S().folder;
+  const std::string home = Env("HOME");
+  const std::string dir = UserPicturesDir(std::getenv(kVariable), ReadUserDirsConfig(home), home);
+  return dir.empty() ? "" : (fs::path(dir) / kGameFolder).string();
+}
+
+std::optional<std::string> PicturesFolder::Keep(const std::string& stem, const std::string& extension, const std::string& bytes,
+                                                std::string& error) {
+  if (stem.empty() || stem[0] == '.' || (stem + extension).find('/') != std::string::npos)
+    return Fail(error, "\"" + stem + extension + "\" is not a file name");
+  const std::string folderText = Folder();
+  if (folderText.empty()) return Fail(error, "there is no pictures folder (no home directory is known)");
+  const fs::path folder(folderText);
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (!fs::is_directory(folder)) {
+    return Fail(error, "could not create the folder " + folder.string() + " (" + (ec ? ec.message() : "not a folder") + ")");
+  }
+
+  // Hidden while it is being written; ours alone, so no other picture's temporary file is touched.
+  const fs::path temp = folder / ("." + stem + ".part-" + std::to_string(::getpid()) + "-" + std::to_string(++S().temporaries));
+  if (!DataFolder::WriteAtomic(temp.string(), bytes))
+    return Fail(error, "could not write a picture into " + folder.string() + " (the line before says why)");
+
+  for (int number = 1; number <= kMaxNumber; ++number) {
+    const fs::path target = folder / (stem + (number > 1 ? "-" + std::to_string(number) : "") + extension);
+    const int failure = MoveToFreeName(temp, target);
+    if (failure == EEXIST) continue;
+    if (failure != 0) {
+      ::unlink(temp.c_str());
+      return Fail(error, "could not name the picture " + target.string() + " (" + std::strerror(failure) + ")");
+    }
+    SyncFolder(folder);
+    return target.string();
+  }
+  ::unlink(temp.c_str());
+  return Fail(error, "no free name for \"" + stem + extension + "\" in " + folder.string());
+}
+
+}  // namespace platform
