@@ -1,0 +1,241 @@
+#include "shell/GrownUpGate.h"
+
+#include <numeric>
+#include <utility>
+
+#include "platform/assets/Resources.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Random.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RichText.h"
+#include "shell/SoundManager.h"
+
+namespace shell {
+
+bool GrownUpGate::IsOpen = false;
+GrownUpGate* GrownUpGate::openGate = nullptr;
+int GrownUpGate::lastTask = -1;
+
+namespace {
+
+constexpr const char* kWords[GrownUpGate::kKeys] = {"zero", "one", "two", "three", "four",
+                                                     "five", "six", "seven", "eight", "nine"};
+
+// The click of a control, at the sound volume, as its sound button would play it (without counting it).
+void PlayClick(const platform::GameObject* o) {
+  auto* source = o ? o->GetComponent<platform::AudioSource>() : nullptr;
+  if (!source || !source->clip) return;
+  source->SetVolume(SoundManager::SoundVolume);
+  source->Play();
+}
+
+platform::Button* ButtonOn(const platform::GameObject* o) { return o ? o->GetComponent<platform::Button>() : nullptr; }
+
+}  // namespace
+
+void GrownUpGate::OnEnable() {
+  TakeClicks();
+  HoldTaps();
+}
+
+void GrownUpGate::Update() {
+  TakeClicks();
+  // A dialog switched off by something else (a scene binding) is closed: nothing runs.
+  if (openGate == this && !(panel && panel->ActiveInHierarchy())) Finish(false);
+}
+
+void GrownUpGate::OnDisable() {
+  if (openGate == this) Finish(false);
+  ReleaseTaps();
+}
+
+void GrownUpGate::OnDestroy() {
+  if (openGate == this) Finish(false);
+}
+
+bool GrownUpGate::HandlesPointer() const { return Object() && !ButtonOn(Object()); }
+
+void GrownUpGate::TakeClicks() {
+  platform::Button* button = ButtonOn(Object());
+  if (!button) return;
+  platform::Event<> others = button->onClick;
+  others.RemoveListener(openerId);
+  const bool openerThere = others.Count() < button->onClick.Count();
+  if (openerThere && others.Count() == 0) return;
+  if (others.Count() > 0) held.push_back(std::move(others));
+  button->onClick.RemoveAllListeners();
+  openerId = button->onClick.AddListener([this, alive = LifeToken()] {
+    if (alive.expired()) return;
+    if (Enabled()) Ask();
+    else RunHeldAction(std::nullopt);
+  });
+}
+
+void GrownUpGate::HoldTaps() {
+  if (ButtonOn(Object())) return;
+  for (auto& c : Object()->Components()) {
+    auto* b = dynamic_cast<platform::Behaviour*>(c.get());
+    if (!b || b == this || !b->HandlesPointer() || !b->Enabled()) continue;
+    heldHandlers.emplace_back(b);
+    b->SetEnabled(false);
+  }
+}
+
+void GrownUpGate::ReleaseTaps() {
+  auto handlers = std::exchange(heldHandlers, {});
+  for (auto& h : handlers)
+    if (h) h->SetEnabled(true);
+}
+
+void GrownUpGate::OnPointerClick(const platform::PointerEventData& e) {
+  if (ButtonOn(Object())) return;  // a button's clicks come through its listeners
+  // Beside the links a tap on the label opens nothing, with or without the gate.
+  if (auto* text = Object()->GetComponent<platform::RichText>(); text && text->FindIntersectingLink(e.pressPosition) < 0) return;
+  Ask();
+  if (openGate == this) pendingTap = e;
+}
+
+bool GrownUpGate::HasDialog() const {
+  if (!panel || !task || keys.size() != kKeys || !closeButton) return false;
+  for (const platform::Button* key : keys)
+    if (!key) return false;
+  return true;
+}
+
+void GrownUpGate::Ask() {
+  if (!HasDialog()) {
+    // Failing closed: without its dialog the way out stays shut.
+    if (!missingDialogLogged)
+      platform::Debug::Log("GrownUpGate on '" + Object()->Path() + "' has no complete dialog; the control stays locked");
+    missingDialogLogged = true;
+    return;
+  }
+  if (openGate) openGate->Finish(false);
+  NewTask();
+  for (int k = 0; k < kKeys; ++k)
+    if (auto* image = keys[static_cast<std::size_t>(k)]->Object()->GetComponent<platform::Image>())
+      image->sprite = platform::Resources::LoadSprite(kKeySprite + std::to_string(keyDigits[static_cast<std::size_t>(k)]));
+  task->text = TaskText(taskDigits);
+  entered = 0;
+  pendingTap.reset();
+  openGate = this;
+  IsOpen = true;
+  Listen();
+  panel->SetActive(true);
+  if (!panel->ActiveInHierarchy()) {
+    platform::Debug::Log("GrownUpGate: the dialog '" + panel->Path() + "' cannot show (an object above it is hidden); '" +
+                         Object()->Path() + "' stays closed");
+    Finish(false);
+    return;
+  }
+  PlayClick(Object());
+}
+
+void GrownUpGate::NewTask() {
+  // Three different digits; never the task of the last opening, so a watched answer does not repeat.
+  int code = lastTask;
+  while (code == lastTask) {
+    std::vector<int> pool(kKeys);
+    std::iota(pool.begin(), pool.end(), 0);
+    taskDigits.clear();
+    for (int i = 0; i < kTaskLength; ++i) {
+      const int pick = platform::Random::Range(0, static_cast<int>(pool.size()));
+      taskDigits.push_back(pool[static_cast<std::size_t>(pick)]);
+      pool.erase(pool.begin() + pick);
+    }
+    code = std::accumulate(taskDigits.begin(), taskDigits.end(), 0, [](int a, int d) { return a * 10 + d; });
+  }
+  lastTask = code;
+  keyDigits.resize(kKeys);
+  std::iota(keyDigits.begin(), keyDigits.end(), 0);
+  for (int i = kKeys - 1; i > 0; --i) std::swap(keyDigits[static_cast<std::size_t>(i)], keyDigits[static_cast<std::size_t>(platform::Random::Range(0, i + 1))]);
+}
+
+std::string GrownUpGate::TaskText(const std::vector<int>& digits) {
+  std::string text = "For grown-ups: tap ";
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0) text += i + 1 == digits.size() ? " and " : ", ";
+    const int d = digits[i];
+    text += d >= 0 && d < kKeys ? kWords[d] : "?";
+  }
+  return text + ", in this order";
+}
+
+void GrownUpGate::Listen() {
+  StopListening();
+  for (int k = 0; k < kKeys; ++k) {
+    platform::Button* key = keys[static_cast<std::size_t>(k)];
+    listening.emplace_back(key, key->onClick.AddListener([this, k, alive = LifeToken()] {
+      if (!alive.expired()) PressKey(k);
+    }));
+  }
+  listening.emplace_back(closeButton, closeButton->onClick.AddListener([this, alive = LifeToken()] {
+    if (!alive.expired() && openGate == this) Finish(false);
+  }));
+}
+
+void GrownUpGate::StopListening() {
+  for (auto& [button, id] : std::exchange(listening, {}))
+    if (button) button->onClick.RemoveListener(id);
+}
+
+void GrownUpGate::PressKey(int key) {
+  if (openGate != this || key < 0 || key >= kKeys || entered >= kTaskLength) return;
+  PlayClick(keys[static_cast<std::size_t>(key)]->Object());
+  if (keyDigits[static_cast<std::size_t>(key)] != taskDigits[static_cast<std::size_t>(entered)]) {
+    platform::Debug::Log("GrownUpGate: not the asked number; '" + Object()->Path() + "' stays closed");
+    Finish(false);
+    return;
+  }
+  if (++entered == kTaskLength) Finish(true);
+}
+
+void GrownUpGate::Finish(bool approved) {
+  if (openGate != this) return;
+  std::optional<platform::PointerEventData> tap = std::exchange(pendingTap, std::nullopt);
+  StopListening();
+  openGate = nullptr;
+  IsOpen = false;
+  if (panel) panel->SetActive(false);
+  if (approved) RunHeldAction(tap);
+}
+
+void GrownUpGate::RunHeldAction(std::optional<platform::PointerEventData> tap) {
+  // A copy: what runs may switch this control off or change the screen.
+  const std::vector<platform::Event<>> actions = held;
+  for (const auto& action : actions) action.Invoke();
+  if (!tap) return;
+  const auto handlers = heldHandlers;
+  for (const auto& h : handlers) {
+    if (!h) continue;
+    h->SetEnabled(true);
+    h->OnPointerClick(*tap);
+    if (h && IsActiveAndEnabled()) h->SetEnabled(false);
+  }
+}
+
+void GrownUpGate::Close() {
+  if (openGate) openGate->Finish(false);
+}
+
+void GrownUpGate::Declare(platform::TypeBuilder<GrownUpGate>& t) {
+  t.Field("panel", &GrownUpGate::panel)
+      .Field("task", &GrownUpGate::task)
+      .Field("keys", &GrownUpGate::keys)
+      .Field("closeButton", &GrownUpGate::closeButton)
+      .State("taskDigits", &GrownUpGate::taskDigits)
+      .State("keyDigits", &GrownUpGate::keyDigits)
+      .State("entered", &GrownUpGate::entered)
+      .State("held", &GrownUpGate::held);
+  t.Handler("Ask", &GrownUpGate::Ask);
+  t.Static("IsOpen", &IsOpen).Static("openGate", &openGate).Static("lastTask", &lastTask);
+  t.Validate([](const GrownUpGate& g) -> std::string {
+    if (!g.HasDialog()) return "a gate needs its dialog: panel, task, ten keys and closeButton";
+    return "";
+  });
+}
+
+DRESSUP_REGISTER(GrownUpGate)
+
+}  // namespace shell

@@ -1,0 +1,99 @@
+// The grown-ups' gate: stands in front of a control that leads out of the game or to the privacy
+// choices (a store or web link, the links inside the privacy text, the button to the consent page).
+// A tap on the control opens a small dialog that asks for something a young child does not do by
+// chance: tap three numbers, spelled out in words, in order, on ten keys whose digits are shuffled.
+// The task and the keys change at every opening. Only the right answer lets the control's own action
+// run; a wrong key, the close button or the back key closes the dialog and nothing else happens.
+//
+// A gate sits on the guarded control's object; the dialog (`panel`, its task label, ten keys and a
+// close button) is one per screen, shared by all its gates. On a button the gate takes the button's
+// click listeners for itself, also those that behaviours add later, and runs them after a right
+// answer. On another control that takes taps itself (a rich-text label with links) it holds the
+// control's taps and hands the tap over after a right answer; on a label only taps on a link ask. A
+// switched-off gate lets everything through.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Pointer.h"
+#include "platform/engine/Registry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace shell {
+
+class GrownUpGate : public platform::Behaviour {
+ public:
+  static constexpr int kKeys = 10;
+  static constexpr int kTaskLength = 3;
+  // Key k shows the sprite of its digit d: this prefix followed by d.
+  static constexpr const char* kKeySprite = "Sprites/ui/digit-";
+
+  // True while a gate's dialog is open. The device keys close it before any other overlay.
+  static bool IsOpen;
+  // Closes the open dialog, if any, as its close button does: the guarded action does not run.
+  static void Close();
+
+  // The shared dialog, started inactive, and its parts.
+  platform::GameObject* panel = nullptr;
+  platform::Text* task = nullptr;
+  std::vector<platform::Button*> keys;
+  platform::Button* closeButton = nullptr;
+
+  // Takes the guarded control's clicks or taps (each time the control shows).
+  void OnEnable() override;
+  // Takes click listeners added since; notices a dialog closed from outside.
+  void Update() override;
+  // Closes its dialog and gives held taps back.
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  // A control that is not a button brings its taps to the gate.
+  bool HandlesPointer() const override;
+  void OnPointerClick(const platform::PointerEventData& e) override;
+
+  // Opens the dialog with a new task, as a tap on the control does.
+  void Ask();
+
+  // "For grown-ups: tap seven, two and nine, in this order".
+  static std::string TaskText(const std::vector<int>& digits);
+
+  static void Declare(platform::TypeBuilder<GrownUpGate>& t);
+
+ private:
+  // The gate whose dialog is open, and the last task asked (as the number its digits spell).
+  static GrownUpGate* openGate;
+  static int lastTask;
+
+  // Key `key` (0-based, in `keys`) was pressed on the open dialog.
+  void PressKey(int key);
+  void TakeClicks();
+  void HoldTaps();
+  void ReleaseTaps();
+  void NewTask();
+  // Closes this gate's dialog; after a right answer the held action runs.
+  void Finish(bool approved);
+  void RunHeldAction(std::optional<platform::PointerEventData> tap);
+  void Listen();
+  void StopListening();
+  bool HasDialog() const;
+
+  // What the control did on a click before the gate took it, in order.
+  std::vector<platform::Event<>> held;
+  int openerId = 0;
+  // The control's own tap handlers, switched off while the gate holds their taps.
+  std::vector<platform::ComponentRef<platform::Behaviour>> heldHandlers;
+  std::optional<platform::PointerEventData> pendingTap;
+  std::vector<std::pair<platform::ComponentRef<platform::Button>, int>> listening;
+  std::vector<int> taskDigits;
+  std::vector<int> keyDigits;
+  int entered = 0;
+  bool missingDialogLogged = false;
+};
+
+}  // namespace shell

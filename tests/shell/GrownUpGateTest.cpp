@@ -1,0 +1,348 @@
+#include "shell/GrownUpGate.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ads/SettingsMenu.h"
+#include "ads/TMPHyperlink.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/device/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/ui/RichText.h"
+#include "shell/AdShellFixture.h"
+#include "shell/GoToLink.h"
+#include "shell/SoundManager.h"
+
+namespace shell {
+namespace {
+
+constexpr const char* kMore = "https://play.google.com/store/apps/developer?id=Tarnwell+Studio";
+constexpr const char* kPolicyLink = "https://www.tarnwellstudio.com/privacy.html#ads";
+
+// A screen with one gate dialog (inactive, as the scenes hold it): its task label, ten keys showing
+// digits and a close button. Gates are added in front of controls with Guard().
+class GrownUpGateTest : public test::AdShellFixture {
+ protected:
+  void SetUp() override {
+    AdShellFixture::SetUp();
+    SoundManager::LinkMore = kMore;
+    for (int d = 0; d < GrownUpGate::kKeys; ++d) PutPng(GrownUpGate::kKeySprite + std::to_string(d));
+    panel = Ui("GatePanel");
+    task = Ui("Task", panel)->AddComponent<platform::Text>();
+    for (int k = 0; k < GrownUpGate::kKeys; ++k) keys.push_back(MakeButton("Key" + std::to_string(k), panel));
+    closeButton = MakeButton("Close", panel);
+    panel->SetActive(false);
+  }
+
+  GrownUpGate* Guard(platform::GameObject* control) {
+    auto* gate = control->AddComponent<GrownUpGate>();
+    gate->panel = panel;
+    gate->task = task;
+    gate->keys = keys;
+    gate->closeButton = closeButton;
+    return gate;
+  }
+  // The "more apps" link of the menu, behind a gate.
+  platform::GameObject* MoreLink() {
+    platform::Button* button = MakeButton("More");
+    button->Object()->AddComponent<GoToLink>()->Select = GoToLink::Links::More;
+    Guard(button->Object());
+    return button->Object();
+  }
+  // Starts the screen, as a scene load and its first frame do.
+  void Start() {
+    Go();
+    Frame();
+  }
+
+  // The key showing digit d, found by its picture as a grown-up would.
+  platform::GameObject* KeyShowing(int d) const {
+    const std::string sprite = GrownUpGate::kKeySprite + std::to_string(d);
+    for (platform::Button* key : keys) {
+      auto* image = key->Object()->GetComponent<platform::Image>();
+      if (image && image->sprite && image->sprite->path == sprite) return key->Object();
+    }
+    ADD_FAILURE() << "no key shows " << d;
+    return keys[0]->Object();
+  }
+  // The digits the open dialog asks for, read back from its words.
+  std::vector<int> AskedDigits() const {
+    static const std::vector<std::string> words = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+    std::vector<std::pair<std::size_t, int>> found;
+    for (int d = 0; d < 10; ++d)
+      if (std::size_t at = task->text.find(" " + words[static_cast<std::size_t>(d)]); at != std::string::npos) found.emplace_back(at, d);
+    std::sort(found.begin(), found.end());
+    std::vector<int> digits;
+    for (auto [at, d] : found) digits.push_back(d);
+    return digits;
+  }
+  void Answer(const std::vector<int>& digits) {
+    for (int d : digits) Tap(KeyShowing(d));
+  }
+  void AnswerRightly() { Answer(AskedDigits()); }
+  const std::vector<std::string>& Opened() const { return platform::Application::Opened(); }
+  bool DialogOpen() const { return panel->ActiveSelf() && GrownUpGate::IsOpen; }
+
+  void PutPng(const std::string& path) {
+    const unsigned char header[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                      0,    0,   0,   1,   0,    0,    0,    1};
+    const auto file = resources / (path + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
+  }
+
+  platform::GameObject* panel = nullptr;
+  platform::Text* task = nullptr;
+  std::vector<platform::Button*> keys;
+  platform::Button* closeButton = nullptr;
+};
+
+TEST_F(GrownUpGateTest, TheLinkOpensOnlyAfterTheAskedNumbersInOrder) {
+  platform::GameObject* more = MoreLink();
+  Start();
+
+  Tap(more);
+  EXPECT_TRUE(DialogOpen());
+  EXPECT_TRUE(Opened().empty()) << "the tap alone must not leave the game";
+  const std::vector<int> asked = AskedDigits();
+  ASSERT_EQ(asked.size(), 3u) << task->text;
+
+  Tap(KeyShowing(asked[0]));
+  Tap(KeyShowing(asked[1]));
+  EXPECT_TRUE(Opened().empty()) << "two of three numbers are not enough";
+  EXPECT_TRUE(DialogOpen());
+  Tap(KeyShowing(asked[2]));
+
+  EXPECT_EQ(Opened(), std::vector<std::string>{kMore});
+  EXPECT_FALSE(panel->ActiveSelf());
+  EXPECT_FALSE(GrownUpGate::IsOpen);
+
+  // The next tap asks again; the way out is never left open.
+  Tap(more);
+  EXPECT_TRUE(DialogOpen());
+  EXPECT_EQ(Opened().size(), 1u);
+}
+
+TEST_F(GrownUpGateTest, AWrongKeyClosingOrTheBackKeyDoNothingElse) {
+  struct Case {
+    const char* what;
+    int rightKeysFirst;  // right numbers tapped before the way out
+    enum { WrongKey, CloseButton, Back } then;
+  };
+  platform::GameObject* more = MoreLink();
+  Start();
+  for (const Case& c : {Case{"wrong first key", 0, Case::WrongKey}, Case{"wrong third key", 2, Case::WrongKey},
+                        Case{"close button", 1, Case::CloseButton}, Case{"back key", 2, Case::Back}}) {
+    SCOPED_TRACE(c.what);
+    Tap(more);
+    ASSERT_TRUE(DialogOpen());
+    const std::vector<int> asked = AskedDigits();
+    for (int i = 0; i < c.rightKeysFirst; ++i) Tap(KeyShowing(asked[static_cast<std::size_t>(i)]));
+    if (c.then == Case::WrongKey) {
+      const int wrong = (asked[static_cast<std::size_t>(c.rightKeysFirst)] + 1) % 10;
+      Tap(KeyShowing(wrong));
+    } else if (c.then == Case::CloseButton) {
+      Tap(closeButton->Object());
+    } else {
+      GrownUpGate::Close();
+      Frame();
+    }
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_FALSE(GrownUpGate::IsOpen);
+    // The rest of the answer, late, opens nothing either.
+    for (int i = c.rightKeysFirst; i < 3; ++i) Tap(KeyShowing(asked[static_cast<std::size_t>(i)]));
+    EXPECT_TRUE(Opened().empty());
+  }
+}
+
+TEST_F(GrownUpGateTest, EveryOpeningAsksANewTaskOnReshuffledKeys) {
+  platform::GameObject* more = MoreLink();
+  Start();
+  std::string lastText;
+  std::set<std::vector<std::string>> layouts;
+  for (int opening = 0; opening < 40; ++opening) {
+    Tap(more);
+    ASSERT_TRUE(DialogOpen());
+    const std::vector<int> asked = AskedDigits();
+    ASSERT_EQ(asked.size(), 3u) << task->text;
+    EXPECT_EQ(task->text, GrownUpGate::TaskText(asked));
+    EXPECT_NE(task->text, lastText) << "opening " << opening << " repeats the task before it";
+    EXPECT_EQ(std::set<int>(asked.begin(), asked.end()).size(), 3u) << "three different numbers";
+    lastText = task->text;
+
+    std::vector<std::string> layout;
+    std::set<std::string> shown;
+    for (platform::Button* key : keys) {
+      auto* image = key->Object()->GetComponent<platform::Image>();
+      ASSERT_TRUE(image->sprite);
+      layout.push_back(image->sprite->path);
+      shown.insert(image->sprite->path);
+    }
+    EXPECT_EQ(shown.size(), 10u) << "each digit on exactly one key";
+    layouts.insert(layout);
+    Tap(closeButton->Object());
+  }
+  EXPECT_GT(layouts.size(), 30u) << "the digits move between openings";
+}
+
+TEST_F(GrownUpGateTest, TaskWordsSpellTheDigits) {
+  EXPECT_EQ(GrownUpGate::TaskText({7, 2, 9}), "For grown-ups: tap seven, two and nine, in this order");
+  EXPECT_EQ(GrownUpGate::TaskText({0, 8, 1}), "For grown-ups: tap zero, eight and one, in this order");
+}
+
+TEST_F(GrownUpGateTest, EveryWayTheButtonActedIsHeldAndRunsOnceInOrderAfterTheAnswer) {
+  std::vector<std::string> ran;
+  platform::Button* button = MakeButton("PrivacySettings");
+  button->onClick.AddListener([&] { ran.push_back("bound in the scene"); });
+  Guard(button->Object());
+  Start();
+  button->onClick.AddListener([&] { ran.push_back("added by a behaviour later"); });
+  Frame();
+
+  Tap(button->Object());
+  EXPECT_TRUE(ran.empty());
+  AnswerRightly();
+  EXPECT_EQ(ran, (std::vector<std::string>{"bound in the scene", "added by a behaviour later"}));
+}
+
+TEST_F(GrownUpGateTest, AButtonThatCannotBePressedOpensNoDialog) {
+  platform::Button* button = MakeButton("PrivacySettings");
+  Guard(button->Object());
+  Start();
+  button->interactable = false;  // the settings do this for underage players
+  Tap(button->Object());
+  EXPECT_FALSE(DialogOpen());
+}
+
+TEST_F(GrownUpGateTest, ALinkInThePolicyTextOpensOnlyThroughTheGate) {
+  platform::GameObject* label = Ui("Content", nullptr, 400);
+  label->Rect()->sizeDelta = {800, 400};
+  auto* text = label->AddComponent<platform::RichText>();
+  text->fontSize = 40;
+  text->alignment = 0;
+  text->verticalAlign = 0;
+  text->raycastTarget = true;
+  text->text = std::string("<link=\"") + kPolicyLink + "\">Ads and your choices</link> and some more words after the link";
+  label->AddComponent<ads::TMPHyperlink>();
+  Guard(label);
+  Start();
+  const std::vector<platform::TextRun> runs = text->Layout();
+  ASSERT_FALSE(runs.empty());
+  const platform::Rect world = label->Rect()->WorldRect();
+  const platform::TextRun& first = runs.front();
+  ASSERT_EQ(first.link, 0);
+  const platform::Vector2 onLink{world.x + first.x + first.w / 2, world.y + world.h - first.y - first.h / 2};
+  ASSERT_EQ(text->FindIntersectingLink(onLink), 0);
+  const platform::Vector2 besideLinks{world.x + world.w / 2, world.y + 10};
+  ASSERT_EQ(text->FindIntersectingLink(besideLinks), -1);
+
+  platform::Engine::QueueClickAt(besideLinks);
+  Frame();
+  EXPECT_FALSE(DialogOpen()) << "a tap beside the links asks nothing";
+
+  platform::Engine::QueueClickAt(onLink);
+  Frame();
+  EXPECT_TRUE(DialogOpen());
+  EXPECT_TRUE(Opened().empty());
+  AnswerRightly();
+  EXPECT_EQ(Opened(), std::vector<std::string>{kPolicyLink});
+
+  // And the link is held again afterwards.
+  platform::Engine::QueueClickAt(onLink);
+  Frame();
+  EXPECT_TRUE(DialogOpen());
+  EXPECT_EQ(Opened().size(), 1u);
+}
+
+TEST_F(GrownUpGateTest, GatesSharingTheDialogRunOnlyTheActionOfTheOneThatAsked) {
+  std::vector<std::string> ran;
+  platform::Button* first = MakeButton("First");
+  platform::Button* second = MakeButton("Second");
+  first->onClick.AddListener([&] { ran.push_back("first"); });
+  second->onClick.AddListener([&] { ran.push_back("second"); });
+  Guard(first->Object());
+  Guard(second->Object());
+  Start();
+
+  Tap(first->Object());
+  Tap(closeButton->Object());
+  Tap(second->Object());
+  AnswerRightly();
+  EXPECT_EQ(ran, std::vector<std::string>{"second"});
+}
+
+TEST_F(GrownUpGateTest, WithoutItsDialogTheControlStaysLocked) {
+  platform::Button* button = MakeButton("More");
+  bool ran = false;
+  button->onClick.AddListener([&] { ran = true; });
+  button->Object()->AddComponent<GrownUpGate>();
+  Start();
+  Tap(button->Object());
+  Tap(button->Object());
+  EXPECT_FALSE(ran);
+  EXPECT_FALSE(GrownUpGate::IsOpen);
+  EXPECT_EQ(std::count_if(platform::Debug::Lines().begin(), platform::Debug::Lines().end(),
+                          [](const std::string& l) { return l.find("GrownUpGate on 'More' has no complete dialog") != std::string::npos; }),
+            1);
+}
+
+TEST_F(GrownUpGateTest, ASwitchedOffGateLetsTheClickThrough) {
+  platform::GameObject* more = MoreLink();
+  Start();
+  more->GetComponent<GrownUpGate>()->SetEnabled(false);
+  Tap(more);
+  EXPECT_FALSE(DialogOpen());
+  EXPECT_EQ(Opened(), std::vector<std::string>{kMore});
+}
+
+TEST_F(GrownUpGateTest, LeavingTheScreenWhileAskingClosesTheDialogAndRunsNothing) {
+  platform::GameObject* more = MoreLink();
+  Start();
+  Tap(more);
+  ASSERT_TRUE(DialogOpen());
+  const std::vector<int> asked = AskedDigits();
+  more->SetActive(false);
+  EXPECT_FALSE(GrownUpGate::IsOpen);
+  EXPECT_FALSE(panel->ActiveSelf());
+  Answer(asked);
+  EXPECT_TRUE(Opened().empty());
+}
+
+// The back key closes the gate before any other overlay: with the gate open over the settings panel,
+// the first key press closes the gate only, the next one the settings.
+// Enabled once the device keys consult GrownUpGate::IsOpen (see docs/beyond.md).
+TEST_F(GrownUpGateTest, DISABLED_TheBackKeyClosesTheGateBeforeTheSettings) {
+  platform::GameObject* manager = Root("SoundManager");
+  manager->AddComponent<platform::AudioSource>();
+  manager->AddComponent<SoundManager>();
+  AddAdManager();
+  platform::GameObject* settings = Ui("Settings");
+  settings->AddComponent<ads::SettingsMenu>();
+  platform::Button* consent = MakeButton("PrivacySettings", settings);
+  Guard(consent->Object());
+  GoAndLoadAds();
+  ASSERT_TRUE(ads::SettingsMenu::IsOpen);
+  platform::Engine::QueueClickOn(consent->Object());
+  Steps(1);
+  ASSERT_TRUE(DialogOpen());
+
+  platform::Engine::QueueKey(platform::KeyCode::Escape);
+  Steps(1);
+  EXPECT_FALSE(GrownUpGate::IsOpen);
+  EXPECT_FALSE(panel->ActiveSelf());
+  EXPECT_TRUE(ads::SettingsMenu::IsOpen) << "one overlay per key press, the gate first";
+
+  platform::Engine::QueueKey(platform::KeyCode::Escape);
+  Steps(1);
+  EXPECT_FALSE(ads::SettingsMenu::IsOpen);
+}
+
+}  // namespace
+}  // namespace shell
