@@ -1,7 +1,9 @@
-// Start-up time of the desktop game: from launching the process to its first presented frame,
-// next to a bare SDL program that opens a window and presents once. Both run as child processes on
-// SDL's offscreen video driver with the software renderer and report the moment of their first
-// present on the monotonic clock the two processes share.
+// Start-up time of the desktop game: from launching the process to its first presented frame (the
+// window's backdrop, shown before the first screen loads) and to the first frame of the game itself
+// (the splash screen with its pictures decoded), next to a bare SDL program that opens a window and
+// presents once. Both run as child processes on
+// SDL's offscreen video driver with the software renderer drawing straight into the window's pixels,
+// and report the moment of their first present on the monotonic clock the two processes share.
 //
 // The bare program is this binary itself: `dressup_bench --bare-first-frame` runs it instead of the
 // benchmarks (decided while the program starts, before the benchmark library's main).
@@ -27,7 +29,8 @@ extern char** environ;
 namespace {
 
 constexpr const char* kBareFlag = "--bare-first-frame";
-constexpr const char* kMarker = "first-present-ns ";
+constexpr const char* kPresentMarker = "first-present-ns ";  // what both programs print
+constexpr const char* kGameFrameMarker = "first-frame-ns ";   // what the game prints for its first frame
 
 long long MonotonicNs() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -42,7 +45,7 @@ int BareFirstFrame() {
   SDL_SetRenderDrawColor(renderer, 255, 230, 240, 255);
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);
-  std::printf("%s%lld\n", kMarker, MonotonicNs());
+  std::printf("%s%lld\n", kPresentMarker, MonotonicNs());
   std::fflush(stdout);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
@@ -55,13 +58,14 @@ std::string SelfPath() {
   return std::filesystem::read_symlink("/proc/self/exe", ec).string();
 }
 
-// Launches `argv` with the offscreen set-up and returns the seconds from launch to its first present,
-// or a negative number when it never reported one.
-double SecondsToFirstPresent(const std::vector<std::string>& argv) {
+// Launches `argv` with the offscreen set-up and returns the seconds from launch to the moment it
+// reported after `marker`, or a negative number when it never did.
+double SecondsTo(const char* marker, const std::vector<std::string>& argv) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e)
     if (std::strncmp(*e, "SDL_", 4) != 0 && std::strncmp(*e, "DRESSUP_", 8) != 0) env.emplace_back(*e);
-  for (const char* v : {"SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy", "DRESSUP_EXIT_AFTER_FRAMES=1"})
+  for (const char* v : {"SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0", "SDL_AUDIODRIVER=dummy",
+                        "DRESSUP_EXIT_AFTER_FRAMES=1"})
     env.emplace_back(v);
   std::vector<char*> args, envp;
   for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -88,14 +92,14 @@ double SecondsToFirstPresent(const std::vector<std::string>& argv) {
   if (spawned != 0) return -1;
   int status = 0;
   waitpid(pid, &status, 0);
-  const auto at = text.find(kMarker);
+  const auto at = text.find(marker);
   if (at == std::string::npos) return -1;
-  return static_cast<double>(std::stoll(text.substr(at + std::strlen(kMarker))) - start) * 1e-9;
+  return static_cast<double>(std::stoll(text.substr(at + std::strlen(marker))) - start) * 1e-9;
 }
 
-void Measure(benchmark::State& state, const std::vector<std::string>& argv) {
+void Measure(benchmark::State& state, const char* marker, const std::vector<std::string>& argv) {
   for (auto _ : state) {
-    const double seconds = SecondsToFirstPresent(argv);
+    const double seconds = SecondsTo(marker, argv);
     if (seconds < 0) {
       state.SkipWithError(("no first frame from " + argv[0]).c_str());
       return;
@@ -104,17 +108,23 @@ void Measure(benchmark::State& state, const std::vector<std::string>& argv) {
   }
 }
 
-void BM_FirstFrameGame(benchmark::State& state) {
+// The game, to the moment `marker` says, with a fresh data folder (a first start).
+void MeasureGame(benchmark::State& state, const char* marker) {
   const std::string dir = std::filesystem::path(SelfPath()).parent_path().string();
   char data[] = "/tmp/dressup-firstframe-XXXXXX";
   const std::string dataDir = mkdtemp(data) ? data : "/tmp";
-  Measure(state, {dir + "/dressup", "--data", dataDir});
+  Measure(state, marker, {dir + "/dressup", "--data", dataDir});
   std::error_code ec;
   std::filesystem::remove_all(dataDir, ec);
 }
+
+void BM_FirstPresentGame(benchmark::State& state) { MeasureGame(state, kPresentMarker); }
+BENCHMARK(BM_FirstPresentGame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_FirstFrameGame(benchmark::State& state) { MeasureGame(state, kGameFrameMarker); }
 BENCHMARK(BM_FirstFrameGame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void BM_FirstFrameBareSdl(benchmark::State& state) { Measure(state, {SelfPath(), kBareFlag}); }
+void BM_FirstFrameBareSdl(benchmark::State& state) { Measure(state, kPresentMarker, {SelfPath(), kBareFlag}); }
 BENCHMARK(BM_FirstFrameBareSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Runs while the program starts: with the bare flag first, the process is the bare program and ends

@@ -11,23 +11,30 @@ constexpr float kW = platform::RectTransform::kCanvasWidth;
 constexpr float kH = platform::RectTransform::kCanvasHeight;
 }  // namespace
 
-CanvasView::CanvasView(int outputWidth, int outputHeight)
-    : outputWidth_(std::max(1, outputWidth)), outputHeight_(std::max(1, outputHeight)) {
-  scale_ = std::min(static_cast<float>(outputWidth_) / kW, static_cast<float>(outputHeight_) / kH);
-  offsetX_ = (static_cast<float>(outputWidth_) - kW * scale_) / 2;
-  offsetY_ = (static_cast<float>(outputHeight_) - kH * scale_) / 2;
+CanvasView::CanvasView(int outputWidth, int outputHeight) : CanvasView(outputWidth, outputHeight, {0, 0, kW, kH}) {}
+
+CanvasView::CanvasView(int outputWidth, int outputHeight, const platform::Rect& area)
+    : outputWidth_(std::max(1, outputWidth)), outputHeight_(std::max(1, outputHeight)), area_(area) {
+  area_.w = std::max(area_.w, 1e-3f);
+  area_.h = std::max(area_.h, 1e-3f);
+  scale_ = std::min(static_cast<float>(outputWidth_) / area_.w, static_cast<float>(outputHeight_) / area_.h);
+  offsetX_ = (static_cast<float>(outputWidth_) - area_.w * scale_) / 2;
+  offsetY_ = (static_cast<float>(outputHeight_) - area_.h * scale_) / 2;
 }
 
-SDL_FRect CanvasView::CanvasArea() const { return {offsetX_, offsetY_, kW * scale_, kH * scale_}; }
+SDL_FRect CanvasView::CanvasArea() const { return {offsetX_, offsetY_, area_.w * scale_, area_.h * scale_}; }
 
 SDL_FRect CanvasView::ToPixels(const platform::Rect& r) const {
-  return {offsetX_ + r.x * scale_, offsetY_ + (kH - r.y - r.h) * scale_, r.w * scale_, r.h * scale_};
+  const float top = area_.y + area_.h;
+  return {offsetX_ + (r.x - area_.x) * scale_, offsetY_ + (top - r.y - r.h) * scale_, r.w * scale_, r.h * scale_};
 }
 
-SDL_FPoint CanvasView::ToPixels(platform::Vector2 p) const { return {offsetX_ + p.x * scale_, offsetY_ + (kH - p.y) * scale_}; }
+SDL_FPoint CanvasView::ToPixels(platform::Vector2 p) const {
+  return {offsetX_ + (p.x - area_.x) * scale_, offsetY_ + (area_.y + area_.h - p.y) * scale_};
+}
 
 platform::Vector2 CanvasView::ToCanvas(float pixelX, float pixelY) const {
-  return {(pixelX - offsetX_) / scale_, kH - (pixelY - offsetY_) / scale_};
+  return {area_.x + (pixelX - offsetX_) / scale_, area_.y + area_.h - (pixelY - offsetY_) / scale_};
 }
 
 platform::Rect CanvasView::ScreenToCanvas(const platform::Rect& s) {

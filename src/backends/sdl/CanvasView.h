@@ -1,6 +1,6 @@
-// Where the 1080 x 1920 reference canvas lands in a window: scaled to fit, centred, letterboxed.
-// Converts canvas rectangles (origin bottom-left, y up) and device-screen rectangles (the overlay
-// pass's pixels, origin top-left) into output pixels, and output pixels back to canvas points.
+// Where the 1080 x 1920 reference canvas (or a part of it) lands in a window: scaled to fit, centred,
+// letterboxed. Converts canvas rectangles (origin bottom-left, y up) and device-screen rectangles (the
+// overlay pass's pixels, origin top-left) into output pixels, and output pixels back to canvas points.
 #pragma once
 #include <SDL.h>
 
@@ -13,12 +13,14 @@ class CanvasView {
   CanvasView() = default;
   // The canvas fitted into an output of this many pixels.
   CanvasView(int outputWidth, int outputHeight);
+  // The part `area` of the canvas (origin bottom-left) fitted into the output.
+  CanvasView(int outputWidth, int outputHeight, const platform::Rect& area);
 
   int OutputWidth() const { return outputWidth_; }
   int OutputHeight() const { return outputHeight_; }
   // Output pixels per canvas unit.
   float Scale() const { return scale_; }
-  // The canvas area in output pixels (origin top-left).
+  // The canvas (or the part shown) in output pixels (origin top-left).
   SDL_FRect CanvasArea() const;
 
   // A canvas rectangle (origin bottom-left) in output pixels (origin top-left).
@@ -33,6 +35,7 @@ class CanvasView {
  private:
   int outputWidth_ = 0, outputHeight_ = 0;
   float scale_ = 1, offsetX_ = 0, offsetY_ = 0;
+  platform::Rect area_{0, 0, 1080, 1920};
 };
 
 }  // namespace sdlbackend

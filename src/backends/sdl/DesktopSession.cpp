@@ -18,12 +18,22 @@ namespace sdlbackend {
 namespace {
 
 constexpr const char* kTitle = "Dress Up Stars";
+constexpr const char* kFirstPresentMarker = "first-present-ns ";
+constexpr const char* kFirstFrameMarker = "first-frame-ns ";
 
 // The system's browser (or store app) for web addresses only; the game never hands anything else
 // to the system.
 bool OpenWebAddress(const std::string& url) {
   if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) return false;
   return SDL_OpenURL(url.c_str()) == 0;
+}
+
+// For the start-up benchmark: when a picture reached the screen, on the clock that the launching
+// process shares. Only while the session runs for a set number of frames.
+void ReportPresent(const char* marker) {
+  if (!std::getenv(DesktopSession::kExitAfterFramesVariable)) return;
+  std::cout << marker << std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count()
+            << std::endl;
 }
 
 long long ExitAfterFrames() {
@@ -70,6 +80,14 @@ int DesktopSession::Run(const app::Options& options) {
   }
   drawer->Texts().InstallAsMeasure();
   platform::adsdk::TestAdNetwork::Instance().SetScreenWidthPx(platform::Screen::Width());
+  if (window_) {
+    // The window shows its backdrop at once, rather than whatever the system left in it, while the
+    // first screen is loaded and its pictures decoded.
+    const CanvasView out = window_->OutputView();
+    drawer_->DrawFrame(out.OutputWidth(), out.OutputHeight());
+    SDL_RenderPresent(window_->Renderer());
+    ReportPresent(kFirstPresentMarker);
+  }
   if (!app::GameRuntime::Boot(error)) return fail(error);
 
   int status = 0;
@@ -111,15 +129,8 @@ void DesktopSession::Loop(long long exitAfterFrames) {
     drawer_->DrawFrame(out.OutputWidth(), out.OutputHeight());
     SDL_RenderPresent(window_->Renderer());
 
-    if (exitAfterFrames > 0) {
-      // For the start-up benchmark: when the first picture reached the screen, on the clock that the
-      // launching process shares.
-      if (++presented == 1)
-        std::cout << "first-present-ns "
-                  << std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count()
-                  << std::endl;
-      if (presented >= exitAfterFrames) return;
-    }
+    if (++presented == 1) ReportPresent(kFirstFrameMarker);
+    if (exitAfterFrames > 0 && presented >= exitAfterFrames) return;
     pacer.WaitForFrameEnd(platform::Time::TargetFrameRate());
   }
 }

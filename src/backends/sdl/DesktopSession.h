@@ -21,8 +21,11 @@ namespace sdlbackend {
 
 class DesktopSession {
  public:
-  // After this many presented frames the session ends as if the window were closed (0: never),
-  // from the environment variable of this name; the start-up benchmark and smoke runs use it.
+  // After this many presented frames of the game the session ends as if the window were closed
+  // (0: never), from the environment variable of this name; the start-up benchmark and smoke runs use
+  // it. With it set, the session also prints "first-present-ns N" when the window first shows
+  // anything (its backdrop) and "first-frame-ns N" when the first frame of the game was presented
+  // (N: nanoseconds on the steady clock).
   static constexpr const char* kExitAfterFramesVariable = "DRESSUP_EXIT_AFTER_FRAMES";
 
   DesktopSession() = default;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
 #include "backends/sdl/AdOverlay.h"
 #include "platform/adsdk/TestAdNetwork.h"
@@ -61,6 +62,13 @@ bool Visible(const SDL_FRect& r, const CanvasView& v) {
          r.y + r.h > 0;
 }
 
+// A control whose object shows a picture of its own (the content's art for the box, track or frame):
+// the drawer then adds only what changes (value, handle, check, text), not its default look.
+bool Skinned(const platform::GameObject* o) {
+  const auto* image = o->GetComponent<platform::Image>();
+  return image && image->Enabled() && image->sprite;
+}
+
 }  // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer) : renderer_(renderer), painter_(renderer), textures_(renderer), text_(renderer) {}
@@ -75,13 +83,42 @@ void SceneDrawer::DrawFrame(int outputWidth, int outputHeight) {
   painter_.SetView(CanvasView(outputWidth, outputHeight));
   painter_.Clear(kBackdrop);
   openLists_.clear();
+  std::vector<platform::GameObject*> roots;
   for (platform::Scene* scene : platform::Engine::LoadedScenes())
-    for (auto& root : scene->Roots()) DrawObject(*root);
+    for (auto& root : scene->Roots()) roots.push_back(root.get());
+  // A new screen's pictures are decoded together before its first frame.
+  if (platform::Engine::ActiveScene() != shownScene_) {
+    shownScene_ = platform::Engine::ActiveScene();
+    Preload(roots);
+  }
+  for (platform::GameObject* root : roots) DrawObject(*root);
   for (const platform::Dropdown* d : openLists_) DrawDropdownList(*d);
   DrawOverlay();
   AdOverlay::Draw(painter_, text_, platform::adsdk::TestAdNetwork::Instance().Screen());
   text_.EndFrame();
   textures_.EndFrame();
+}
+
+void SceneDrawer::DrawSubtree(platform::GameObject& root, const platform::Rect& area, int outputWidth, int outputHeight) {
+  painter_.SetView(CanvasView(outputWidth, outputHeight, area));
+  painter_.Clear(kBackdrop);
+  openLists_.clear();
+  Preload({&root});
+  DrawObject(root);
+  for (const platform::Dropdown* d : openLists_) DrawDropdownList(*d);
+  text_.EndFrame();
+  textures_.EndFrame();
+}
+
+void SceneDrawer::Preload(const std::vector<platform::GameObject*>& roots) {
+  std::vector<platform::Sprite*> sprites;
+  std::function<void(platform::GameObject&)> collect = [&](platform::GameObject& o) {
+    if (!o.ActiveSelf() || o.IsDestroyed()) return;
+    if (const auto* image = o.GetComponent<platform::Image>(); image && image->Enabled() && image->sprite) sprites.push_back(image->sprite.get());
+    for (auto& child : o.Children()) collect(*child);
+  };
+  for (platform::GameObject* root : roots) collect(*root);
+  textures_.Preload(sprites);
 }
 
 void SceneDrawer::DrawObject(platform::GameObject& o) {
@@ -189,8 +226,10 @@ void SceneDrawer::DrawSlider(const platform::Slider& slider) {
   const float x = r.x + r.w * std::clamp(slider.NormalizedValue(), 0.0f, 1.0f);
   const float cy = r.y + r.h / 2;
   const Color accent = slider.interactable ? kAccent : Greyed(kAccent);
-  painter_.Fill({r.x, cy - trackH / 2, r.w, trackH}, kTrack);
-  painter_.Fill({r.x, cy - trackH / 2, x - r.x, trackH}, accent);
+  if (!Skinned(o)) {
+    painter_.Fill({r.x, cy - trackH / 2, r.w, trackH}, kTrack);
+    painter_.Fill({r.x, cy - trackH / 2, x - r.x, trackH}, accent);
+  }
   painter_.Disc({x, cy}, handleR, kControlFrame);
   painter_.Disc({x, cy}, handleR * 0.8f, slider.interactable ? kControlFace : Greyed(kControlFace));
 }
@@ -203,8 +242,10 @@ void SceneDrawer::DrawToggle(const platform::Toggle& toggle) {
   const float side = std::min(r.w, r.h) * 0.8f;
   const SDL_FRect boxR{r.x + (std::min(r.w, r.h) - side) / 2, r.y + (r.h - side) / 2, side, side};
   const bool live = toggle.interactable;
-  painter_.Fill(boxR, live ? kControlFace : Greyed(kControlFace));
-  painter_.Outline(boxR, side * 0.08f, live ? kControlFrame : Greyed(kControlFrame));
+  if (!Skinned(o)) {
+    painter_.Fill(boxR, live ? kControlFace : Greyed(kControlFace));
+    painter_.Outline(boxR, side * 0.08f, live ? kControlFrame : Greyed(kControlFrame));
+  }
   if (!toggle.IsOn()) return;
   const Color ink = live ? kAccent : Greyed(kAccent);
   const float t = side * 0.14f;
@@ -221,10 +262,14 @@ void SceneDrawer::DrawDropdownBox(const platform::Dropdown& dropdown) {
   const SDL_FRect r = painter_.View().ToPixels(o->Rect()->WorldRect());
   if (!Visible(r, painter_.View())) return;
   const bool live = dropdown.interactable;
-  painter_.Fill(r, live ? kControlFace : Greyed(kControlFace));
-  painter_.Outline(r, std::max(1.0f, r.h * 0.04f), live ? kControlFrame : Greyed(kControlFrame));
+  const bool skinned = Skinned(o);
+  if (!skinned) {
+    painter_.Fill(r, live ? kControlFace : Greyed(kControlFace));
+    painter_.Outline(r, std::max(1.0f, r.h * 0.04f), live ? kControlFrame : Greyed(kControlFrame));
+  }
   const float pad = r.h * 0.25f;
   text_.Draw(dropdown.ShownText(), r.h * 0.45f, false, live ? kControlInk : Greyed(kControlInk), {r.x + pad, r.y, r.w - r.h - pad, r.h});
+  if (skinned) return;
   // The arrow: down while closed, up while open.
   const float ax = r.x + r.w - r.h * 0.55f, ay = r.y + r.h / 2, s = r.h * 0.16f;
   const float dir = dropdown.Expanded() ? -1.0f : 1.0f;
@@ -255,7 +300,7 @@ void SceneDrawer::DrawScrollbar(const platform::Scrollbar& bar) {
   const SDL_FRect r = painter_.View().ToPixels(o->Rect()->WorldRect());
   if (!Visible(r, painter_.View())) return;
   const float handleH = r.h * std::clamp(bar.size, 0.05f, 1.0f);
-  painter_.Fill(r, kTrack);
+  if (!Skinned(o)) painter_.Fill(r, kTrack);
   painter_.Fill({r.x, r.y + (r.h - handleH) * std::clamp(bar.Value(), 0.0f, 1.0f), r.w, handleH}, bar.interactable ? kAccent : Greyed(kAccent));
 }
 

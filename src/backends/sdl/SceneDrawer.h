@@ -37,6 +37,9 @@ class SceneDrawer {
 
   // Draws the whole frame into an output of this size (the caller presents or reads it back).
   void DrawFrame(int outputWidth, int outputHeight);
+  // Draws `root` and what it holds alone (with its open dropdown lists; no overlay pass, no ads), the
+  // part `area` of the canvas filling an output of this size, over the backdrop colour.
+  void DrawSubtree(platform::GameObject& root, const platform::Rect& area, int outputWidth, int outputHeight);
 
   // While set, every copy and filled rectangle of the next frames is also appended here (the
   // sparkles' and controls' shapes are not).
@@ -47,6 +50,8 @@ class SceneDrawer {
   const CanvasView& View() const { return painter_.View(); }
 
  private:
+  // Decodes the pictures shown under these roots, several at a time.
+  void Preload(const std::vector<platform::GameObject*>& roots);
   void DrawObject(platform::GameObject& o);
   void DrawImage(const platform::Image& image, platform::GameObject& o);
   void DrawSprite(platform::Sprite& sprite, SDL_FRect box, bool mirrorX, bool mirrorY, platform::Color tint);
@@ -65,6 +70,7 @@ class SceneDrawer {
   TextureCache textures_;
   TextRenderer text_;
   std::vector<const platform::Dropdown*> openLists_;
+  const void* shownScene_ = nullptr;
   std::vector<SpriteDraw>* record_ = nullptr;
 };
 

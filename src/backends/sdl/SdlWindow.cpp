@@ -6,13 +6,13 @@
 
 namespace sdlbackend {
 
-void SdlWindow::PreferOffscreenDriver() {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-}
+void SdlWindow::PreferOffscreenDriver() { setenv("SDL_VIDEODRIVER", "offscreen", 0); }
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(Kind kind, const std::string& title, int width, int height, std::string& error) {
   if (kind == Kind::Offscreen) PreferOffscreenDriver();
+  // A software renderer draws straight into the window's pixels, never through a GL texture (the
+  // environment may still say otherwise). Accelerated renderers do not use this.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot start SDL video: ") + SDL_GetError();
     return nullptr;

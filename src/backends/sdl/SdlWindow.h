@@ -29,8 +29,7 @@ class SdlWindow {
   // The window in its own coordinates (what mouse and touch positions use).
   CanvasView InputView() const;
 
-  // Makes the next video start use the offscreen driver and keep the framebuffer off GL, unless
-  // the environment already names a video driver.
+  // Makes the next video start use the offscreen driver, unless the environment already names one.
   static void PreferOffscreenDriver();
 
  private:

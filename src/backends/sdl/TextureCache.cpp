@@ -88,7 +88,7 @@ TextureCache::~TextureCache() {
 TextureCache::Entry* TextureCache::Get(platform::Sprite& sprite) {
   if (auto* h = static_cast<const Handle*>(sprite.texture.get()); h && h->cacheId == id_) return h->entry;
   auto& slot = byFile_[sprite.file];
-  if (!slot) slot = std::make_unique<Entry>(Load(sprite.file));
+  if (!slot) slot = std::make_unique<Entry>(Finish(sprite.file, Decode(sprite.file)));
   sprite.texture = std::make_shared<Handle>(Handle{id_, slot.get()});
   return slot.get();
 }
@@ -106,42 +106,81 @@ SDL_Texture* TextureCache::Upload(SDL_Surface* s) {
   return t;
 }
 
-TextureCache::Entry TextureCache::Load(const std::string& file) {
-  ++decodes_;
-  Entry e;
+TextureCache::Decoded TextureCache::Decode(const std::string& file) const {
+  Decoded d;
   SDL_Surface* surface = IMG_Load(file.c_str());
   if (!surface) {
-    platform::Debug::Log("Sprite could not be decoded: " + file + " (" + IMG_GetError() + ")");
-    return e;
+    d.error = "Sprite could not be decoded: " + file + " (" + IMG_GetError() + ")";
+    return d;
   }
   // Whether every pixel is opaque, told from the decoded pixels where they allow it, so that the
   // (large) picture is converted only once, straight to the format it is kept in.
   const SDL_PixelFormat* f = surface->format;
   if (!f->palette && !SDL_ISPIXELFORMAT_ALPHA(f->format) && SDL_GetColorKey(surface, nullptr) != 0) {
-    e.opaque = true;
+    d.opaque = true;
   } else if (!f->palette && f->BytesPerPixel == 4 && f->Amask != 0) {
-    e.opaque = AllOpaque(surface);
+    d.opaque = AllOpaque(surface);
   } else if (SDL_Surface* withAlpha = SDL_ConvertSurfaceFormat(surface, alphaFormat_, 0)) {
     SDL_FreeSurface(surface);
     surface = withAlpha;
-    e.opaque = AllOpaque(surface);
+    d.opaque = AllOpaque(surface);
   }
-  const Uint32 target = e.opaque ? opaqueFormat_ : alphaFormat_;
+  const Uint32 target = d.opaque ? opaqueFormat_ : alphaFormat_;
   if (surface->format->format != target) {
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, target, 0);
     SDL_FreeSurface(surface);
     surface = converted;
   }
-  if (!surface) {
-    platform::Debug::Log("Sprite could not be converted: " + file + " (" + SDL_GetError() + ")");
+  if (!surface) d.error = "Sprite could not be converted: " + file + " (" + SDL_GetError() + ")";
+  d.surface = surface;
+  return d;
+}
+
+TextureCache::Entry TextureCache::Finish(const std::string& file, Decoded d) {
+  ++decodes_;
+  Entry e;
+  if (!d.surface) {
+    platform::Debug::Log(d.error);
     return e;
   }
-  e.width = surface->w;
-  e.height = surface->h;
-  e.texture = Upload(surface);
-  SDL_FreeSurface(surface);
+  e.opaque = d.opaque;
+  e.width = d.surface->w;
+  e.height = d.surface->h;
+  e.texture = Upload(d.surface);
+  SDL_FreeSurface(d.surface);
   if (!e.texture) platform::Debug::Log("Sprite could not be uploaded: " + file + " (" + SDL_GetError() + ")");
   return e;
+}
+
+void TextureCache::Preload(const std::vector<platform::Sprite*>& sprites) {
+  std::vector<std::string> files;
+  for (platform::Sprite* sprite : sprites) {
+    const auto* h = static_cast<const Handle*>(sprite->texture.get());
+    if ((h && h->cacheId == id_) || byFile_.count(sprite->file) || std::find(files.begin(), files.end(), sprite->file) != files.end()) continue;
+    files.push_back(sprite->file);
+  }
+  if (files.size() < 2) return;  // one file: Get decodes it as well as any worker would
+  struct Work {
+    const TextureCache* cache;
+    const std::vector<std::string>* files;
+    std::vector<Decoded>* out;
+    std::atomic<std::size_t> next{0};
+  };
+  std::vector<Decoded> decoded(files.size());
+  Work work{this, &files, &decoded};
+  // SDL threads, so that SDL tidies up what each one kept (its error text).
+  auto run = [](void* data) -> int {
+    auto* w = static_cast<Work*>(data);
+    for (std::size_t i; (i = w->next++) < w->files->size();) (*w->out)[i] = w->cache->Decode((*w->files)[i]);
+    return 0;
+  };
+  const int workers = static_cast<int>(std::min<std::size_t>(files.size(), std::clamp(SDL_GetCPUCount(), 1, 8)));
+  std::vector<SDL_Thread*> threads;
+  for (int i = 1; i < workers; ++i)
+    if (SDL_Thread* t = SDL_CreateThread(run, "sprites", &work)) threads.push_back(t);
+  run(&work);
+  for (SDL_Thread* t : threads) SDL_WaitThread(t, nullptr);
+  for (std::size_t i = 0; i < files.size(); ++i) byFile_[files[i]] = std::make_unique<Entry>(Finish(files[i], decoded[i]));
 }
 
 SDL_Texture* TextureCache::FittedCopy(Entry& entry, int width, int height, SDL_RendererFlip flip) {

@@ -47,6 +47,9 @@ class TextureCache {
 
   // The texture for a sprite, decoding its file on first use. Never null; check entry->texture.
   Entry* Get(platform::Sprite& sprite);
+  // Decodes the files of these sprites that are not decoded yet several at a time (a new screen's
+  // pictures), so the frame that first shows them waits for the slowest one rather than for all.
+  void Preload(const std::vector<platform::Sprite*>& sprites);
   // On the software renderer, the entry's pixels at exactly width x height with the flip applied,
   // once that has been asked for in kFitAfterFrames frames; otherwise null (draw the texture itself).
   SDL_Texture* FittedCopy(Entry& entry, int width, int height, SDL_RendererFlip flip);
@@ -59,7 +62,15 @@ class TextureCache {
   int FittedCopies() const { return fittedMade_; }
 
  private:
-  Entry Load(const std::string& file);
+  // Decoding, safe on any thread: the pixels in the format they will be kept in.
+  struct Decoded {
+    SDL_Surface* surface = nullptr;
+    bool opaque = false;
+    std::string error;
+  };
+  Decoded Decode(const std::string& file) const;
+  // Main thread: the decoded pixels uploaded (the surface is freed).
+  Entry Finish(const std::string& file, Decoded decoded);
   SDL_Texture* Upload(SDL_Surface* surface);
   SDL_Texture* MakeFitted(const Entry& entry, int width, int height, SDL_RendererFlip flip);
   // Counts one more frame of asking for `f`; true once it has been asked for often enough.

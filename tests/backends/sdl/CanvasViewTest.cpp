@@ -1,6 +1,8 @@
 // The letterbox: the reference canvas fitted into windows of any shape, and back.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "backends/sdl/CanvasView.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/Screen.h"
@@ -36,6 +38,23 @@ TEST(CanvasViewTest, CanvasIsFittedAndCentred) {
     EXPECT_NEAR(back.x, 123, 1e-3);
     EXPECT_NEAR(back.y, 456, 1e-3);
   }
+}
+
+TEST(CanvasViewTest, PartOfTheCanvasFillsTheOutput) {
+  // The rectangle x 100..500, y 200..1000 (canvas) onto 200 x 400 pixels: half scale.
+  const CanvasView v(200, 400, platform::Rect{100, 200, 400, 800});
+  EXPECT_FLOAT_EQ(v.Scale(), 0.5f);
+  const SDL_FRect r = v.ToPixels(platform::Rect{100, 200, 400, 800});
+  EXPECT_FLOAT_EQ(r.x, 0);
+  EXPECT_FLOAT_EQ(r.y, 0);
+  EXPECT_FLOAT_EQ(r.w, 200);
+  EXPECT_FLOAT_EQ(r.h, 400);
+  const SDL_FPoint topLeft = v.ToPixels(platform::Vector2{100, 1000});
+  EXPECT_FLOAT_EQ(topLeft.x, 0);
+  EXPECT_FLOAT_EQ(topLeft.y, 0);
+  const platform::Vector2 back = v.ToCanvas(100, 300);
+  EXPECT_FLOAT_EQ(back.x, 300);
+  EXPECT_FLOAT_EQ(back.y, 400);
 }
 
 TEST(CanvasViewTest, DegenerateWindowDoesNotDivideByZero) {

@@ -99,6 +99,37 @@ TEST_F(SceneDrawerTest, CroppedAndMirroredSpritesKeepTheirPlaceInTheFullCanvas) 
   }
 }
 
+TEST_F(SceneDrawerTest, SpriteShownForAWhileIsCopiedAtItsSizeAndLooksTheSame) {
+  // Left half red, right half blue, mirrored: red must stay on the right.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, kBlue.r, kBlue.g, kBlue.b, 255));
+  const SDL_Rect left{0, 0, 20, 20};
+  SDL_FillRect(s, &left, SDL_MapRGBA(s->format, kRed.r, kRed.g, kRed.b, 255));
+  IMG_SavePNG(s, (resources / "Sprites" / "halves.png").c_str());
+  SDL_FreeSurface(s);
+  platform::GameObject* o = Root("Halves");
+  Place(o, {0, 0, 600, 300});
+  o->Rect()->pivot = {0.5f, 0.5f};
+  o->SetLocalPosition({540, 960, 0});
+  o->SetLocalScale({-1, 1, 1});
+  o->AddComponent<platform::Image>()->sprite = platform::Resources::LoadSprite("Sprites/halves");
+  platform::GameObject* pulse = Root("Pulse");
+  Place(pulse, {100, 100, 200, 200});
+  pulse->AddComponent<platform::Image>()->sprite = platform::Resources::LoadSprite("Sprites/halves");
+  Go();
+  auto& textures = shot->Drawer().Textures();
+  for (int frame = 0; frame < 6; ++frame) {
+    pulse->Rect()->sizeDelta = {200.0f + 10.0f * static_cast<float>(frame), 200};  // a size that never settles
+    Frame();
+    Draw();
+    SCOPED_TRACE(frame);
+    EXPECT_TRUE(Near(At(440, 960), kBlue)) << Show(At(440, 960));
+    EXPECT_TRUE(Near(At(640, 960), kRed)) << Show(At(640, 960));
+    EXPECT_TRUE(Near(At(540, 1120), kBlack)) << "nothing spills over the rect";
+  }
+  EXPECT_EQ(textures.FittedCopies(), 1) << "one copy for the settled sprite, none for the pulsing one";
+}
+
 TEST_F(SceneDrawerTest, ColourAndOpacityTintTheSprite) {
   Panel("Background", {0, 0, 1080, 1920}, {0, 0, 0, 1});
   auto* white = Picture("Tinted", {100, 100, 300, 300}, MakeSprite("white", 8, 8, {255, 255, 255, 255}));
@@ -232,6 +263,29 @@ TEST_F(SceneDrawerTest, TestAdsAreDrawnOverTheGame) {
   const Rect card = sdlbackend::AdOverlay::kCard;
   EXPECT_TRUE(Near(At(card.x + 40, card.y + card.h * 0.5f), {247, 247, 255, 255})) << Show(At(card.x + 40, card.y + card.h * 0.5f));
   EXPECT_LT(At(540, 1800).g, 60) << "the game is dimmed behind a full-screen ad";
+}
+
+TEST_F(SceneDrawerTest, SubtreeIsDrawnAloneFillingTheOutput) {
+  Panel("Cover", {0, 0, 1080, 1920}, {0, 0.8f, 0, 1});
+  platform::GameObject* card = Panel("Card", {100, 200, 400, 800}, {1, 1, 1, 1})->Object();
+  Picture("Corner", {0, 0, 200, 400}, MakeSprite("blue", 4, 4, kBlue), card);  // the card's bottom-left quarter
+  Go();
+  Frame();
+  platform::GUI::BeginPass();
+  platform::GUI::DrawTexture({0, 0, 1080, 1920}, MakeSprite("red", 4, 4, kRed));  // the overlay is not part of it
+  shot->Drawer().DrawSubtree(*card, card->Rect()->WorldRect(), kWidth, kHeight);
+  std::string error;
+  picture.reset(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+  ASSERT_EQ(SDL_RenderReadPixels(shot->Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, picture->pixels, picture->pitch), 0);
+  auto px = [&](int x, int y) {
+    const Uint32 v = static_cast<const Uint32*>(picture->pixels)[y * (picture->pitch / 4) + x];
+    return SDL_Color{static_cast<Uint8>(v >> 16), static_cast<Uint8>(v >> 8), static_cast<Uint8>(v), 255};
+  };
+  // The 400 x 800 card fills the 270 x 480 output (fitted: 240 x 480, centred).
+  EXPECT_TRUE(Near(px(135, 100), {255, 255, 255, 255})) << Show(px(135, 100));
+  EXPECT_TRUE(Near(px(60, 400), kBlue)) << Show(px(60, 400));
+  EXPECT_TRUE(Near(px(200, 400), {255, 255, 255, 255})) << Show(px(200, 400));
+  EXPECT_TRUE(Near(px(5, 240), kBlack)) << "beside the card: the backdrop, not the cover behind it " << Show(px(5, 240));
 }
 
 TEST_F(SceneDrawerTest, SpritesAreDecodedOnceAndTextRenderedOnceWhileUnchanged) {
