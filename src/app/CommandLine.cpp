@@ -42,6 +42,7 @@ std::string Usage() {
          "  dressup [--data DIR] [--assets DIR] [--window WxH]            play on the desktop\n"
          "  dressup --headless [--script FILE|-] [--data DIR] [--seed N] [--date YYYY-MM-DDTHH:MM:SS]\n"
          "                     [--screen WxH] [--safe-area X,Y,W,H] [--dump FILE] [--assets DIR]\n"
+         "                     [--pictures DIR]   (kept cover pictures; default DATA/Pictures when headless)\n"
          "  dressup --screenshot FILE [--after SECONDS] [--data DIR] [--screen WxH]\n"
          "  dressup --check-content [--assets DIR]                       validate every scene\n"
          "  dressup --help\n";
@@ -72,6 +73,9 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
     } else if (a == "--assets") {
       if (!(v = need(i, "--assets"))) return std::nullopt;
       o.assetsDir = *v;
+    } else if (a == "--pictures") {
+      if (!(v = need(i, "--pictures"))) return std::nullopt;
+      o.picturesDir = *v;
     } else if (a == "--dump") {
       if (!(v = need(i, "--dump"))) return std::nullopt;
       o.dumpFile = *v;

@@ -14,6 +14,7 @@ struct Options {
   std::string dataDir;          // empty: desktop pref path, or a temporary folder when headless
   std::string assetsDir;        // empty: beside the executable, else the build tree's
   std::string dumpFile;
+  std::string picturesDir;      // where kept cover pictures go; headless default: <data>/Pictures
   std::string screenshotFile;
   double screenshotAfter = 3.0;
   unsigned seed = 1;

@@ -15,6 +15,7 @@
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/Screen.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/PicturesFolder.h"
 #include "platform/storage/Prefs.h"
 
 #ifndef DRESSUP_DEFAULT_ASSETS
@@ -76,6 +77,9 @@ bool GameRuntime::Setup(const Options& options, std::string& error) {
     return false;
   }
   platform::Prefs::Load();
+  // A scripted run never writes into the player's real pictures folder.
+  if (!options.picturesDir.empty()) platform::PicturesFolder::SetFolder(options.picturesDir);
+  else if (options.mode == Options::Mode::Headless) platform::PicturesFolder::SetFolder(data + "/Pictures");
   platform::Random::Seed(options.seed);
   if (options.date) platform::Calendar::SetNow(*platform::Calendar::Parse(*options.date));
   platform::Screen::Set(options.screenWidth, options.screenHeight);

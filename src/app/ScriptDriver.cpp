@@ -8,6 +8,7 @@
 
 #include "app/GameRuntime.h"
 #include "app/StateDump.h"
+#include "app/SubtreeShot.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "platform/adsdk/TestAdNetwork.h"
 #include "platform/calendar/Calendar.h"
@@ -297,6 +298,12 @@ bool ScriptDriver::RunCommand(const std::string& raw, int n, std::ostream& out) 
     if (!Shot()) Fail(n, "shot needs a build with the SDL backend");
     std::string error;
     if (!Shot()(w[1], error)) Fail(n, "shot failed: " + error);
+  } else if (cmd == "picture") {
+    arity(2, 3);
+    const int width = w.size() > 3 ? static_cast<int>(Int(w[3], n, "picture")) : 0;
+    if (width < 0) Fail(n, "picture expects a width of 0 or more");
+    std::string error;
+    if (!SubtreeShot::Write(*ObjectAt(w[1], n), w[2], width, error)) Fail(n, "picture failed: " + error);
   } else if (cmd == "quit") {
     arity(0, 0);
     GameRuntime::Quit();

@@ -1,5 +1,7 @@
 #include "shell/DeviceKeys.h"
 
+#include "shell/GrownUpGate.h"
+
 #include <exception>
 #include <string>
 
@@ -28,6 +30,10 @@ void DeviceKeys::HideBanner() {
 void DeviceKeys::OnFrame() {
   if (!SoundManager::ActiveAds || !AnyKeyDown()) return;
   if (ads::AgeData::IsActive) return;
+  if (GrownUpGate::IsOpen) {  // the grown-ups' gate is the topmost overlay
+    GrownUpGate::Close();
+    return;
+  }
   if (ads::SettingsMenu::IsOpen) {
     if (auto* settings = platform::SceneManager::FindObjectOfType<ads::SettingsMenu>()) settings->CloseSettings();
     return;

@@ -318,7 +318,7 @@ TEST_F(GrownUpGateTest, LeavingTheScreenWhileAskingClosesTheDialogAndRunsNothing
 // The back key closes the gate before any other overlay: with the gate open over the settings panel,
 // the first key press closes the gate only, the next one the settings.
 // Enabled once the device keys consult GrownUpGate::IsOpen (see docs/beyond.md).
-TEST_F(GrownUpGateTest, DISABLED_TheBackKeyClosesTheGateBeforeTheSettings) {
+TEST_F(GrownUpGateTest, TheBackKeyClosesTheGateBeforeTheSettings) {
   platform::GameObject* manager = Root("SoundManager");
   manager->AddComponent<platform::AudioSource>();
   manager->AddComponent<SoundManager>();

@@ -266,6 +266,31 @@ def loading():
 
 # --- 1: Menu ------------------------------------------------------------------------------------
 
+GATE = "Canvas/Background/GrownUpGate"
+
+
+def gate():
+    """The grown-ups' gate: one shared dialog that guarded controls open before they act."""
+    keys = []
+    for k in range(10):
+        x = [-340, -170, 0, 170, 340][k % 5]
+        y = 95 if k < 5 else -95
+        keys.append(obj("Key%d" % k, {"pos": [x, y], "size": [160, 160]},
+                        [image("Sprites/ui/digit-%d" % k), button(), {"type": "AudioSource", "clip": CLICK}]))
+    return obj("GrownUpGate", fill(), active=False, comps=[image(None, [0.2, 0.1, 0.3, 0.6])], children=[
+        obj("Card", {"pos": [0, 40], "size": [900, 1200]}, [image("Sprites/ui/gate-panel")], children=[
+            obj("Task", {"pos": [0, 300], "size": [800, 240]}, [text("", 56)]),
+            obj("Keys", {"pos": [0, -60], "size": [860, 380]}, children=keys),
+            obj("Close", {"pos": [0, -460], "size": [160, 160]},
+                [image(UI["close"]), button(), {"type": "AudioSource", "clip": CLICK}]),
+        ])])
+
+
+def guarded():
+    """The component that puts the grown-ups' gate in front of a control's own action."""
+    return {"type": "GrownUpGate", "panel": GATE, "task": GATE + "/Card/Task",
+            "keys": [GATE + "/Card/Keys/Key%d" % k for k in range(10)], "closeButton": GATE + "/Card/Close"}
+
 def album_view():
     """The album: a cover drawn from its 21 saved values. Personaj sits three levels under the view."""
     cw, ch = 900, 1200
@@ -297,6 +322,11 @@ def album_view():
         icon_button("Prev", box(20, 1500, 200, 200), UI["prev"]),
         icon_button("Next", box(860, 1500, 200, 200), UI["next"]),
         icon_button("Delete", box(440, 1500, 200, 200), UI["delete"]),
+        icon_button("Keep", {"pos": [-210, -640], "size": [180, 180]}, "Sprites/ui/btn-keep", bind(V + "/Keep", "KeepCoverPicture.Keep"),
+                    extra=[{"type": "KeepCoverPicture", "cover": V + "/Frame/Cover", "keptSign": V + "/KeptSign",
+                            "failedSign": V + "/FailedSign"}]),
+        obj("KeptSign", {"pos": [0, 140], "size": [600, 600]}, [image("Sprites/ui/picture-kept", raycast=False)], active=False),
+        obj("FailedSign", {"pos": [0, 140], "size": [600, 600]}, [image("Sprites/ui/save-failed", raycast=False)], active=False),
         icon_button("Close", box(860, 20, 180, 180), UI["close"], bind(V, "GameObject.SetActive", False),
                     bind("BannerControl", "BannerAddControl.ShowBanner")),
     ])
@@ -317,7 +347,8 @@ def settings_panel():
         icon_button("PolicyButton", box(130, 700, 220, 220, pw, ph), UI["privacy"],
                     bind(S + "/PolicyPage", "GameObject.SetActive", True), bind(S + "/MainPage", "GameObject.SetActive", False)),
         icon_button("PrivacySettings", box(450, 700, 340, 220, pw, ph), UI["shield"],
-                    bind(S + "/ConsentPage", "GameObject.SetActive", True), bind(S + "/MainPage", "GameObject.SetActive", False)),
+                    bind(S + "/ConsentPage", "GameObject.SetActive", True), bind(S + "/MainPage", "GameObject.SetActive", False),
+                    extra=[guarded()]),
         obj("Version", box(100, 1000, 740, 80, pw, ph), [text("", 40, bold=False), {"type": "VersionUpdate"}]),
         icon_button("Close", box(380, 1180, 180, 180, pw, ph), UI["close"], bind(S, "SettingsMenu.CloseSettings")),
     ])
@@ -328,7 +359,7 @@ def settings_panel():
                                                         "verticalScrollbar": S + "/PolicyPage/Scrollbar"}], children=[
             obj("Content", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "pos": [0, 0], "size": [-40, 2600]},
                 [dict(text("", 38, bold=False, align=0, valign=0), type="RichText", raycastTarget=True, autoHeight=True),
-                 {"type": "TMPHyperlink"}]),
+                 {"type": "TMPHyperlink"}, guarded()]),
         ]),
         obj("Scrollbar", box(840, 290, 60, 800, pw, ph), [image(UI["scroll_track"]), {"type": "Scrollbar", "size": 0.25}]),
         icon_button("ScrollUp", box(820, 170, 100, 100, pw, ph), UI["up"], bind(S + "/PolicyPage/ScrollUp", "ScrollButtons.Decrement"),
@@ -425,8 +456,8 @@ def menu():
         icon_button("SettingsButton", box(410, 1340, 260, 260), UI["settings"],
                     bind("Canvas/Background/DeTestat/Settings", "GameObject.SetActive", True)),
         icon_button("RateButton", box(700, 1340, 260, 260), UI["rate"], bind(R, "GameObject.SetActive", True)),
-        icon_button("More", box(40, 40, 200, 200), UI["more"], extra=[{"type": "GoToLink", "Select": 0}]),
-        icon_button("Privacy", box(840, 40, 200, 200), UI["privacy"], extra=[{"type": "GoToLink", "Select": 2}]),
+        icon_button("More", box(40, 40, 200, 200), UI["more"], extra=[{"type": "GoToLink", "Select": 0}, guarded()]),
+        icon_button("Privacy", box(840, 40, 200, 200), UI["privacy"], extra=[{"type": "GoToLink", "Select": 2}, guarded()]),
         obj("Version", box(40, 1640, 400, 60), [dict(text("", 36, bold=False), alignment=0), {"type": "VersionUpdate"}]),
     ]
     rate = obj("Rate", fill(), active=False, comps=[
@@ -435,12 +466,12 @@ def menu():
         obj("Card", box(140, 560, 800, 700), [image(UI["panel"])], children=[
             obj("Stars", box(200, 60, 400, 200, 800, 700), [image(UI["star"], raycast=False)]),
             obj("Question", box(50, 280, 700, 120, 800, 700), [text("Do you like the game?", 60)]),
-            icon_button("Yes", box(130, 440, 200, 200, 800, 700), UI["yes"], extra=[{"type": "GoToLink", "Select": 1}]),
+            icon_button("Yes", box(130, 440, 200, 200, 800, 700), UI["yes"], extra=[{"type": "GoToLink", "Select": 1}, guarded()]),
             icon_button("No", box(470, 440, 200, 200, 800, 700), UI["no"]),
         ])])
     cooldown = obj("Cooldown", comps=[{"type": "ButtonsCooldown", "TimeDisabled": 0.5, "Butoane": [
         "Canvas/Background/Play", "Canvas/Background/Album", "Canvas/Background/SettingsButton", "Canvas/Background/RateButton"]}])
-    s = screen("Menu", "bg_menu", content + [cooldown], overlays=[rate, age_gate()], detestat=[settings_panel(), view])
+    s = screen("Menu", "bg_menu", content + [cooldown], overlays=[rate, gate(), age_gate()], detestat=[settings_panel(), view])
     return s
 
 
@@ -631,8 +662,16 @@ def magazine():
                              comps=[image(None, [1, 1, 1, 0.01]), button(bind(P + "Cover", "LoadRevista.ChangePhotoRevista", k))] + sound()))
     content = [cover, tools] + thumbs + [
         obj("Store", comps=[{"type": "SerilizeElements"}]),
+        # Save keeps the cover in the album and stays, so it can also be kept as a picture; Done goes on.
         icon_button("Save", box(820, 1500, 220, 220), UI["save"], bind(P + "Store", "SerilizeElements.SaveDataAddElement"),
-                    nav(MENU, ad=True), extra=[pulse()]),
+                    bind(P + "Save", "GameObject.SetActive", False), bind(P + "Done", "GameObject.SetActive", True),
+                    bind(P + "Keep", "GameObject.SetActive", True), extra=[pulse()]),
+        icon_button("Done", box(820, 1500, 220, 220), UI["next"], nav(MENU, ad=True), active=False, extra=[pulse()]),
+        icon_button("Keep", box(580, 1500, 220, 220), "Sprites/ui/btn-keep", bind(P + "Keep", "KeepCoverPicture.Keep"), active=False,
+                    extra=[{"type": "KeepCoverPicture", "cover": P + "Cover", "pictureWidth": 900, "keptSign": P + "KeptSign",
+                            "failedSign": P + "FailedSign"}]),
+        obj("KeptSign", {"pos": [-175, 320], "size": [500, 500]}, [image("Sprites/ui/picture-kept", raycast=False)], active=False),
+        obj("FailedSign", {"pos": [-175, 320], "size": [500, 500]}, [image("Sprites/ui/save-failed", raycast=False)], active=False),
         icon_button("Back", box(20, 20, 180, 180), UI["back"], nav(PHOTO)),
     ]
     return screen("Magazine", "bg_magazine", content)
