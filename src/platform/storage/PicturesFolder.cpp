@@ -142,7 +142,14 @@ std::optional<std::string> PicturesFolder::Keep(const std::string& stem, const s
     return Fail(error, "could not write a picture into " + folder.string() + " (the line before says why)");
 
   for (int number = 1; number <= kMaxNumber; ++number) {
-    const fs::path target = folder / (stem + (number > 1 ? "-" + std::to_string(number) : "") + extension);
+    // Built piece by piece: GCC 12's -Wrestrict misreads the one-expression form in optimised builds.
+    std::string name = stem;
+    if (number > 1) {
+      name += '-';
+      name += std::to_string(number);
+    }
+    name += extension;
+    const fs::path target = folder / name;
     const int failure = MoveToFreeName(temp, target);
     if (failure == EEXIST) continue;
     if (failure != 0) {
