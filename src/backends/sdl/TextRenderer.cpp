@@ -88,8 +88,9 @@ void TextRenderer::Draw(const std::string& text, float pixelSize, bool bold, pla
   if (size < 1) return;
   const Piece& piece = PieceFor(text, std::min(size, kMaxPixelSize), bold);
   if (!piece.texture) return;
-  const float w = std::min(static_cast<float>(piece.width), std::max(box.w, 1.0f));
-  const float h = static_cast<float>(piece.height);
+  // Too wide for its box: drawn smaller, keeping its shape.
+  const float fit = std::min(1.0f, std::max(box.w, 1.0f) / static_cast<float>(piece.width));
+  const float w = static_cast<float>(piece.width) * fit, h = static_cast<float>(piece.height) * fit;
   float x = box.x;
   if (align == 1) x = box.x + (box.w - w) / 2;
   if (align == 2) x = box.x + box.w - w;

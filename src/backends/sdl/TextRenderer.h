@@ -35,7 +35,7 @@ class TextRenderer {
   void InstallAsMeasure();
   // Draws `text` with its glyphs `pixelSize` tall, vertically centred in `box` (output pixels).
   // Horizontally it starts at the box's left edge (align 0), is centred (1) or ends at its right
-  // edge (2); text wider than the box is narrowed to fit, so it never spills over its neighbours.
+  // edge (2); text wider than the box is drawn smaller to fit, so it never spills over its neighbours.
   void Draw(const std::string& text, float pixelSize, bool bold, platform::Color color, const SDL_FRect& box, int align = 0);
   // Forgets pieces of text that have not been drawn for a while. Call once per frame.
   void EndFrame();
