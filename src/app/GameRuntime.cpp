@@ -9,6 +9,7 @@
 #include "platform/adsdk/TestAdNetwork.h"
 #include "platform/assets/Resources.h"
 #include "platform/calendar/Calendar.h"
+#include "platform/device/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
@@ -112,6 +113,7 @@ bool GameRuntime::Boot(std::string& error) {
 
 void GameRuntime::Quit() {
   platform::Engine::NotifyQuit();
+  platform::Application::RunQuitHandlers();
   platform::Prefs::OnQuit();
 }
 
