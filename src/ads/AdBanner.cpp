@@ -16,6 +16,7 @@ float AdBanner::bannerHeight = 0;
 AdBanner::AdBanner() : adUnitId(AdUnitSettings::Active().banner) {}
 
 void AdBanner::SetHidden(bool v) {
+  hideRequested = v;
   if (!HasView()) {
     hidden = true;
     return;
@@ -62,7 +63,11 @@ void AdBanner::Request() {
 void AdBanner::OnLoaded() {
   platform::Debug::Log("Loaded banner ad");
   bannerHeight = ad->GetHeightInPixels() + 10;
-  SetHidden(false);
+  // A new view starts off the screen, so one that is to stay away needs no hide of its own.
+  if (hideRequested || !HasView())
+    hidden = true;
+  else
+    hidden = !Show();
 }
 
 void AdBanner::OnFailedToLoad(const std::string& message) {
@@ -99,7 +104,7 @@ void AdBanner::Declare(platform::TypeBuilder<AdBanner>& t) {
     if (!b.ad) return nullptr;
     return {{"unit", b.ad->GetAdUnitID()}, {"destroyed", b.ad->IsDestroyed()}};
   });
-  t.State("hidden", &AdBanner::hidden).State("onTimeout", &AdBanner::onTimeout);
+  t.State("hidden", &AdBanner::hidden).State("onTimeout", &AdBanner::onTimeout).State("hideRequested", &AdBanner::hideRequested);
   t.Static("bannerHeight", &bannerHeight);
 }
 

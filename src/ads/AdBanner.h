@@ -1,7 +1,9 @@
 // The banner ad at the bottom edge of the screen: loads it through the ad SDK, retries after a pause
 // when a load fails, shows or hides it on request, and paints a black bar under it in the overlay
 // pass. Show() is the one gate for putting the banner on screen: ads must be on, a banner view must
-// exist and no scene transition may be under way. Reached through AdMob::Banner().
+// exist and no scene transition may be under way. A load that completes while the last write of
+// Hidden asked the banner away keeps it hidden until a later write lets it back. Reached through
+// AdMob::Banner().
 #pragma once
 #include <memory>
 #include <string>
@@ -36,13 +38,18 @@ class AdBanner : public platform::Behaviour {
   bool hidden = false;
   // A pause after a failed load runs; requests are ignored meanwhile.
   bool onTimeout = false;
+  // The last value written to Hidden: true while whoever covers the screen (a transition, a panel, a
+  // dialog, the age gate, lost focus) still wants the banner away. A banner that finishes loading
+  // meanwhile stays hidden; the write of false that follows the overlay's end brings it back.
+  bool hideRequested = false;
 
   // Height of the last loaded banner in screen pixels plus 10.
   static float bannerHeight;
 
   bool Hidden() const { return hidden; }
   // True hides the view at once. False shows it if Show() allows, and otherwise leaves it marked
-  // hidden. Without a view the banner is always marked hidden.
+  // hidden. Without a view the banner is always marked hidden. Either way the value is remembered
+  // as the last request (hideRequested).
   void SetHidden(bool v);
   // SetHidden on the ad manager's banner; nothing when there is no ad manager or banner.
   static void SetBannerHidden(bool v);

@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "ads/AdsFixture.h"
+#include "ads/AgeData.h"
 #include "ads/BannerAddControl.h"
+#include "ads/SettingsMenu.h"
 #include "platform/assets/Sprite.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GUI.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
+#include "shell/DeviceKeys.h"
 #include "shell/SoundManager.h"
 #include "shell/Tranzition.h"
 
@@ -139,6 +143,121 @@ TEST_F(AdBannerTest, QuittingTheAppDestroysTheView) {
   EXPECT_TRUE(platform::GUI::LastPass().empty());
 }
 
+// --- Overlays that asked the banner away ---------------------------------------------------------
+
+// A menu screen with every kind of overlay that writes Hidden = true while it is up, each opened and
+// closed the way the game does it.
+class AdBannerCoverTest;
+struct CoverCase {
+  const char* name;
+  void (*open)(AdBannerCoverTest&);
+  void (*close)(AdBannerCoverTest&);
+};
+void PrintTo(const CoverCase& c, std::ostream* os) { *os << c.name; }
+
+class AdBannerCoverTest : public AdBannerTest, public ::testing::WithParamInterface<CoverCase> {
+ protected:
+  void MakeMenu() {
+    MakeManager();
+    banner->blackTex = black;
+    platform::GameObject* holder = Root(BannerAddControl::kOverlayHolder);
+    albumView = holder->CreateChild("AlbumView");
+    albumView->SetActive(false);
+    holder->CreateChild("Second")->SetActive(false);
+    control = Root("BannerControl")->AddComponent<BannerAddControl>();
+    settings = Root(shell::DeviceKeys::kSettingsScreen, /*active=*/false);
+    settingsMenu = settings->AddComponent<SettingsMenu>();
+    exitDialog = Root("MenuClose")->CreateChild("ExitDialog");
+    exitDialog->SetActive(false);
+  }
+
+ public:
+  // A gate with no age stored stays up until it is answered.
+  void OpenAgeGate() { gate = Root("AgeGate")->AddComponent<AgeData>(); }
+
+  platform::GameObject* albumView = nullptr;
+  BannerAddControl* control = nullptr;
+  platform::GameObject* settings = nullptr;
+  SettingsMenu* settingsMenu = nullptr;
+  platform::GameObject* exitDialog = nullptr;
+  AgeData* gate = nullptr;
+};
+
+TEST_P(AdBannerCoverTest, ABannerThatLoadsUnderTheOverlayStaysHiddenUntilTheOverlayCloses) {
+  MakeMenu();
+  Go();
+  Step();
+  manager->Initialize();
+  Steps(kLoadFrames);  // initialised; the banner's load is under way
+  ASSERT_EQ(BannersRequested(), 1);
+  ASSERT_EQ(Logged("Loaded banner ad"), 0);
+
+  GetParam().open(*this);
+  Steps(kLoadFrames);
+  ASSERT_EQ(Logged("Loaded banner ad"), 1);
+  EXPECT_FLOAT_EQ(AdBanner::bannerHeight, 160.0f);
+  EXPECT_TRUE(banner->Hidden());
+  EXPECT_FALSE(Network().Screen().bannerVisible);
+  EXPECT_TRUE(platform::GUI::LastPass().empty());
+
+  GetParam().close(*this);
+  Steps(2 * kLoadFrames);
+  EXPECT_FALSE(banner->Hidden());
+  EXPECT_TRUE(Network().Screen().bannerVisible);
+  EXPECT_EQ(platform::GUI::LastPass().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AdCovers, AdBannerCoverTest,
+    ::testing::Values(
+        CoverCase{"SettingsPanel", [](AdBannerCoverTest& t) { t.settings->SetActive(true); },
+                  [](AdBannerCoverTest& t) { t.settingsMenu->CloseSettings(); }},
+        // The album button opens the view and hides the banner; its close button does the reverse.
+        CoverCase{"AlbumView",
+                  [](AdBannerCoverTest& t) {
+                    t.albumView->SetActive(true);
+                    t.control->HideBanner();
+                  },
+                  [](AdBannerCoverTest& t) {
+                    t.albumView->SetActive(false);
+                    t.control->ShowBanner();
+                  }},
+        // The back key opens the dialog and hides the banner; the no-button closes it and asks back.
+        CoverCase{"ExitDialog",
+                  [](AdBannerCoverTest& t) {
+                    t.exitDialog->SetActive(true);
+                    AdBanner::SetBannerHidden(true);
+                  },
+                  [](AdBannerCoverTest& t) {
+                    t.exitDialog->SetActive(false);
+                    BannerAddControl::ShowBanner2();
+                  }},
+        // Answering the gate starts the ads again, so the banner shows once the next load is in.
+        CoverCase{"AgeGate", [](AdBannerCoverTest& t) { t.OpenAgeGate(); },
+                  [](AdBannerCoverTest& t) { t.gate->OnPressCancel(); }},
+        CoverCase{"LostFocus", [](AdBannerCoverTest&) { shell::DeviceKeys::OnFocus(false); },
+                  [](AdBannerCoverTest&) { shell::DeviceKeys::OnFocus(true); }}),
+    [](const ::testing::TestParamInfo<CoverCase>& info) { return std::string(info.param.name); });
+
+// Behind the settings panel the banner stays away through a focus round trip and a load, and the
+// panel's own close brings it back.
+TEST_F(AdBannerCoverTest, RegainingFocusBehindTheSettingsPanelKeepsALoadingBannerAway) {
+  MakeMenu();
+  Go();
+  Step();
+  manager->Initialize();
+  Steps(kLoadFrames);
+  settings->SetActive(true);
+  shell::DeviceKeys::OnFocus(false);
+  shell::DeviceKeys::OnFocus(true);
+  Steps(kLoadFrames);
+  ASSERT_EQ(Logged("Loaded banner ad"), 1);
+  EXPECT_TRUE(banner->Hidden());
+  EXPECT_FALSE(Network().Screen().bannerVisible);
+  settingsMenu->CloseSettings();
+  EXPECT_TRUE(Network().Screen().bannerVisible);
+}
+
 // --- BannerAddControl ---------------------------------------------------------------------------
 
 TEST_F(AdBannerTest, BannerControlShowsTheBannerOnStartAndItsButtonsHideAndShowIt) {
@@ -162,6 +281,7 @@ struct OverlayCase {
   bool shows;      // the banner ends up shown
   bool logs;       // a line explains why nothing changed
 };
+void PrintTo(const OverlayCase& c, std::ostream* os) { *os << c.name; }
 
 class AdBannerOverlayTest : public AdBannerTest, public ::testing::WithParamInterface<OverlayCase> {};
 
