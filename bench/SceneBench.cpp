@@ -3,6 +3,10 @@
 // own benchmarks measure).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -32,6 +36,19 @@ void EachScene(benchmark::internal::Benchmark* b) {
   for (std::size_t i = 0; i < SceneNames().size(); ++i) b->Arg(static_cast<int>(i));
 }
 
+// The JSON parse alone, from text already in memory: the part of a load that is not the game's.
+void ParseSceneJson(benchmark::State& state) {
+  const int index = static_cast<int>(state.range(0));
+  const std::string& name = SceneNames()[static_cast<std::size_t>(index)];
+  state.SetLabel(name);
+  std::ifstream in(platform::SceneLoader::SceneFile(kScenes, name), std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(ParseSceneJson)->Apply(EachScene)->Unit(benchmark::kMicrosecond);
+
+// Reading, parsing, validating and building the scene, as a scene change does.
 void LoadSceneFile(benchmark::State& state) {
   const int index = static_cast<int>(state.range(0));
   const std::string& name = SceneNames()[static_cast<std::size_t>(index)];
