@@ -441,16 +441,16 @@ void Engine::Frame(float dt) {
   for (bool f : focus)
     for (Behaviour* b : AllBehaviours())
       if (b->IsActiveAndEnabled()) b->OnApplicationFocus(f);
-  auto pointer = std::move(s.pointerQueue);
-  s.pointerQueue.clear();
-  for (auto& cmd : pointer) DeliverPointer(cmd);
-
-  // 2. Start
+  // 2. Start, before the pointer input reaches anything: a dialog opened last frame has wired its
+  // buttons in Start and takes a tap in this one.
   for (Behaviour* b : AllBehaviours()) {
     if (b->started_ || !b->enableCalled_ || !b->IsActiveAndEnabled()) continue;
     b->started_ = true;
     b->Start();
   }
+  auto pointer = std::move(s.pointerQueue);
+  s.pointerQueue.clear();
+  for (auto& cmd : pointer) DeliverPointer(cmd);
   // 3. Update
   for (Behaviour* b : AllBehaviours())
     if (b->started_ && b->enableCalled_ && b->IsActiveAndEnabled()) b->Update();

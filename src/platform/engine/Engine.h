@@ -1,8 +1,9 @@
 // The main loop: one process-wide engine that owns the loaded scenes, the routines, the deferred
 // destruction list and the input queued for the next frame. A backend (headless or SDL) calls
 // Frame(dt) once per frame. The frame order is:
-//   1 deliver focus changes and input      5 run work queued on the main-loop executor
-//   2 Start for behaviours not yet started 6 finish pending scene loads (then their callbacks)
+//   1 deliver focus changes and keys       5 run work queued on the main-loop executor
+//   2 Start for behaviours not yet started, 6 finish pending scene loads (then their callbacks)
+//     then the pointer input (so a dialog opened in the last frame takes a tap in this one)
 //   3 Update                               7 destroy objects scheduled for destruction
 //   4 resume routines whose wait is over   8 draw (the backend), then the overlay pass
 #pragma once

@@ -88,3 +88,38 @@ TEST_F(InputTest, AKeyIsDownDuringExactlyOneFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// A dialog that wires its button in Start, as the exit dialog does.
+class WiresInStart : public platform::Behaviour {
+ public:
+  platform::Button* button = nullptr;
+  int* clicks = nullptr;
+  void Start() override {
+    int* c = clicks;
+    button->onClick.AddListener([c] { ++*c; });
+  }
+};
+
+class DialogInputTest : public testing_support::EngineFixture {};
+
+TEST_F(DialogInputTest, ADialogOpenedInOneFrameTakesATapInTheNext) {
+  int clicks = 0;
+  auto* dialog = Root("Dialog", false);
+  auto* b = dialog->CreateChild("Yes");
+  b->AddComponent<platform::RectTransform>();
+  b->AddComponent<platform::Image>();
+  auto* button = b->AddComponent<platform::Button>();
+  auto* wiring = dialog->AddComponent<WiresInStart>();
+  wiring->button = button;
+  wiring->clicks = &clicks;
+  Go();
+  Frame();
+  dialog->SetActive(true);  // opened by some handler in this frame
+  platform::Engine::QueueClickOn(b);
+  Frame();
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
