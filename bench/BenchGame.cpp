@@ -50,12 +50,6 @@ platform::GameObject* BenchGame::Object(const std::string& path) {
   Fail("no object at '" + path + "'");
 }
 
-platform::Button* BenchGame::ButtonAt(const std::string& path) {
-  platform::Button* button = Object(path)->GetComponent<platform::Button>();
-  if (!button) Fail("no button at '" + path + "'");
-  return button;
-}
-
 platform::GameObject* BenchGame::FindWith(const std::function<bool(platform::GameObject&)>& match) {
   platform::GameObject* found = nullptr;
   platform::Engine::ForEachObject([&](platform::GameObject& o) {
@@ -64,8 +58,8 @@ platform::GameObject* BenchGame::FindWith(const std::function<bool(platform::Gam
   return found;
 }
 
-void BenchGame::Tap(const std::string& path) {
-  platform::GameObject* o = Object(path);
+void BenchGame::Tap(const std::string& name) {
+  platform::GameObject* o = Button(name)->Object();
   if (platform::Engine::ClickBlockReason(o).empty()) platform::Engine::QueueClickOn(o);
   platform::HeadlessBackend::Step();
 }

@@ -22,13 +22,18 @@ class BenchGame {
 
   // An object of the loaded scenes by path (active or not); aborts when there is none.
   static platform::GameObject* Object(const std::string& path);
-  static platform::Button* ButtonAt(const std::string& path);
+  // The component T on the object named `name` (its last path part), wherever the screen's layout puts
+  // it: the first one active in hierarchy, else the first at all. Aborts when there is none.
+  template <class T>
+  static T* Named(const std::string& name);
+  static platform::Button* Button(const std::string& name) { return Named<platform::Button>(name); }
   // The first object carrying a component of class T, active or not; aborts when there is none.
   template <class T>
   static T* Find(const char* what);
 
-  // A tap on the button at path, delivered as the driver delivers it, and one frame.
-  static void Tap(const std::string& path);
+  // A tap on the button named `name` (as Button finds it), delivered as the driver delivers a tap,
+  // and one frame.
+  static void Tap(const std::string& name);
   // Frames until no transition is under way and no full-screen ad is up (closing any that is), for a
   // quarter of a second; aborts when that takes more than a minute of game time (a stuck screen).
   static void Settle();
@@ -44,6 +49,15 @@ template <class T>
 T* BenchGame::Find(const char* what) {
   platform::GameObject* o = FindWith([](platform::GameObject& g) { return g.GetComponent<T>() != nullptr; });
   if (!o) Fail(std::string("no ") + what + " in the loaded scenes");
+  return o->GetComponent<T>();
+}
+
+template <class T>
+T* BenchGame::Named(const std::string& name) {
+  auto named = [&](platform::GameObject& o) { return !o.IsDestroyed() && o.Name() == name && o.GetComponent<T>(); };
+  platform::GameObject* o = FindWith([&](platform::GameObject& g) { return named(g) && g.ActiveInHierarchy(); });
+  if (!o) o = FindWith(named);
+  if (!o) Fail("no object named '" + name + "' with the component asked for on the screen shown");
   return o->GetComponent<T>();
 }
 

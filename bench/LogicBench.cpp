@@ -36,11 +36,11 @@ void ComposeDressedGirl(benchmark::State& state) {
 }
 BENCHMARK(ComposeDressedGirl);
 
-// Taps the buttons at `paths` in turn, as their click handlers run on a press.
-void TapInTurn(benchmark::State& state, const char* scene, const std::vector<std::string>& paths) {
+// Presses the buttons named `names` in turn, running their click handlers as a press does.
+void TapInTurn(benchmark::State& state, const char* scene, const std::vector<std::string>& names) {
   BenchGame game(scene);
   std::vector<platform::Button*> buttons;
-  for (const std::string& path : paths) buttons.push_back(BenchGame::ButtonAt(path));
+  for (const std::string& name : names) buttons.push_back(BenchGame::Button(name));
   std::size_t next = 0;
   for (auto _ : state) {
     buttons[next]->onClick.Invoke();
@@ -50,15 +50,13 @@ void TapInTurn(benchmark::State& state, const char* scene, const std::vector<std
 
 void ItemTap(benchmark::State& state) {
   std::vector<std::string> items;
-  for (int k = 1; k <= 10; ++k) items.push_back("Canvas/Background/Items/Window/List/Strip/Item" + std::to_string(k));
+  for (int k = 1; k <= 10; ++k) items.push_back("Item" + std::to_string(k));
   TapInTurn(state, "DressUp", items);
 }
 BENCHMARK(ItemTap);
 
 void PodiumStep(benchmark::State& state) {
-  TapInTurn(state, "PhotoShoot",
-            {"Canvas/Background/Decor/Walls", "Canvas/Background/Decor/Floor", "Canvas/Background/Decor/Lights",
-             "Canvas/Background/Decor/Confetti"});
+  TapInTurn(state, "PhotoShoot", {"Walls", "Floor", "Lights", "Confetti"});
 }
 BENCHMARK(PodiumStep);
 

@@ -1,6 +1,6 @@
 // A whole play-through on the headless backend as fast as it runs: past the age gate to the dress-up
 // screen, 10,000 item taps across the eleven categories, then 100 covers made and saved (three photos,
-// the magazine, save, and back round through the menu). Reports game seconds played per wall-clock second and
+// the magazine, save, done, and back round through the menu). Reports game seconds played per wall-clock second and
 // the process's peak memory. Run it on its own for the memory figure:
 //   dressup_bench --benchmark_filter=PlayThrough
 #include <benchmark/benchmark.h>
@@ -24,16 +24,14 @@ constexpr int kCovers = 100;
 constexpr int kItemsPerCategory = 10;
 constexpr int kCategories = 11;
 
-const std::string kCard = "Canvas/Background/AgeGate/AgePanel/Card/";
-const std::string kItems = "Canvas/Background/Items/Window/List/Strip/Item";
-const std::string kCategory = "Canvas/Background/CategoryWindow/Categories/Cat";
+const std::string kItem = "Item";
+const std::string kCategory = "Cat";
 
 void PassAgeGate() {
-  auto* year = BenchGame::Object(kCard + "Year")->GetComponent<platform::Dropdown>();
-  if (!year) BenchGame::Fail("the age gate has no year dropdown");
+  auto* year = BenchGame::Named<platform::Dropdown>("Year");
   platform::Engine::QueueInput([year] { year->SetValue(10); });
   platform::HeadlessBackend::Step();
-  BenchGame::Tap(kCard + "Ok");
+  BenchGame::Tap("Ok");
   BenchGame::Settle();
 }
 
@@ -54,31 +52,32 @@ void PlayThrough(benchmark::State& state) {
     const auto wallStart = std::chrono::steady_clock::now();
 
     PassAgeGate();
-    TapAndSettle("Canvas/Background/Play");
+    TapAndSettle("Play");
     ExpectScene("CharacterSelect");
-    TapAndSettle("Canvas/Background/Next");
+    TapAndSettle("Next");
     ExpectScene("DressUp");
     for (int tap = 0; tap < kItemTaps; ++tap) {
       if (tap % kItemsPerCategory == 0) BenchGame::Tap(kCategory + std::to_string(tap / kItemsPerCategory % kCategories + 1));
-      BenchGame::Tap(kItems + std::to_string(tap % kItemsPerCategory + 1));
+      BenchGame::Tap(kItem + std::to_string(tap % kItemsPerCategory + 1));
     }
     for (int cover = 0; cover < kCovers; ++cover) {
-      TapAndSettle("Canvas/Background/Next");
+      TapAndSettle("Next");
       ExpectScene("PhotoShoot");
-      BenchGame::Tap("Canvas/Background/Decor/Walls");
+      BenchGame::Tap("Walls");
       // All three photo slots must be taken before the next button lights up; taps on a full
       // shoot are ignored, as the player's would be.
-      for (int photo = 0; photo < 3; ++photo) TapAndSettle("Canvas/Background/Shutter");
-      TapAndSettle("Canvas/Background/Next");
+      for (int photo = 0; photo < 3; ++photo) TapAndSettle("Shutter");
+      TapAndSettle("Next");
       ExpectScene("Magazine");
-      BenchGame::Tap("Canvas/Background/Thumb1");
-      BenchGame::Tap("Canvas/Background/Tools/Title");
-      TapAndSettle("Canvas/Background/Save");
+      BenchGame::Tap("Thumb1");
+      BenchGame::Tap("Title");
+      TapAndSettle("Save");
+      TapAndSettle("Done");
       ExpectScene("Menu");
-      TapAndSettle("Canvas/Background/Play");
-      TapAndSettle("Canvas/Background/Next");
+      TapAndSettle("Play");
+      TapAndSettle("Next");
       ExpectScene("DressUp");
-      BenchGame::Tap(kItems + std::to_string(cover % kItemsPerCategory + 1));
+      BenchGame::Tap(kItem + std::to_string(cover % kItemsPerCategory + 1));
     }
 
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

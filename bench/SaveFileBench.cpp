@@ -34,6 +34,16 @@ void SaveAddToElevenCovers(benchmark::State& state) {
 }
 BENCHMARK(SaveAddToElevenCovers)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+// What an add does besides the disk: the file's text read into the list and the new list written out.
+void SaveListReadAndWrite(benchmark::State& state) {
+  const std::string text = platform::RecordJson::Serialize(ElevenCovers());
+  for (auto _ : state) {
+    auto list = platform::RecordJson::Parse<album::Serilizer>(text);
+    benchmark::DoNotOptimize(platform::RecordJson::Serialize(*list));
+  }
+}
+BENCHMARK(SaveListReadAndWrite)->Unit(benchmark::kMicrosecond);
+
 void AtomicReplaceAlone(benchmark::State& state) {
   BenchGame game;
   const std::string text = platform::RecordJson::Serialize(ElevenCovers());
