@@ -13,6 +13,8 @@ struct Screen {
   std::string road;  // from the menu
 };
 
+void PrintTo(const Screen& row, std::ostream* os) { *os << row.name; }
+
 class BackKeyTest : public testing::TestWithParam<Screen> {};
 
 TEST_P(BackKeyTest, OpensTheExitDialogOverTheBannerAndNoClosesIt) {
@@ -40,8 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, BackKeyTest,
     testing::Values(Screen{"Menu", ""}, Screen{"CharacterSelect", Go(paths::kPlay)}, Screen{"DressUp", MenuToDressUp()},
                     Screen{"PhotoShoot", MenuToDressUp() + ShowDressUpNext() + GoPastAd(paths::kNext)},
-                    Screen{"Magazine", MenuToDressUp() + ShowDressUpNext() + GoPastAd(paths::kNext) + ThreePhotos() +
-                                           GoPastAd(paths::kNext)}),
+                    Screen{"Magazine", MenuToMagazine()}),
     [](const testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
 
 TEST(BackKeyOverlaysTest, HomeAndMenuActAsTheBackKey) {

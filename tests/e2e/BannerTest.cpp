@@ -29,7 +29,7 @@ TEST(BannerTest, HiddenDuringEverySceneChangeAndShownAfterIt) {
       {ThreePhotos() + Tap(paths::kDecor[0]), paths::kNext, "Magazine", true},
       {"", paths::kBack, "PhotoShoot", false},
       {ThreePhotos(), paths::kNext, "Magazine", true},
-      {Tap(paths::Thumb(1)) + Taps(paths::kOverlay[0], 3), paths::kSave, "Menu", true},
+      {Tap(paths::Thumb(1)) + Taps(paths::kOverlay[0], 3) + Tap(paths::kSave), paths::kDone, "Menu", true},
   };
   // Per change: a dump as it starts, one during the wait after the app asked for the banner (focus
   // regained), one while an interstitial plays, and one on the new screen.

@@ -17,7 +17,7 @@ class CoverPlayer {
   using Cover = testing_support::SaveFile::Cover;  // the 21 values of a saved cover
 
   // The script from the menu through character selection, dress-up, photo shoot and magazine to the
-  // saved cover, back at the menu. Interstitials on the way are closed.
+  // saved cover (Save, then Done), back at the menu. Interstitials on the way are closed.
   std::string MakeCover(const CoverPlan& plan) {
     using namespace scripts;
     std::string s = Go(paths::kPlay);
@@ -61,7 +61,7 @@ class CoverPlayer {
     }
     cover.push_back(girl_);
     saved_.push_back(cover);
-    return s + GoPastAd(paths::kSave);
+    return s + Tap(paths::kSave) + GoPastAd(paths::kDone);
   }
 
   // The covers saved so far, oldest first.

@@ -1,5 +1,6 @@
 // A look made through every screen, from the choice of girl to the saved magazine cover, and the
-// cover shown again in the menu's album; the save file's cap of eleven covers, reached the same way.
+// cover shown again in the menu's album; the save that stays on the cover until Done; the save file's
+// cap of eleven covers, reached the same way.
 #include "e2e/E2eHarness.h"
 
 namespace e2e {
@@ -54,6 +55,34 @@ TEST(CoverToAlbumTest, AWholeLookIsSavedInTheExactFormatAndShownInTheAlbum) {
   const Session again = game.Play(FromSplash() + Tap(paths::kAlbum) + "DUMP\n");
   ASSERT_EQ(again.status, 0) << again.Describe();
   ExpectAlbumShows(again.dumps[0], saved);
+}
+
+TEST(CoverToAlbumTest, SaveStoresTheCoverAndStaysUntilDoneLeaves) {
+  Game game("save-then-done");
+  const Session s = game.Play(AnswerAgeGate() + MenuToMagazine() + Tap(paths::Thumb(1)) + "DUMP\n" + Tap(paths::kSave) + Wait(1.5) +
+                              "DUMP\n" + GoPastAd(paths::kDone) + "DUMP\n");
+  ASSERT_EQ(s.status, 0) << s.Describe();
+  ASSERT_EQ(s.dumps.size(), 3u);
+
+  const Dump& editing = s.dumps[0];
+  EXPECT_TRUE(editing.Active(paths::kSave));
+  EXPECT_FALSE(editing.Active(paths::kDone));
+  EXPECT_FALSE(editing.Active(paths::kKeep));
+  EXPECT_EQ(editing.Saves(), std::nullopt);
+
+  // Saved, and still on the cover: Done and Keep take the save button's place, so it saves once.
+  const Dump& saved = s.dumps[1];
+  EXPECT_EQ(saved.Scene(), "Magazine");
+  EXPECT_FALSE(saved.BannerBlocked()) << "no scene change started";
+  EXPECT_FALSE(saved.Active(paths::kSave));
+  EXPECT_TRUE(saved.Active(paths::kDone));
+  EXPECT_TRUE(saved.Active(paths::kKeep));
+  ASSERT_TRUE(saved.Saves());
+  EXPECT_EQ(nlohmann::json::parse(*saved.Saves())["Poze"].size(), 1u);
+
+  const Dump& menu = s.dumps[2];
+  EXPECT_EQ(menu.Scene(), "Menu");
+  EXPECT_EQ(menu.Saves(), saved.Saves()) << "Done saves nothing more";
 }
 
 TEST(CoverToAlbumTest, TwelveSavesKeepTheNewestElevenCovers) {

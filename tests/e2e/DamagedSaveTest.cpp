@@ -13,6 +13,8 @@ struct Damage {
   std::string bytes;
 };
 
+void PrintTo(const Damage& row, std::ostream* os) { *os << row.name; }
+
 class DamagedSaveTest : public testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedSaveTest, TheAlbumCannotOpenAndTheFileIsKept) {

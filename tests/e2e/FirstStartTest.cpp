@@ -15,6 +15,8 @@ struct Answer {
   bool underage;
 };
 
+void PrintTo(const Answer& row, std::ostream* os) { *os << row.name; }
+
 class FirstStartTest : public testing::TestWithParam<Answer> {};
 
 // The ads as every start must leave them: one initialisation with the child-directed configuration,

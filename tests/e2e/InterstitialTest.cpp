@@ -62,6 +62,8 @@ struct NoAd {
   int clicksAfter;      // the count: kept when no ad was shown, 0 when one was asked to show
 };
 
+void PrintTo(const NoAd& row, std::ostream* os) { *os << row.name; }
+
 class InterstitialMissingTest : public testing::TestWithParam<NoAd> {};
 
 TEST_P(InterstitialMissingTest, TheSceneLoadsAfterTheWaitWithoutAnAd) {

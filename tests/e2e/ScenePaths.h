@@ -54,6 +54,8 @@ inline const std::string kMirror = kBg + "Mirror";
 // Magazine: the four cover buttons in record order (frame, title, subtitle, filter).
 inline std::string Thumb(int k) { return kBg + "Thumb" + std::to_string(k); }
 inline const std::string kOverlay[4] = {kBg + "Tools/Frame", kBg + "Tools/Title", kBg + "Tools/Subtitle", kBg + "Tools/Filter"};
-inline const std::string kSave = kBg + "Save";
+inline const std::string kSave = kBg + "Save";  // saves the cover and stays, showing Done and Keep
+inline const std::string kDone = kBg + "Done";  // on to the menu (ad-marked)
+inline const std::string kKeep = kBg + "Keep";  // the cover as a picture
 
 }  // namespace e2e::paths

@@ -62,4 +62,9 @@ inline std::string ShowDressUpNext() { return Taps(paths::Category(1), 3); }
 // On the photo shoot: three photos, after which the next button shows.
 inline std::string ThreePhotos() { return Taps(paths::kShutter, 3); }
 
+// From the menu to the magazine with three photos taken of a fresh girl.
+inline std::string MenuToMagazine() {
+  return MenuToDressUp() + ShowDressUpNext() + GoPastAd(paths::kNext) + ThreePhotos() + GoPastAd(paths::kNext);
+}
+
 }  // namespace e2e::scripts
