@@ -90,6 +90,20 @@ class Dump {
     return false;
   }
 
+  // The addresses handed to the URL opener, in order.
+  std::vector<std::string> Opened() const {
+    return Valid() ? json_["opened"].get<std::vector<std::string>>() : std::vector<std::string>{};
+  }
+
+  // The debug-log lines that start with `prefix`, in order.
+  std::vector<std::string> LogLines(const std::string& prefix) const {
+    std::vector<std::string> out;
+    if (Valid())
+      for (const auto& l : json_["log"])
+        if (l.get<std::string>().rfind(prefix, 0) == 0) out.push_back(l.get<std::string>());
+    return out;
+  }
+
   // How often the game wrote exactly this debug-log line.
   int LogCount(const std::string& line) const {
     int n = 0;

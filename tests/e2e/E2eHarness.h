@@ -1,7 +1,7 @@
 // Plays scripts against the real game (the dressup binary on its headless backend, the real scene
 // files) the way QA does, and reads back the state dumps. Everything an end-to-end test needs, in one
-// include: the game and its sessions, dumps, scene paths, script fragments, the cover player and
-// save-file texts.
+// include: the game and its sessions (whole scripts, or live), dumps, scene paths, script fragments,
+// the cover player and save-file texts.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "e2e/CoverPlayer.h"
 #include "e2e/Dump.h"
 #include "e2e/Game.h"
+#include "e2e/LiveSession.h"
 #include "e2e/ScenePaths.h"
 #include "e2e/Scripts.h"
 #include "e2e/Session.h"

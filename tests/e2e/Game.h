@@ -34,6 +34,22 @@ class Game {
   Game& operator=(const Game&) = delete;
 
   std::filesystem::path DataDir() const { return dir_ / "data"; }
+  // The device's own folder, holding the data folder; for files a test puts beside it.
+  std::filesystem::path Dir() const { return dir_; }
+
+  // From now on the game runs through `launcher` (e.g. as another user: "setpriv --reuid=nobody
+  // ..."); the device's folders are opened to every user so that the game can still write there.
+  void RunAs(const std::string& launcher) {
+    launcher_ = launcher + " ";
+    for (const auto& d : {dir_, DataDir()}) std::filesystem::permissions(d, std::filesystem::perms::all);
+  }
+
+  // The shell command that starts the game on this device with `scriptArg` as its script (a quoted
+  // file, or - for standard input).
+  std::string Command(const std::string& scriptArg, const std::string& extraArgs) const {
+    return launcher_ + Quote(DRESSUP_BINARY) + " --headless --data " + Quote(DataDir()) + " --script " + scriptArg + " " + extraArgs;
+  }
+  static std::string Quote(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
 
   // Starts the game, runs the script and lets the game end. "DUMP" on a line of its own becomes a
   // numbered dump, collected in Session::dumps.
@@ -49,9 +65,8 @@ class Game {
     const auto scriptFile = dir_ / "script.txt", finalDump = dir_ / "final.json";
     std::filesystem::remove(finalDump);
     std::ofstream(scriptFile) << expanded;
-    const std::string cmd = Quote(DRESSUP_BINARY) + " --headless --data " + Quote(DataDir()) + " --script " + Quote(scriptFile) +
-                            " --dump " + Quote(finalDump) + " " + extraArgs + " > " + Quote(dir_ / "out.txt") + " 2> " +
-                            Quote(dir_ / "err.txt");
+    const std::string cmd = Command(Quote(scriptFile), "--dump " + Quote(finalDump) + " " + extraArgs) + " > " + Quote(dir_ / "out.txt") +
+                            " 2> " + Quote(dir_ / "err.txt");
     const int raw = std::system(cmd.c_str());
     Session s;
     s.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -68,21 +83,23 @@ class Game {
   std::string ReadDataFile(const std::string& name) const { return Read(DataDir() / name); }
   bool HasDataFile(const std::string& name) const { return std::filesystem::exists(DataDir() / name); }
 
- private:
-  std::filesystem::path DumpFile(int k) const { return dir_ / ("dump" + std::to_string(k) + ".json"); }
-  static std::string Quote(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+  // The bytes of a file ("" when there is none).
   static std::string Read(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);
     std::stringstream ss;
     ss << f.rdbuf();
     return ss.str();
   }
+
+ private:
+  std::filesystem::path DumpFile(int k) const { return dir_ / ("dump" + std::to_string(k) + ".json"); }
   static nlohmann::json ParseFile(const std::filesystem::path& p) {
     auto j = nlohmann::json::parse(Read(p), nullptr, false);
     return j.is_discarded() ? nlohmann::json(nullptr) : j;
   }
 
   std::filesystem::path dir_;
+  std::string launcher_;
 };
 
 }  // namespace e2e

@@ -25,6 +25,14 @@ inline const std::string kSettings = kBg + "DeTestat/Settings";
 inline const std::string kSettingsMain = kSettings + "/MainPage";
 inline const std::string kSettingsPolicy = kSettings + "/PolicyPage";
 inline const std::string kPolicyButton = kSettingsMain + "/PolicyButton";
+inline const std::string kPrivacySettings = kSettingsMain + "/PrivacySettings";  // to the consent page
+inline const std::string kPolicyText = kSettingsPolicy + "/Scroll/Content";       // the policy, with its links
+inline const std::string kPolicyPageDown = kSettingsPolicy + "/PageDown";
+inline const std::string kConsentPage = kSettings + "/ConsentPage";
+inline const std::string kConsentBack = kConsentPage + "/Back";
+inline const std::string kMore = kBg + "More";        // the studio's other apps
+inline const std::string kPrivacy = kBg + "Privacy";  // the privacy policy on the web
+inline const std::string kRateYes = kRate + "/Card/Yes";
 inline const std::string kAgeGate = kBg + "AgeGate";
 inline const std::string kAgePanel = kAgeGate + "/AgePanel";
 inline const std::string kAgeCard = kAgePanel + "/Card/";
@@ -38,6 +46,12 @@ inline const std::string kAlbumDelete = kAlbumView + "/Delete";
 inline const std::string kAlbumClose = kAlbumView + "/Close";
 inline const std::string kAlbumCover = kAlbumView + "/Frame/Cover/";
 inline const std::string kAlbumGirl = kAlbumCover + "Personaj";
+
+// The grown-ups' gate: the menu's one dialog, shared by every control it guards.
+inline const std::string kGate = kBg + "GrownUpGate";
+inline const std::string kGateTask = kGate + "/Card/Task";
+inline const std::string kGateClose = kGate + "/Card/Close";
+inline std::string GateKey(int k) { return kGate + "/Card/Keys/Key" + std::to_string(k); }
 
 // Character selection.
 inline const std::string kNextGirl = kBg + "NextGirl";

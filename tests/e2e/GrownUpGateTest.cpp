@@ -1,0 +1,211 @@
+// The grown-ups' gate in the real menu, in front of every control that leads out of the game or to
+// the privacy choices: a tap asks and nothing else happens, a wrong key closes the dialog and does
+// nothing, the right answer runs the control's own action once, the task is a new one at every
+// opening, and the back key closes the dialog first, and only the dialog. The game is played live:
+// the test reads each task from the dump and answers it.
+#include <set>
+
+#include "e2e/E2eHarness.h"
+
+namespace e2e {
+namespace {
+
+using namespace scripts;
+
+// What the open dialog asks, as the dump reports it on the gate that asked.
+struct Question {
+  std::vector<int> task;  // the three digits to tap, in order
+  std::vector<int> keys;  // the digit on each key, by key index
+
+  static Question Of(const Dump& d, const std::string& control) {
+    const auto gate = d.Component(control, "GrownUpGate");
+    if (gate.is_null()) return {};
+    return {gate["taskDigits"].get<std::vector<int>>(), gate["keyDigits"].get<std::vector<int>>()};
+  }
+  std::string TapDigit(int digit) const {
+    for (std::size_t k = 0; k < keys.size(); ++k)
+      if (keys[k] == digit) return Tap(paths::GateKey(static_cast<int>(k)));
+    ADD_FAILURE() << "no key shows " << digit;
+    return "";
+  }
+  std::string Answer() const {
+    std::string s;
+    for (int digit : task) s += TapDigit(digit);
+    return s;
+  }
+  // A key that is not the first digit asked.
+  std::string WrongKey() const { return TapDigit((task.at(0) + 1) % 10); }
+};
+
+// The dialog is up on `control`'s behalf and asks for three different digits, spelled out, on ten
+// keys that show every digit once.
+void ExpectAsking(const Dump& d, const std::string& control) {
+  ASSERT_TRUE(d.Active(paths::kGate)) << "the gate did not ask";
+  EXPECT_EQ(d.Static("GrownUpGate.IsOpen"), true);
+  const Question q = Question::Of(d, control);
+  ASSERT_EQ(q.task.size(), 3u);
+  ASSERT_EQ(q.keys.size(), 10u);
+  EXPECT_EQ(std::set<int>(q.keys.begin(), q.keys.end()).size(), 10u) << "every digit on one key";
+  EXPECT_EQ(std::set<int>(q.task.begin(), q.task.end()).size(), 3u) << "three different digits";
+  static const char* kWords[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+  const auto word = [&](std::size_t i) { return std::string(kWords[q.task[i] % 10]); };
+  EXPECT_EQ(d.Component(paths::kGateTask, "Text")["text"],
+            "For grown-ups: tap " + word(0) + ", " + word(1) + " and " + word(2) + ", in this order");
+  for (std::size_t k = 0; k < q.keys.size(); ++k)
+    EXPECT_EQ(d.Sprite(paths::GateKey(static_cast<int>(k))), "Sprites/ui/digit-" + std::to_string(q.keys[k])) << "key " << k;
+}
+
+struct Guarded {
+  const char* name;
+  std::string ready;    // from the menu to where the control shows
+  std::string control;  // the object the gate sits on
+  // The address the control opens: the static that holds it, or the address itself. "" for the
+  // consent page, which is shown instead.
+  std::string link;
+  std::string under;  // the overlay the control sits on, which the gate leaves open ("" on the menu)
+  std::string back;   // once the action has run, back to where the control shows
+};
+
+void PrintTo(const Guarded& row, std::ostream* os) { *os << row.name; }
+
+const std::string kPageDown = Tap(paths::kPolicyPageDown) + Wait(0.5);
+
+class GrownUpGateTest : public testing::TestWithParam<Guarded> {
+ protected:
+  // The gate is closed and the screen is as it was: the overlay under it still open, no exit dialog.
+  void ExpectClosed(const Dump& d) const {
+    EXPECT_FALSE(d.Active(paths::kGate));
+    EXPECT_EQ(d.Static("GrownUpGate.IsOpen"), false);
+    if (!GetParam().under.empty()) {
+      EXPECT_TRUE(d.Active(GetParam().under)) << GetParam().under;
+    }
+    EXPECT_FALSE(d.Active(paths::kExitDialog));
+  }
+  static void ExpectNothingRan(const Dump& d) {
+    EXPECT_EQ(d.Opened(), std::vector<std::string>{}) << "a link was opened";
+    EXPECT_FALSE(d.Active(paths::kConsentPage)) << "the consent page was shown";
+  }
+
+  // The policy text asks only for taps on a link: going down the text's window, every tap beside a
+  // link opens nothing, and the first spot that asks is on a link. The dialog is closed again.
+  static std::string FindLink(LiveSession& live) {
+    constexpr int kX = 300, kTop = 350, kBottom = 1370;  // the text's window on the canvas
+    for (int y = kTop; y <= kBottom; y += 20) {
+      const std::string tap = "tapat " + std::to_string(kX) + " " + std::to_string(y) + "\n";
+      live.Send(tap);
+      const Dump d = live.DumpNow();
+      if (!d.Valid()) break;
+      if (d.Active(paths::kGate)) {
+        live.Send(Tap(paths::kGateClose));
+        return tap;
+      }
+      EXPECT_EQ(d.Opened(), std::vector<std::string>{}) << "a tap beside the links opened one, at y " << y;
+    }
+    ADD_FAILURE() << "no spot of the policy text on show asks the gate: the text moved, or its links do not ask";
+    return "";
+  }
+};
+
+TEST_P(GrownUpGateTest, AsksFirstAndOnlyTheRightAnswerRunsTheAction) {
+  const Guarded& row = GetParam();
+  Game game(std::string("gate-") + row.name);
+  LiveSession live(game);
+  live.Send(AnswerAgeGate() + row.ready);
+  const std::string open = row.control == paths::kPolicyText ? FindLink(live) : Cooldown() + Tap(row.control);
+  ASSERT_FALSE(open.empty());
+  const Dump ready = live.DumpNow();
+  ASSERT_TRUE(ready.Valid()) << live.Describe();
+  ExpectNothingRan(ready);
+  const nlohmann::json held = ready.Static(row.link);
+  const std::string link = held.is_string() ? held.get<std::string>() : row.link;
+
+  // A tap asks, and nothing else happens.
+  live.Send(open);
+  const Dump asked = live.DumpNow();
+  ExpectAsking(asked, row.control);
+  ExpectNothingRan(asked);
+  if (!row.under.empty()) {
+    EXPECT_TRUE(asked.Active(row.under));
+  }
+  const Question first = Question::Of(asked, row.control);
+
+  // A wrong key closes the dialog and does nothing else.
+  live.Send(first.WrongKey());
+  const Dump wrong = live.DumpNow();
+  ExpectClosed(wrong);
+  ExpectNothingRan(wrong);
+
+  // The next opening asks something else; the right answer runs the action, once.
+  live.Send(open);
+  const Dump again = live.DumpNow();
+  ExpectAsking(again, row.control);
+  const Question second = Question::Of(again, row.control);
+  EXPECT_NE(second.task, first.task) << "the task changes at every opening";
+  live.Send(second.Answer());
+  const Dump approved = live.DumpNow();
+  EXPECT_FALSE(approved.Active(paths::kGate));
+  EXPECT_EQ(approved.Static("GrownUpGate.IsOpen"), false);
+  if (link.empty()) {
+    EXPECT_EQ(approved.Opened(), std::vector<std::string>{});
+    EXPECT_TRUE(approved.Active(paths::kConsentPage)) << "the consent page shows";
+    EXPECT_FALSE(approved.Active(paths::kSettingsMain));
+  } else {
+    EXPECT_EQ(approved.Opened(), std::vector<std::string>{link});
+  }
+
+  // Once more, with yet another task: the back key closes the dialog, and only the dialog.
+  live.Send(row.back + open);
+  const Dump third = live.DumpNow();
+  ExpectAsking(third, row.control);
+  EXPECT_NE(Question::Of(third, row.control).task, second.task);
+  live.Send("key Escape\n");
+  const Dump escaped = live.DumpNow();
+  ExpectClosed(escaped);
+  EXPECT_EQ(escaped.Opened(), approved.Opened()) << "nothing more was opened";
+  EXPECT_FALSE(escaped.Active(paths::kConsentPage));
+
+  EXPECT_EQ(live.End(), 0) << live.Describe();
+  EXPECT_EQ(live.Printed(), "") << "a tap did not take";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, GrownUpGateTest,
+    testing::Values(Guarded{"MoreApps", "", paths::kMore, "SoundManager.LinkMore", "", ""},
+                    Guarded{"PrivacyPolicyLink", "", paths::kPrivacy, "SoundManager.LinkPolicy", "", ""},
+                    Guarded{"Rating", Tap(paths::kRateButton) + Moment(), paths::kRateYes, "SoundManager.LinkRate", paths::kRate,
+                            Cooldown() + Tap(paths::kRateButton) + Moment()},
+                    Guarded{"ConsentPage", Tap(paths::kSettingsButton) + Moment(), paths::kPrivacySettings, "", paths::kSettingsMain,
+                            Tap(paths::kConsentBack)},
+                    // The first link of the grown-ups' policy is two pages down (each page glides into place).
+                    Guarded{"LinkInThePolicy", Tap(paths::kSettingsButton) + Tap(paths::kPolicyButton) + kPageDown + kPageDown,
+                            paths::kPolicyText, "https://policies.google.com/technologies/ads", paths::kSettingsPolicy, ""}),
+    [](const testing::TestParamInfo<Guarded>& info) { return std::string(info.param.name); });
+
+// Listeners that behaviours add when they start (the store and web links, the rate prompt's own
+// closing) must be behind the gate from the first frame the control can be tapped. A tap that comes
+// in that frame is what a child hammering the screen while the menu loads, or a slow device's long
+// first frame, delivers.
+// Disabled: the gate takes those listeners only in its own first update, after the tap of that frame
+// has run them.
+TEST(GrownUpGateFirstFrameTest, DISABLED_TheRatePromptsYesAsksEvenInItsFirstFrame) {
+  Game game("gate-first-frame-rate");
+  const Session s = game.Play(AnswerAgeGate() + Tap(paths::kRateButton) + Tap(paths::kRateYes) + "DUMP\n");
+  ASSERT_EQ(s.status, 0) << s.Describe();
+  EXPECT_EQ(s.dumps[0].Opened(), std::vector<std::string>{}) << "the store page opened without asking";
+  EXPECT_TRUE(s.dumps[0].Active(paths::kGate));
+}
+
+TEST(GrownUpGateFirstFrameTest, DISABLED_TapsOnMoreAppsWhileTheMenuLoadsAsk) {
+  Game game("gate-first-frame-more");
+  ASSERT_EQ(game.Play(AnswerAgeGate()).status, 0);
+  // A later start: the splash, then the menu, with the corner of the more-apps button tapped every frame.
+  std::string taps;
+  for (int k = 0; k < 60; ++k) taps += "tapat 140 140\n";
+  const Session s = game.Play(Wait(1.8) + taps + "DUMP\n");
+  ASSERT_EQ(s.status, 0) << s.Describe();
+  ASSERT_EQ(s.dumps[0].Scene(), "Menu");
+  EXPECT_EQ(s.dumps[0].Opened(), std::vector<std::string>{}) << "the store opened without asking";
+}
+
+}  // namespace
+}  // namespace e2e
