@@ -44,7 +44,11 @@ inline const std::string kAlbumPrev = kAlbumView + "/Prev";
 inline const std::string kAlbumNext = kAlbumView + "/Next";
 inline const std::string kAlbumDelete = kAlbumView + "/Delete";
 inline const std::string kAlbumClose = kAlbumView + "/Close";
-inline const std::string kAlbumCover = kAlbumView + "/Frame/Cover/";
+inline const std::string kAlbumKeep = kAlbumView + "/Keep";
+inline const std::string kAlbumKeptSign = kAlbumView + "/KeptSign";
+inline const std::string kAlbumFailedSign = kAlbumView + "/FailedSign";
+inline const std::string kAlbumCoverRoot = kAlbumView + "/Frame/Cover";
+inline const std::string kAlbumCover = kAlbumCoverRoot + "/";
 inline const std::string kAlbumGirl = kAlbumCover + "Personaj";
 
 // The grown-ups' gate: the menu's one dialog, shared by every control it guards.
@@ -71,5 +75,8 @@ inline const std::string kOverlay[4] = {kBg + "Tools/Frame", kBg + "Tools/Title"
 inline const std::string kSave = kBg + "Save";  // saves the cover and stays, showing Done and Keep
 inline const std::string kDone = kBg + "Done";  // on to the menu (ad-marked)
 inline const std::string kKeep = kBg + "Keep";  // the cover as a picture
+inline const std::string kMagazineCover = kBg + "Cover";
+inline const std::string kKeptSign = kBg + "KeptSign";
+inline const std::string kFailedSign = kBg + "FailedSign";
 
 }  // namespace e2e::paths

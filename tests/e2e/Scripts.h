@@ -17,6 +17,12 @@ inline std::string Taps(const std::string& path, int times) {
 }
 inline std::string Wait(double seconds) { return "wait " + std::to_string(seconds) + "\n"; }
 
+// The driver's picture of the object at `path` and what lies under it, alone, `width` pixels wide
+// (0: its own size), into `file` (a path without spaces). No frame runs.
+inline std::string Picture(const std::string& path, const std::string& file, int width = 0) {
+  return "picture " + path + " " + file + (width ? " " + std::to_string(width) : "") + "\n";
+}
+
 // Buttons in a cooldown group (menu buttons, the girl arrows) ignore presses for half a second after one.
 inline std::string Cooldown() { return Wait(0.6); }
 
