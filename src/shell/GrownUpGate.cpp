@@ -39,6 +39,11 @@ void GrownUpGate::OnEnable() {
   HoldTaps();
 }
 
+// The guarded control's own behaviours wire their click listeners in their Start (the link, the rate
+// prompt), which runs before this frame's taps are delivered: take them over now, not only in Update,
+// or a tap in the control's first frame would run its action without asking.
+void GrownUpGate::Start() { TakeClicks(); }
+
 void GrownUpGate::Update() {
   TakeClicks();
   // A dialog switched off by something else (a scene binding) is closed: nothing runs.

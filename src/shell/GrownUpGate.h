@@ -47,6 +47,7 @@ class GrownUpGate : public platform::Behaviour {
 
   // Takes the guarded control's clicks or taps (each time the control shows).
   void OnEnable() override;
+  void Start() override;
   // Takes click listeners added since; notices a dialog closed from outside.
   void Update() override;
   // Closes its dialog and gives held taps back.

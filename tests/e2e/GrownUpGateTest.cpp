@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
 // first frame, delivers.
 // Disabled: the gate takes those listeners only in its own first update, after the tap of that frame
 // has run them.
-TEST(GrownUpGateFirstFrameTest, DISABLED_TheRatePromptsYesAsksEvenInItsFirstFrame) {
+TEST(GrownUpGateFirstFrameTest, TheRatePromptsYesAsksEvenInItsFirstFrame) {
   Game game("gate-first-frame-rate");
   const Session s = game.Play(AnswerAgeGate() + Tap(paths::kRateButton) + Tap(paths::kRateYes) + "DUMP\n");
   ASSERT_EQ(s.status, 0) << s.Describe();
@@ -195,7 +195,7 @@ TEST(GrownUpGateFirstFrameTest, DISABLED_TheRatePromptsYesAsksEvenInItsFirstFram
   EXPECT_TRUE(s.dumps[0].Active(paths::kGate));
 }
 
-TEST(GrownUpGateFirstFrameTest, DISABLED_TapsOnMoreAppsWhileTheMenuLoadsAsk) {
+TEST(GrownUpGateFirstFrameTest, TapsOnMoreAppsWhileTheMenuLoadsAsk) {
   Game game("gate-first-frame-more");
   ASSERT_EQ(game.Play(AnswerAgeGate()).status, 0);
   // A later start: the splash, then the menu, with the corner of the more-apps button tapped every frame.
