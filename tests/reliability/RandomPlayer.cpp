@@ -20,6 +20,10 @@ void Step(int frames = 1) {
   for (int i = 0; i < frames; ++i) platform::HeadlessBackend::Step();
 }
 
+// Names of the buttons that lead on through the game (and share of taps that look for one first).
+constexpr const char* kOnward[] = {"Ok", "Play", "Next", "Shutter", "Thumb1", "Thumb2", "Thumb3", "Save", "Done"};
+constexpr double kOnwardChance = 0.5;
+
 bool IsAncestorOrSelf(const platform::GameObject* ancestor, const platform::GameObject* o) {
   for (; o; o = o->Parent())
     if (o == ancestor) return true;
@@ -67,7 +71,7 @@ std::string RandomPlayer::Act() {
   static const Kind kKinds[] = {
       {"tap", 50, &RandomPlayer::TapReachableButton}, {"mash", 6, &RandomPlayer::MashScreen},
       {"drag", 4, &RandomPlayer::Drag},               {"select", 4, &RandomPlayer::PickDropdownEntry},
-      {"slide", 3, &RandomPlayer::MoveSlider},        {"key", 3, &RandomPlayer::PressKey},
+      {"slide", 3, &RandomPlayer::MoveSlider},        {"key", 2, &RandomPlayer::PressKey},
       {"focus", 4, &RandomPlayer::ChangeFocus},       {"ads", 12, &RandomPlayer::AdNetworkMove},
       {"wait", 12, &RandomPlayer::Wait},
   };
@@ -86,7 +90,15 @@ std::string RandomPlayer::Act() {
 std::string RandomPlayer::TapReachableButton() {
   const auto buttons = Reachable<platform::Button>();
   if (buttons.empty()) return MashScreen();
-  platform::GameObject* o = buttons[static_cast<std::size_t>(Between(0, static_cast<int>(buttons.size()) - 1))];
+  // Now and then she heads on through the game, when a button that leads on is on screen; so a long
+  // run gets past the first screens often enough to make photos and save covers.
+  std::vector<platform::GameObject*> onward;
+  if (Chance(kOnwardChance)) {
+    for (platform::GameObject* b : buttons)
+      if (std::find(std::begin(kOnward), std::end(kOnward), b->Name()) != std::end(kOnward)) onward.push_back(b);
+  }
+  const auto& from = onward.empty() ? buttons : onward;
+  platform::GameObject* o = from[static_cast<std::size_t>(Between(0, static_cast<int>(from.size()) - 1))];
   platform::Vector2 centre;
   CentreOf(*o, centre);
   const std::string path = o->Path();
@@ -147,8 +159,7 @@ std::string RandomPlayer::MoveSlider() {
 std::string RandomPlayer::PressKey() {
   static const std::pair<platform::KeyCode, const char*> kKeys[] = {
       {platform::KeyCode::Escape, "Escape"}, {platform::KeyCode::Home, "Home"}, {platform::KeyCode::Menu, "Menu"}};
-  // The back key as often as the other two together: it is the one that opens the exit dialog.
-  const auto& [key, name] = kKeys[Chance(0.5) ? 0 : Between(1, 2)];
+  const auto& [key, name] = kKeys[Between(0, 2)];
   Engine::QueueKey(key);
   Step();
   return std::string("key ") + name;

@@ -3,7 +3,8 @@
 // dropdown entry, move a slider, press the back, home or menu key, lose and regain focus, wait) or
 // something the ad network might do (fill or not, be slow, fail to show, have its ad closed or its
 // reward earned). It picks what to press from whatever the loaded scenes hold, so it follows the
-// content as the scenes change.
+// content as the scenes change; now and then it prefers a button whose name says it leads on (Play,
+// Next, Save, ...), so long runs reach the last screens too.
 #pragma once
 #include <map>
 #include <random>

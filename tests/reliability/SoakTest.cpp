@@ -100,6 +100,7 @@ TEST_P(SoakTest, RandomPlayerNeverCrashesNorGetsStuckAndTheSaveFileAlwaysReads) 
   auto& network = platform::adsdk::TestAdNetwork::Instance();
   std::set<std::string> screens;
   int relaunches = 0;
+  long actionsWithSaveFile = 0;
   double waitingSince = -1;
 
   for (long i = 0; i < actions; ++i) {
@@ -122,6 +123,7 @@ TEST_P(SoakTest, RandomPlayerNeverCrashesNorGetsStuckAndTheSaveFileAlwaysReads) 
         << platform::Engine::ActiveScene()->Name() << "; " << Recent();
 
     if (auto text = platform::DataFolder::ReadAll(album::SerilizeElements::kFileName)) {
+      ++actionsWithSaveFile;
       ASSERT_TRUE(platform::RecordJson::Parse<album::Serilizer>(*text).has_value())
           << "the save file does not read: " << *text << "\n" << Recent();
     }
@@ -129,14 +131,19 @@ TEST_P(SoakTest, RandomPlayerNeverCrashesNorGetsStuckAndTheSaveFileAlwaysReads) 
 
   std::ostringstream summary;
   summary << GetParam().name << ": " << actions << " actions, seed " << seed << ", " << platform::Time::FrameCount()
-          << " frames since the last start, " << relaunches << " relaunches; screens:";
+          << " frames since the last start, " << relaunches << " relaunches, a save file present after "
+          << actionsWithSaveFile << " actions; screens:";
   for (const std::string& s : screens) summary << " " << s;
   summary << "; actions:";
   for (const auto& [kind, count] : player.Tally()) summary << " " << kind << " " << count;
   std::cout << summary.str() << "\n";
   RecordProperty("summary", summary.str());
-  // A player who never leaves the first screens tests little: the run must get round the game.
+  // A player who never leaves the first screens tests little: the run must get round the game, and
+  // in normal play as far as saving a cover, or the save file was never checked. With the disk full
+  // nothing may land at all.
   EXPECT_GE(screens.size(), 3u) << summary.str();
+  if (GetParam().diskFull) EXPECT_EQ(actionsWithSaveFile, 0) << summary.str();
+  else EXPECT_GT(actionsWithSaveFile, 0) << "no cover was saved, so the save file was never checked; " << summary.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SoakTest,
