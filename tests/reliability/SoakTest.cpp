@@ -11,6 +11,7 @@
 #include <deque>
 #include <filesystem>
 #include <iostream>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -41,6 +42,8 @@ struct SoakCase {
   unsigned seed;
   bool diskFull;  // every write the game makes fails, for the whole run
 };
+
+void PrintTo(const SoakCase& c, std::ostream* out) { *out << c.name; }
 
 long EnvNumber(const char* name, long fallback) {
   const char* text = std::getenv(name);
@@ -138,12 +141,18 @@ TEST_P(SoakTest, RandomPlayerNeverCrashesNorGetsStuckAndTheSaveFileAlwaysReads) 
   for (const auto& [kind, count] : player.Tally()) summary << " " << kind << " " << count;
   std::cout << summary.str() << "\n";
   RecordProperty("summary", summary.str());
-  // A player who never leaves the first screens tests little: the run must get round the game, and
-  // in normal play as far as saving a cover, or the save file was never checked. With the disk full
-  // nothing may land at all.
+  // With the disk full nothing may ever land.
+  if (GetParam().diskFull) {
+    EXPECT_EQ(actionsWithSaveFile, 0) << summary.str();
+  }
+  // A player who never leaves the first screens tests little: a run of the case's own seed, at least
+  // as long as CI's, must get round the game and, in normal play, as far as saving a cover (or the
+  // save file was never checked). A replay with another seed or a shorter run only looks for faults.
+  if (seed != GetParam().seed || actions < kCiActions) return;
   EXPECT_GE(screens.size(), 3u) << summary.str();
-  if (GetParam().diskFull) EXPECT_EQ(actionsWithSaveFile, 0) << summary.str();
-  else EXPECT_GT(actionsWithSaveFile, 0) << "no cover was saved, so the save file was never checked; " << summary.str();
+  if (!GetParam().diskFull) {
+    EXPECT_GT(actionsWithSaveFile, 0) << "no cover was saved, so the save file was never checked; " << summary.str();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SoakTest,
