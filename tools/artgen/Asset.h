@@ -1,6 +1,7 @@
 // One file the generator writes: a sprite (PNG) or a sound (WAV) under its resource path, with
 // what draws or renders it. Sprites marked `crop` are written trimmed to their visible pixels and
-// listed in the sprite manifest with their full canvas size.
+// listed in the sprite manifest with their full canvas size. A sprite may be stored smaller than it
+// is drawn (`scale`), and written to decode as fast as possible (`quickDecode`).
 #pragma once
 
 #include <functional>
@@ -19,6 +20,12 @@ struct Asset {
   int width = 0;
   int height = 0;
   bool crop = false;
+  // Stored at this fraction of its size (a soft backdrop that still looks right stretched back); the
+  // painter keeps drawing in the coordinates of the full size.
+  double scale = 1;
+  // Written without PNG row filters and with light compression, which decodes a few times faster
+  // than the usual encoding (pictures that the game's first frame waits for).
+  bool quickDecode = false;
   std::function<void(Canvas&)> paint;
   std::function<Sound()> render;
 

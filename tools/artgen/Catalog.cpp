@@ -149,9 +149,16 @@ void AddScreens(std::vector<Asset>& out) {
     const Screen s = screen;
     out.push_back(Drawing(kUi + "bg-" + name, kScreenW, kScreenH, [s](Canvas& c) { UiPainter::Background(c, s); }));
   }
-  out.push_back(Drawing(kUi + "logo", 900, 700, UiPainter::Logo));
+  out.push_back(Drawing(kUi + "logo", 900, 700, UiPainter::Logo, true));
   out.push_back(Drawing(kUi + "studio-logo", 700, 300, UiPainter::StudioLogo));
   out.push_back(Drawing(kUi + "glow", 400, 400, UiPainter::Glow));
+  // The game's first frame waits for the splash screen's pictures, so they are written to decode
+  // fast; the soft ones, the backdrop's rays and bokeh and the glow, are kept at half size (their
+  // size in the window's default size) and drawn stretched.
+  for (Asset& a : out) {
+    if (a.path == kUi + "bg-splash" || a.path == kUi + "glow") a.scale = 0.5;
+    if (a.path == kUi + "bg-splash" || a.path == kUi + "logo" || a.path == kUi + "glow") a.quickDecode = true;
+  }
 
   struct Round {
     const char* name;

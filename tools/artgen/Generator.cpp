@@ -25,7 +25,7 @@ Outcome WriteOne(const Asset& asset, const std::filesystem::path& file) {
     out.error = WavFile::Write(file, asset.render());
     return out;
   }
-  Canvas canvas(asset.width, asset.height);
+  Canvas canvas(asset.width, asset.height, asset.scale);
   if (cairo_status(canvas.Context()) != CAIRO_STATUS_SUCCESS) {
     out.error = "cannot create a drawing surface";
     return out;
@@ -39,12 +39,12 @@ Outcome WriteOne(const Asset& asset, const std::filesystem::path& file) {
   if (asset.crop) {
     part = canvas.VisibleBounds();
     // an empty sprite or one that fills its canvas is written whole
-    if (part && part->w == asset.width && part->h == asset.height) part.reset();
+    if (part && part->w == canvas.PixelWidth() && part->h == canvas.PixelHeight()) part.reset();
     if (part) {
-      out.trim = nlohmann::json{{"size", {asset.width, asset.height}}, {"trim", {part->x, part->y, part->w, part->h}}};
+      out.trim = nlohmann::json{{"size", {canvas.PixelWidth(), canvas.PixelHeight()}}, {"trim", {part->x, part->y, part->w, part->h}}};
     }
   }
-  out.error = canvas.WritePng(file, part);
+  out.error = canvas.WritePng(file, part, asset.quickDecode);
   return out;
 }
 
