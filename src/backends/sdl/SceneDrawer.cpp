@@ -81,15 +81,16 @@ void SceneDrawer::Record(std::vector<SpriteDraw>* into) {
 
 void SceneDrawer::DrawFrame(int outputWidth, int outputHeight) {
   painter_.SetView(CanvasView(outputWidth, outputHeight));
-  painter_.Clear(kBackdrop);
   openLists_.clear();
   std::vector<platform::GameObject*> roots;
   for (platform::Scene* scene : platform::Engine::LoadedScenes())
     for (auto& root : scene->Roots()) roots.push_back(root.get());
-  // A new screen's pictures are decoded together before its first frame.
+  // A new screen's pictures are decoded together before its first frame (which is cleared meanwhile).
   if (platform::Engine::ActiveScene() != shownScene_) {
     shownScene_ = platform::Engine::ActiveScene();
     Preload(roots);
+  } else {
+    painter_.Clear(kBackdrop);
   }
   for (platform::GameObject* root : roots) DrawObject(*root);
   for (const platform::Dropdown* d : openLists_) DrawDropdownList(*d);
@@ -101,7 +102,6 @@ void SceneDrawer::DrawFrame(int outputWidth, int outputHeight) {
 
 void SceneDrawer::DrawSubtree(platform::GameObject& root, const platform::Rect& area, int outputWidth, int outputHeight) {
   painter_.SetView(CanvasView(outputWidth, outputHeight, area));
-  painter_.Clear(kBackdrop);
   openLists_.clear();
   Preload({&root});
   DrawObject(root);
@@ -112,13 +112,19 @@ void SceneDrawer::DrawSubtree(platform::GameObject& root, const platform::Rect& 
 
 void SceneDrawer::Preload(const std::vector<platform::GameObject*>& roots) {
   std::vector<platform::Sprite*> sprites;
+  std::vector<const platform::Text*> texts;
   std::function<void(platform::GameObject&)> collect = [&](platform::GameObject& o) {
     if (!o.ActiveSelf() || o.IsDestroyed()) return;
     if (const auto* image = o.GetComponent<platform::Image>(); image && image->Enabled() && image->sprite) sprites.push_back(image->sprite.get());
+    for (auto& c : o.Components())
+      if (const auto* text = dynamic_cast<const platform::Text*>(c.get()); text && text->Enabled()) texts.push_back(text);
     for (auto& child : o.Children()) collect(*child);
   };
   for (platform::GameObject* root : roots) collect(*root);
-  textures_.Preload(sprites);
+  textures_.Preload(sprites, [&] {
+    painter_.Clear(kBackdrop);
+    for (const platform::Text* text : texts) DrawText(*text, true);
+  });
 }
 
 void SceneDrawer::DrawObject(platform::GameObject& o) {
@@ -197,7 +203,7 @@ void SceneDrawer::DrawImage(const platform::Image& image, platform::GameObject& 
   DrawSprite(sprite, box, mirrorX, mirrorY, tint);
 }
 
-void SceneDrawer::DrawText(const platform::Text& text) {
+void SceneDrawer::DrawText(const platform::Text& text, bool renderOnly) {
   const platform::GameObject* o = text.Object();
   if (!o->Rect() || text.text.empty() || text.color.a <= 0) return;
   const Rect world = o->Rect()->WorldRect();
@@ -212,7 +218,8 @@ void SceneDrawer::DrawText(const platform::Text& text) {
     // Runs in their own colour (links, colour tags) fade with the label.
     Color c = run.color;
     if (!(c == text.color)) c.a *= text.color.a;
-    text_.Draw(run.text, static_cast<float>(text.fontSize) * ky, run.bold, c, line, 0);
+    if (renderOnly) text_.Render(run.text, static_cast<float>(text.fontSize) * ky, run.bold);
+    else text_.Draw(run.text, static_cast<float>(text.fontSize) * ky, run.bold, c, line, 0);
   }
 }
 

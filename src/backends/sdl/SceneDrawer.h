@@ -50,12 +50,14 @@ class SceneDrawer {
   const CanvasView& View() const { return painter_.View(); }
 
  private:
-  // Decodes the pictures shown under these roots, several at a time.
+  // Decodes the pictures shown under these roots, several at a time; meanwhile clears the output
+  // and renders their labels' text.
   void Preload(const std::vector<platform::GameObject*>& roots);
   void DrawObject(platform::GameObject& o);
   void DrawImage(const platform::Image& image, platform::GameObject& o);
   void DrawSprite(platform::Sprite& sprite, SDL_FRect box, bool mirrorX, bool mirrorY, platform::Color tint);
-  void DrawText(const platform::Text& text);
+  // With `renderOnly`, the label's pieces of text are rendered into textures but not drawn.
+  void DrawText(const platform::Text& text, bool renderOnly = false);
   void DrawSlider(const platform::Slider& slider);
   void DrawToggle(const platform::Toggle& toggle);
   void DrawDropdownBox(const platform::Dropdown& dropdown);

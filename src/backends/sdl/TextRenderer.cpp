@@ -82,12 +82,21 @@ const TextRenderer::Piece& TextRenderer::PieceFor(const std::string& text, int p
   return piece;
 }
 
-void TextRenderer::Draw(const std::string& text, float pixelSize, bool bold, platform::Color color, const SDL_FRect& box, int align) {
-  if (!ready_ || text.empty() || color.a <= 0) return;
+const TextRenderer::Piece* TextRenderer::PieceAt(const std::string& text, float pixelSize, bool bold) {
+  if (!ready_ || text.empty()) return nullptr;
   const int size = static_cast<int>(std::lround(pixelSize));
-  if (size < 1) return;
+  if (size < 1) return nullptr;
   const Piece& piece = PieceFor(text, std::min(size, kMaxPixelSize), bold);
-  if (!piece.texture) return;
+  return piece.texture ? &piece : nullptr;
+}
+
+void TextRenderer::Render(const std::string& text, float pixelSize, bool bold) { PieceAt(text, pixelSize, bold); }
+
+void TextRenderer::Draw(const std::string& text, float pixelSize, bool bold, platform::Color color, const SDL_FRect& box, int align) {
+  if (color.a <= 0) return;
+  const Piece* found = PieceAt(text, pixelSize, bold);
+  if (!found) return;
+  const Piece& piece = *found;
   // Too wide for its box: drawn smaller, keeping its shape.
   const float fit = std::min(1.0f, std::max(box.w, 1.0f) / static_cast<float>(piece.width));
   const float w = static_cast<float>(piece.width) * fit, h = static_cast<float>(piece.height) * fit;

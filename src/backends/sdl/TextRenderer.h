@@ -37,6 +37,8 @@ class TextRenderer {
   // Horizontally it starts at the box's left edge (align 0), is centred (1) or ends at its right
   // edge (2); text wider than the box is drawn smaller to fit, so it never spills over its neighbours.
   void Draw(const std::string& text, float pixelSize, bool bold, platform::Color color, const SDL_FRect& box, int align = 0);
+  // Renders `text` as Draw would, without drawing it, so that a later Draw finds it ready.
+  void Render(const std::string& text, float pixelSize, bool bold);
   // Forgets pieces of text that have not been drawn for a while. Call once per frame.
   void EndFrame();
   // While set, every copy of a piece of text is also appended here.
@@ -52,6 +54,8 @@ class TextRenderer {
   };
   TTF_Font* Font(int pixelSize, bool bold);
   const Piece& PieceFor(const std::string& text, int pixelSize, bool bold);
+  // The piece Draw and Render use for this text at this size; null when there is nothing to draw.
+  const Piece* PieceAt(const std::string& text, float pixelSize, bool bold);
 
   SDL_Renderer* renderer_;
   bool ready_ = false;

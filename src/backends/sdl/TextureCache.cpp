@@ -4,14 +4,19 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <cstdio>
 #include <cstring>
+#include <mutex>
 
 #include "platform/engine/Debug.h"
 
 namespace sdlbackend {
 namespace {
 
-constexpr long long kMaxFittedPixels = 4096LL * 4096LL;
+// The largest texture made here rather than from a decoded picture: fitted copies, and textures made
+// ahead from a file's header.
+constexpr long long kMaxMadePixels = 4096LL * 4096LL;
 
 // What a sprite's texture handle holds: the cache that made it (caches come and go with their
 // renderers, so the id tells whether the entry is still ours) and the entry itself.
@@ -34,6 +39,62 @@ bool AllOpaque(const SDL_Surface* s) {
       if ((row[x] & amask) != amask) return false;
   }
   return true;
+}
+
+// What a PNG file's header says, for the files whose pixels can be written straight into a
+// texture: 8-bit RGB or RGBA. False for anything else, which is decoded the general way.
+struct PngHeader {
+  int width = 0, height = 0;
+  bool alpha = false;
+};
+
+bool ReadPngHeader(const std::string& file, PngHeader& out) {
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  unsigned char h[26];
+  std::FILE* f = std::fopen(file.c_str(), "rb");
+  if (!f) return false;
+  const bool read = std::fread(h, 1, sizeof h, f) == sizeof h;
+  std::fclose(f);
+  if (!read || std::memcmp(h, kSignature, sizeof kSignature) != 0 || std::memcmp(h + 12, "IHDR", 4) != 0) return false;
+  auto be32 = [&](int at) {
+    return static_cast<long long>(h[at]) << 24 | static_cast<long long>(h[at + 1]) << 16 | static_cast<long long>(h[at + 2]) << 8 | h[at + 3];
+  };
+  const long long w = be32(16), ht = be32(20);
+  const unsigned char depth = h[24], colourType = h[25];
+  // A damaged header must not make a huge texture before the decoder finds the damage.
+  if (w <= 0 || ht <= 0 || w * ht > kMaxMadePixels || depth != 8 || (colourType != 2 && colourType != 6)) return false;
+  out = {static_cast<int>(w), static_cast<int>(ht), colourType == 6};
+  return true;
+}
+
+// Texture formats the decoder writes directly: packed A R G B words (the top byte unused in RGB888).
+bool Writable(Uint32 format) { return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888; }
+
+// The decoded rows (bytes R G B, or R G B A) as packed A R G B words. True when every pixel is opaque.
+bool WriteArgb(const SDL_Surface* src, void* dst, int dstPitch) {
+  const int channels = src->format->BytesPerPixel;
+  unsigned alpha = 0xff;
+  for (int y = 0; y < src->h; ++y) {
+    const Uint8* in = static_cast<const Uint8*>(src->pixels) + static_cast<std::ptrdiff_t>(y) * src->pitch;
+    Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst) + static_cast<std::ptrdiff_t>(y) * dstPitch);
+    if (channels == 3) {
+      for (int x = 0; x < src->w; ++x, in += 3) out[x] = 0xff000000u | Uint32{in[0]} << 16 | Uint32{in[1]} << 8 | in[2];
+    } else if (SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+      // Read as words (A B G R), red and blue swapped: a few times faster than byte by byte.
+      for (int x = 0; x < src->w; ++x) {
+        Uint32 v;
+        std::memcpy(&v, in + 4 * x, 4);
+        out[x] = (v & 0xff00ff00u) | (v >> 16 & 0xffu) | (v & 0xffu) << 16;
+        alpha &= v >> 24;
+      }
+    } else {
+      for (int x = 0; x < src->w; ++x, in += 4) {
+        out[x] = Uint32{in[3]} << 24 | Uint32{in[0]} << 16 | Uint32{in[1]} << 8 | in[2];
+        alpha &= in[3];
+      }
+    }
+  }
+  return alpha == 0xff;
 }
 
 void Flip(SDL_Surface* s, SDL_RendererFlip flip) {
@@ -87,10 +148,13 @@ TextureCache::~TextureCache() {
 
 TextureCache::Entry* TextureCache::Get(platform::Sprite& sprite) {
   if (auto* h = static_cast<const Handle*>(sprite.texture.get()); h && h->cacheId == id_) return h->entry;
-  auto& slot = byFile_[sprite.file];
-  if (!slot) slot = std::make_unique<Entry>(Finish(sprite.file, Decode(sprite.file)));
-  sprite.texture = std::make_shared<Handle>(Handle{id_, slot.get()});
-  return slot.get();
+  auto it = byFile_.find(sprite.file);
+  if (it == byFile_.end()) {
+    LoadFiles({sprite.file});
+    it = byFile_.find(sprite.file);
+  }
+  sprite.texture = std::make_shared<Handle>(Handle{id_, it->second.get()});
+  return it->second.get();
 }
 
 SDL_Texture* TextureCache::Upload(SDL_Surface* s) {
@@ -106,13 +170,45 @@ SDL_Texture* TextureCache::Upload(SDL_Surface* s) {
   return t;
 }
 
-TextureCache::Decoded TextureCache::Decode(const std::string& file) const {
-  Decoded d;
-  SDL_Surface* surface = IMG_Load(file.c_str());
-  if (!surface) {
-    d.error = "Sprite could not be decoded: " + file + " (" + IMG_GetError() + ")";
-    return d;
+void TextureCache::Prepare(Load& load) {
+  PngHeader header;
+  if (!software_ || !ReadPngHeader(load.file, header)) return;
+  const Uint32 format = header.alpha ? alphaFormat_ : opaqueFormat_;
+  if (!Writable(format)) return;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, header.width, header.height);
+  if (!t) return;
+  if (SDL_LockTexture(t, nullptr, &load.pixels, &load.pitch) != 0) {
+    SDL_DestroyTexture(t);
+    return;
   }
+  load.texture = t;
+  load.format = format;
+  load.width = header.width;
+  load.height = header.height;
+}
+
+void TextureCache::Place(Load& load, SDL_Surface* surface) const {
+  if (!surface) {
+    load.decoded.error = "Sprite could not be decoded: " + load.file + " (" + IMG_GetError() + ")";
+    return;
+  }
+  // What the header promised: the decoder's plain RGB (no colour key) or RGBA bytes, at the size the
+  // texture was made; RGBA only into a texture with alpha.
+  const Uint32 f = surface->format->format;
+  const bool fits = load.texture && surface->w == load.width && surface->h == load.height &&
+                    ((f == SDL_PIXELFORMAT_RGB24 && SDL_GetColorKey(surface, nullptr) != 0) ||
+                     (f == SDL_PIXELFORMAT_RGBA32 && SDL_ISPIXELFORMAT_ALPHA(load.format)));
+  if (!fits) {
+    load.decoded = Convert(surface, load.file);
+    return;
+  }
+  load.opaque = WriteArgb(surface, load.pixels, load.pitch);
+  load.written = true;
+  SDL_FreeSurface(surface);
+}
+
+TextureCache::Decoded TextureCache::Convert(SDL_Surface* surface, const std::string& file) const {
+  Decoded d;
   // Whether every pixel is opaque, told from the decoded pixels where they allow it, so that the
   // (large) picture is converted only once, straight to the format it is kept in.
   const SDL_PixelFormat* f = surface->format;
@@ -136,6 +232,22 @@ TextureCache::Decoded TextureCache::Decode(const std::string& file) const {
   return d;
 }
 
+TextureCache::Entry TextureCache::Finish(Load& load) {
+  if (load.texture) SDL_UnlockTexture(load.texture);
+  if (!load.written) {
+    if (load.texture) SDL_DestroyTexture(load.texture);
+    return Finish(load.file, std::move(load.decoded));
+  }
+  ++decodes_;
+  Entry e;
+  e.texture = load.texture;
+  e.width = load.width;
+  e.height = load.height;
+  e.opaque = load.opaque;
+  SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeNearest);  // as every texture on the software renderer
+  return e;
+}
+
 TextureCache::Entry TextureCache::Finish(const std::string& file, Decoded d) {
   ++decodes_;
   Entry e;
@@ -152,41 +264,82 @@ TextureCache::Entry TextureCache::Finish(const std::string& file, Decoded d) {
   return e;
 }
 
-void TextureCache::Preload(const std::vector<platform::Sprite*>& sprites) {
+void TextureCache::Preload(const std::vector<platform::Sprite*>& sprites, const std::function<void()>& meanwhile) {
   std::vector<std::string> files;
   for (platform::Sprite* sprite : sprites) {
     const auto* h = static_cast<const Handle*>(sprite->texture.get());
     if ((h && h->cacheId == id_) || byFile_.count(sprite->file) || std::find(files.begin(), files.end(), sprite->file) != files.end()) continue;
     files.push_back(sprite->file);
   }
-  if (files.size() < 2) return;  // one file: Get decodes it as well as any worker would
-  struct Work {
+  if (!files.empty()) LoadFiles(files, meanwhile);
+  else if (meanwhile) meanwhile();
+}
+
+void TextureCache::LoadFiles(const std::vector<std::string>& files, const std::function<void()>& meanwhile) {
+  std::vector<Load> loads(files.size());
+  for (std::size_t i = 0; i < files.size(); ++i) loads[i].file = files[i];
+  struct Batch {
+    Batch(const TextureCache* c, std::vector<Load>* l) : cache(c), loads(l) {}
     const TextureCache* cache;
-    const std::vector<std::string>* files;
-    std::vector<Decoded>* out;
+    std::vector<Load>* loads;
     std::atomic<std::size_t> next{0};
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t prepared = 0;  // loads[0 .. prepared) have their textures made
+    std::size_t placed = 0;
   };
-  std::vector<Decoded> decoded(files.size());
-  Work work{this, &files, &decoded};
+  Batch batch(this, &loads);
   // SDL threads, so that SDL tidies up what each one kept (its error text).
-  auto run = [](void* data) -> int {
-    auto* w = static_cast<Work*>(data);
-    for (std::size_t i; (i = w->next++) < w->files->size();) (*w->out)[i] = w->cache->Decode((*w->files)[i]);
+  auto work = [](void* data) -> int {
+    auto* b = static_cast<Batch*>(data);
+    for (std::size_t i; (i = b->next++) < b->loads->size();) {
+      Load& load = (*b->loads)[i];
+      SDL_Surface* surface = IMG_Load(load.file.c_str());
+      {
+        std::unique_lock<std::mutex> lock(b->mutex);
+        b->changed.wait(lock, [&] { return b->prepared > i; });
+      }
+      b->cache->Place(load, surface);
+      {
+        std::lock_guard<std::mutex> lock(b->mutex);
+        ++b->placed;
+      }
+      b->changed.notify_all();
+    }
     return 0;
   };
-  const int workers = static_cast<int>(std::min<std::size_t>(files.size(), std::clamp(SDL_GetCPUCount(), 1, 8)));
+  // Several files: the decoders start at once, and this thread makes the textures they fill while
+  // they decode, does the caller's other work, then decodes what is left. The frame waits for the
+  // slowest file, not for all.
   std::vector<SDL_Thread*> threads;
-  for (int i = 1; i < workers; ++i)
-    if (SDL_Thread* t = SDL_CreateThread(run, "sprites", &work)) threads.push_back(t);
-  run(&work);
+  if (loads.size() > 1) {
+    const std::size_t workers = std::min<std::size_t>(loads.size(), static_cast<std::size_t>(std::clamp(SDL_GetCPUCount(), 1, 8)));
+    for (std::size_t i = 0; i < workers; ++i)
+      if (SDL_Thread* t = SDL_CreateThread(work, "sprites", &batch)) threads.push_back(t);
+  }
+  for (std::size_t i = 0; i < loads.size(); ++i) {
+    Prepare(loads[i]);
+    {
+      std::lock_guard<std::mutex> lock(batch.mutex);
+      batch.prepared = i + 1;
+    }
+    batch.changed.notify_all();
+  }
+  if (meanwhile) meanwhile();
+  work(&batch);
+  {
+    // The pictures are ready as soon as the last one is placed, before its thread has wound down.
+    std::unique_lock<std::mutex> lock(batch.mutex);
+    batch.changed.wait(lock, [&] { return batch.placed == loads.size(); });
+  }
+  for (Load& load : loads) byFile_[load.file] = std::make_unique<Entry>(Finish(load));
   for (SDL_Thread* t : threads) SDL_WaitThread(t, nullptr);
-  for (std::size_t i = 0; i < files.size(); ++i) byFile_[files[i]] = std::make_unique<Entry>(Finish(files[i], decoded[i]));
 }
 
 SDL_Texture* TextureCache::FittedCopy(Entry& entry, int width, int height, SDL_RendererFlip flip) {
   if (!software_ || !entry.texture || width <= 0 || height <= 0) return nullptr;
   if (width == entry.width && height == entry.height && flip == SDL_FLIP_NONE) return nullptr;
-  if (static_cast<long long>(width) * height > kMaxFittedPixels) return nullptr;
+  if (static_cast<long long>(width) * height > kMaxMadePixels) return nullptr;
   auto it = std::find_if(entry.fitted.begin(), entry.fitted.end(),
                          [&](const Fitted& f) { return f.width == width && f.height == height && f.flip == flip; });
   if (it == entry.fitted.end()) {

@@ -3,6 +3,11 @@
 // and uploaded as a texture; the sprite keeps a handle to it so later frames find the texture without
 // any lookup or decoding. A file that cannot be decoded is logged once and drawn as nothing.
 //
+// On the software renderer the texture of a plain RGB or RGBA PNG is made from the file's header
+// while the file decodes, and the decoder writes its pixels straight into the texture: the picture
+// is neither copied again nor uploaded on the main thread, which is what a new screen's first frame
+// would otherwise wait for.
+//
 // On the software renderer a stretched or mirrored copy costs several times a one-to-one copy, every
 // frame. So a sprite drawn at the same size (and facing) for a few frames running gets a copy made
 // at exactly that size, smoothly scaled, which later frames copy one to one. A size that keeps
@@ -11,6 +16,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -49,7 +55,8 @@ class TextureCache {
   Entry* Get(platform::Sprite& sprite);
   // Decodes the files of these sprites that are not decoded yet several at a time (a new screen's
   // pictures), so the frame that first shows them waits for the slowest one rather than for all.
-  void Preload(const std::vector<platform::Sprite*>& sprites);
+  // `meanwhile` runs on this thread while they decode.
+  void Preload(const std::vector<platform::Sprite*>& sprites, const std::function<void()>& meanwhile = {});
   // On the software renderer, the entry's pixels at exactly width x height with the flip applied,
   // once that has been asked for in kFitAfterFrames frames; otherwise null (draw the texture itself).
   SDL_Texture* FittedCopy(Entry& entry, int width, int height, SDL_RendererFlip flip);
@@ -62,14 +69,35 @@ class TextureCache {
   int FittedCopies() const { return fittedMade_; }
 
  private:
-  // Decoding, safe on any thread: the pixels in the format they will be kept in.
+  // Decoded pixels in the format they will be kept in (or why there are none).
   struct Decoded {
     SDL_Surface* surface = nullptr;
     bool opaque = false;
     std::string error;
   };
-  Decoded Decode(const std::string& file) const;
-  // Main thread: the decoded pixels uploaded (the surface is freed).
+  // One file on its way to a texture.
+  struct Load {
+    std::string file;
+    // Made ahead from the file's header, locked for the decoder to fill; or null.
+    SDL_Texture* texture = nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    Uint32 format = 0;
+    int width = 0, height = 0;
+    bool written = false;  // the decoder filled `texture` (`opaque` then tells its pixels)
+    bool opaque = false;
+    Decoded decoded;       // otherwise what the decoder made
+  };
+  // Decodes these files (several at a time when there are several) and keeps their entries.
+  void LoadFiles(const std::vector<std::string>& files, const std::function<void()>& meanwhile = {});
+  // Main thread: the texture a file's pixels can be decoded into, where the renderer allows it.
+  void Prepare(Load& load);
+  // Any thread, once prepared: the decoded surface written into the load's texture when it fits,
+  // otherwise converted the general way (the surface is taken over).
+  void Place(Load& load, SDL_Surface* surface) const;
+  Decoded Convert(SDL_Surface* surface, const std::string& file) const;
+  // Main thread: the entry for a placed load.
+  Entry Finish(Load& load);
   Entry Finish(const std::string& file, Decoded decoded);
   SDL_Texture* Upload(SDL_Surface* surface);
   SDL_Texture* MakeFitted(const Entry& entry, int width, int height, SDL_RendererFlip flip);

@@ -1,0 +1,217 @@
+// Sprite files on their way to textures: every kind of PNG shows its own colours and transparency
+// (plain RGB and RGBA files are written straight into textures made from their headers, the others
+// are converted the general way), damaged files behind a sound header are reported once and draw
+// nothing, and a new screen's many pictures are decoded once each, together, and land in place.
+#include <SDL.h>
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "SdlFixture.h"
+#include "platform/engine/Debug.h"
+#include "platform/ui/Image.h"
+
+namespace sdltest {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr SDL_Color kGreen{20, 200, 60, 255};  // the panel behind every picture
+
+void PutBe32(Bytes& out, std::uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
+}
+
+std::uint32_t Crc32(const std::uint8_t* data, std::size_t size) {
+  std::uint32_t crc = 0xffffffffu;
+  for (std::size_t i = 0; i < size; ++i) {
+    crc ^= data[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+void PutChunk(Bytes& out, const char* type, const Bytes& data) {
+  PutBe32(out, static_cast<std::uint32_t>(data.size()));
+  const std::size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data.begin(), data.end());
+  PutBe32(out, Crc32(out.data() + start, out.size() - start));
+}
+
+// A zlib stream holding `raw` uncompressed (stored blocks), as a PNG's pixel data may be.
+Bytes Stored(const Bytes& raw) {
+  Bytes z{0x78, 0x01};
+  std::size_t at = 0;
+  do {
+    const std::size_t n = std::min<std::size_t>(raw.size() - at, 65535);
+    z.push_back(at + n == raw.size() ? 1 : 0);
+    z.push_back(static_cast<std::uint8_t>(n)), z.push_back(static_cast<std::uint8_t>(n >> 8));
+    z.push_back(static_cast<std::uint8_t>(~n)), z.push_back(static_cast<std::uint8_t>(~n >> 8));
+    z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(at), raw.begin() + static_cast<std::ptrdiff_t>(at + n));
+    at += n;
+  } while (at < raw.size());
+  std::uint32_t a = 1, b = 0;
+  for (std::uint8_t v : raw) a = (a + v) % 65521, b = (b + a) % 65521;
+  PutBe32(z, b << 16 | a);
+  return z;
+}
+
+// A PNG of `width` x `height` whose left half has the sample bytes `left` and right half `right`
+// (one pixel's samples each, in the file's colour type and depth), with optional PLTE and tRNS data.
+// `cut` ends the file after its header; `garbage` replaces the pixel data.
+struct Png {
+  int width = 8, height = 4;
+  std::uint8_t depth = 8, colourType = 2;
+  Bytes left{}, right{}, palette{}, transparency{};
+  bool cut = false, garbage = false;
+
+  Bytes Encode() const {
+    Bytes out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    Bytes header;
+    PutBe32(header, static_cast<std::uint32_t>(width));
+    PutBe32(header, static_cast<std::uint32_t>(height));
+    header.insert(header.end(), {depth, colourType, 0, 0, 0});
+    PutChunk(out, "IHDR", header);
+    if (cut) return out;
+    if (!palette.empty()) PutChunk(out, "PLTE", palette);
+    if (!transparency.empty()) PutChunk(out, "tRNS", transparency);
+    Bytes raw;
+    for (int y = 0; y < height; ++y) {
+      raw.push_back(0);  // no row filter
+      for (int x = 0; x < width; ++x) raw.insert(raw.end(), (x < width / 2 ? left : right).begin(), (x < width / 2 ? left : right).end());
+    }
+    PutChunk(out, "IDAT", garbage ? Bytes(64, 0x5a) : Stored(raw));
+    PutChunk(out, "IEND", {});
+    return out;
+  }
+};
+
+class TextureCacheTest : public SdlFixture {
+ protected:
+  platform::SpriteRef Write(const std::string& name, const Png& png) {
+    const Bytes bytes = png.Encode();
+    std::ofstream(resources / "Sprites" / (name + ".png"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    auto sprite = std::make_shared<platform::Sprite>();
+    sprite->path = "Sprites/" + name;
+    sprite->file = (resources / "Sprites" / (name + ".png")).string();
+    sprite->width = png.width;
+    sprite->height = png.height;
+    sprite->trim = {0, 0, static_cast<float>(png.width), static_cast<float>(png.height)};
+    return sprite;
+  }
+  void Display(const std::string& name, const platform::Rect& r, platform::SpriteRef sprite) {
+    Place(Root(name), r)->AddComponent<platform::Image>()->sprite = std::move(sprite);
+  }
+  void GreenPanel() {
+    Place(Root("Panel"), {0, 0, 1080, 1920})->AddComponent<platform::Image>()->color = {20 / 255.0f, 200 / 255.0f, 60 / 255.0f, 1};
+  }
+};
+
+TEST_F(TextureCacheTest, EveryKindOfPngShowsItsColoursAndTransparency) {
+  struct Case {
+    const char* name;
+    Png png;
+    SDL_Color left, right;  // as drawn over the green panel
+  };
+  const Case cases[] = {
+      {"rgb", {.colourType = 2, .left = {230, 20, 20}, .right = {20, 40, 220}}, {230, 20, 20, 255}, {20, 40, 220, 255}},
+      {"rgba", {.colourType = 6, .left = {230, 20, 20, 255}, .right = {20, 40, 220, 128}}, {230, 20, 20, 255}, {20, 120, 140, 255}},
+      {"rgb with a transparent colour",
+       {.colourType = 2, .left = {230, 20, 20}, .right = {20, 40, 220}, .transparency = {0, 20, 0, 40, 0, 220}},
+       {230, 20, 20, 255},
+       kGreen},
+      {"grey", {.colourType = 0, .left = {40}, .right = {200}}, {40, 40, 40, 255}, {200, 200, 200, 255}},
+      {"palette with a see-through entry",
+       {.colourType = 3, .left = {0}, .right = {1}, .palette = {230, 20, 20, 20, 40, 220}, .transparency = {255, 0}},
+       {230, 20, 20, 255},
+       kGreen},
+      {"16-bit rgb", {.depth = 16, .colourType = 2, .left = {230, 0, 20, 0, 20, 0}, .right = {20, 0, 40, 0, 220, 0}}, {230, 20, 20, 255}, {20, 40, 220, 255}},
+  };
+  GreenPanel();
+  float y = 100;
+  for (const Case& c : cases) {
+    Display(c.name, {100, y, 800, 200}, Write(c.name, c.png));
+    y += 300;
+  }
+  Go();
+  Frame();
+  Draw();
+  y = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(Near(At(300, y + 100), c.left)) << "left half " << Show(At(300, y + 100));
+    EXPECT_TRUE(Near(At(700, y + 100), c.right)) << "right half " << Show(At(700, y + 100));
+    EXPECT_TRUE(Near(At(950, y + 100), kGreen)) << "beside the picture " << Show(At(950, y + 100));
+    y += 300;
+  }
+  EXPECT_EQ(shot->Drawer().Textures().Decodes(), static_cast<int>(std::size(cases)));
+}
+
+TEST_F(TextureCacheTest, DamagedPixelsBehindASoundHeaderDrawNothingAndAreReportedOnce) {
+  struct Case {
+    const char* name;
+    Png png;
+  };
+  const Case cases[] = {
+      {"garbage", {.width = 64, .height = 64, .colourType = 2, .left = {230, 20, 20}, .right = {230, 20, 20}, .garbage = true}},
+      {"cut-short", {.width = 64, .height = 64, .colourType = 6, .left = {230, 20, 20, 255}, .right = {230, 20, 20, 255}, .cut = true}},
+  };
+  GreenPanel();
+  // With a sound picture beside them, so the damaged ones are decoded together with another file.
+  Display("Sound", {100, 1500, 200, 200}, Write("sound", {.colourType = 2, .left = {20, 40, 220}, .right = {20, 40, 220}}));
+  float x = 100;
+  for (const Case& c : cases) {
+    Display(c.name, {x, 100, 400, 400}, Write(c.name, c.png));
+    x += 500;
+  }
+  Go();
+  Frame();
+  Draw();
+  Frame();
+  Draw();
+  EXPECT_TRUE(Near(At(200, 1600), {20, 40, 220, 255})) << Show(At(200, 1600));
+  x = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(Near(At(x + 200, 300), kGreen)) << Show(At(x + 200, 300));
+    int reports = 0;
+    for (const auto& line : platform::Debug::Lines()) reports += line.find(std::string(c.name) + ".png") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+    x += 500;
+  }
+}
+
+TEST_F(TextureCacheTest, ANewScreensPicturesAreDecodedOnceEachAndLandInPlace) {
+  // More files than a machine has decoding threads, opaque and see-through mixed, one file shown twice.
+  constexpr int kFiles = 12;
+  auto colour = [](int i) { return SDL_Color{static_cast<Uint8>(20 * i), static_cast<Uint8>(240 - 15 * i), static_cast<Uint8>(i % 2 ? 200 : 30), 255}; };
+  std::vector<platform::SpriteRef> sprites;
+  for (int i = 0; i < kFiles; ++i) {
+    const SDL_Color c = colour(i);
+    Png png{.width = 16 + i, .height = 8, .colourType = static_cast<std::uint8_t>(i % 2 ? 6 : 2)};
+    png.left = png.right = i % 2 ? Bytes{c.r, c.g, c.b, 255} : Bytes{c.r, c.g, c.b};
+    sprites.push_back(Write("tile" + std::to_string(i), png));
+  }
+  for (int i = 0; i < kFiles; ++i) Display("Tile" + std::to_string(i), {static_cast<float>(i % 4) * 270, static_cast<float>(i / 4) * 300, 200, 200}, sprites[i]);
+  Display("Again", {0, 1500, 200, 200}, sprites[5]);
+  Go();
+  Frame();
+  Draw();
+  for (int i = 0; i < kFiles; ++i) {
+    SCOPED_TRACE(i);
+    const SDL_Color got = At(static_cast<float>(i % 4) * 270 + 100, static_cast<float>(i / 4) * 300 + 100);
+    EXPECT_TRUE(Near(got, colour(i))) << Show(got) << " instead of " << Show(colour(i));
+  }
+  EXPECT_TRUE(Near(At(100, 1600), colour(5))) << Show(At(100, 1600));
+  EXPECT_EQ(shot->Drawer().Textures().Decodes(), kFiles);
+  Frame();
+  Draw();
+  EXPECT_EQ(shot->Drawer().Textures().Decodes(), kFiles);
+}
+
+}  // namespace
+}  // namespace sdltest
