@@ -75,6 +75,8 @@ int DesktopSession::Run(const app::Options& options) {
     drawer_ = std::make_unique<SceneDrawer>(window_->Renderer());
     drawer = drawer_.get();
     audio_ = std::make_unique<SdlAudio>();
+    // The music is decoded once the first frame is up, rather than beside its pictures.
+    audio_->HoldDecoding();
     if (audio_->IsOpen()) platform::AudioSource::SetBackend(audio_.get());
     platform::Application::SetUrlOpener(OpenWebAddress);
   }
@@ -129,7 +131,10 @@ void DesktopSession::Loop(long long exitAfterFrames) {
     drawer_->DrawFrame(out.OutputWidth(), out.OutputHeight());
     SDL_RenderPresent(window_->Renderer());
 
-    if (++presented == 1) ReportPresent(kFirstFrameMarker);
+    if (++presented == 1) {
+      ReportPresent(kFirstFrameMarker);
+      audio_->ResumeDecoding();
+    }
     if (exitAfterFrames > 0 && presented >= exitAfterFrames) return;
     pacer.WaitForFrameEnd(platform::Time::TargetFrameRate());
   }

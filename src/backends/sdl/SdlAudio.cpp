@@ -6,22 +6,24 @@
 #include <chrono>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "platform/engine/Debug.h"
 
 namespace sdlbackend {
-namespace {
-struct DecodeJob {
+
+struct SdlAudio::DecodeJob {
   std::string file;
   std::promise<Mix_Chunk*> done;
 };
 
-int Decode(void* data) {
+int SdlAudio::Decode(void* data) {
   std::unique_ptr<DecodeJob> job(static_cast<DecodeJob*>(data));
   job->done.set_value(Mix_LoadWAV(job->file.c_str()));
   return 0;
 }
 
+namespace {
 int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
@@ -46,6 +48,10 @@ SdlAudio::~SdlAudio() {
   if (!open_) return;
   Mix_HaltChannel(-1);
   for (auto& [file, clip] : clips_) {
+    if (DecodeJob* job = std::exchange(clip.heldJob, nullptr)) {  // never decoded: nothing to play
+      job->done.set_value(nullptr);
+      delete job;
+    }
     if (clip.decoder) SDL_WaitThread(clip.decoder, nullptr);
     if (Mix_Chunk* chunk = clip.chunk.get()) Mix_FreeChunk(chunk);
   }
@@ -59,14 +65,24 @@ SdlAudio::Clip& SdlAudio::ClipFor(const platform::AudioClip& clip) {
   auto [it, added] = clips_.try_emplace(clip.file);
   if (added) {
     // A long clip (or one of unknown length) is decoded in the background; a click is decoded at once.
-    auto job = std::make_unique<DecodeJob>();
-    job->file = clip.file;
+    auto* job = new DecodeJob{clip.file, {}};
     it->second.chunk = job->done.get_future().share();
-    if (clip.length <= 0 || clip.length > kDecodeAheadSeconds) it->second.decoder = SDL_CreateThread(Decode, "decode", job.get());
-    if (it->second.decoder) job.release();
-    else Decode(job.release());
+    if (clip.length > 0 && clip.length <= kDecodeAheadSeconds) Decode(job);
+    else if (held_) it->second.heldJob = job;
+    else StartDecoder(it->second, job);
   }
   return it->second;
+}
+
+void SdlAudio::StartDecoder(Clip& clip, DecodeJob* job) {
+  clip.decoder = SDL_CreateThread(Decode, "decode", job);
+  if (!clip.decoder) Decode(job);
+}
+
+void SdlAudio::ResumeDecoding() {
+  held_ = false;
+  for (auto& [file, clip] : clips_)
+    if (DecodeJob* job = std::exchange(clip.heldJob, nullptr)) StartDecoder(clip, job);
 }
 
 std::optional<Mix_Chunk*> SdlAudio::Ready(const std::string& file) {
@@ -116,6 +132,7 @@ void SdlAudio::Update() {
 }
 
 void SdlAudio::FinishDecoding() {
+  ResumeDecoding();
   for (auto& [file, clip] : clips_) clip.chunk.wait();
   Update();
 }

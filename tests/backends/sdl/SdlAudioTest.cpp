@@ -105,6 +105,30 @@ TEST_F(SdlAudioTest, PlayerStoppedWhileItsClipDecodesStaysSilent) {
   EXPECT_EQ(Mix_Playing(-1), 1) << "once decoded, the clip plays at once";
 }
 
+TEST_F(SdlAudioTest, HeldDecodingKeepsTheMusicBackUntilResumed) {
+  auto* music = Player("Music", true);
+  Go();
+  audio->HoldDecoding();
+  music->Play();
+  for (int i = 0; i < 3; ++i) {
+    Frame();
+    audio->Update();
+  }
+  EXPECT_EQ(Mix_Playing(-1), 0) << "nothing is decoded while held";
+  audio->ResumeDecoding();
+  audio->FinishDecoding();
+  EXPECT_EQ(Mix_Playing(-1), 1) << "the player still playing sounds once its clip is ready";
+}
+
+TEST_F(SdlAudioTest, HeldClipIsDroppedWhenTheSoundGoesFirst) {
+  auto* music = Player("Music", true);
+  Go();
+  audio->HoldDecoding();
+  music->Play();
+  platform::AudioSource::SetBackend(nullptr);
+  audio.reset();  // must neither wait for a decoder that never started nor leak its job
+}
+
 TEST_F(SdlAudioTest, UndecodableClipIsSkippedAndReportedOnce) {
   std::ofstream(root / "Sounds" / "bad.wav") << "RIFF....WAVEjunk";
   auto* a = Root("Bad")->AddComponent<platform::AudioSource>();
