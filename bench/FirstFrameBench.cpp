@@ -1,9 +1,9 @@
 // Start-up time of the desktop game: from launching the process to its first presented frame (the
 // window's backdrop, shown before the first screen loads) and to the first frame of the game itself
 // (the splash screen with its pictures decoded), next to a bare SDL program that opens a window and
-// presents once. Both run as child processes on
-// SDL's offscreen video driver with the software renderer drawing straight into the window's pixels,
-// and report the moment of their first present on the monotonic clock the two processes share.
+// presents once, and both launched in turn for their ratio. They run as child processes on SDL's
+// offscreen video driver with the software renderer drawing straight into the window's pixels, and
+// report the moment of their first present on the monotonic clock the two processes share.
 //
 // The bare program is this binary itself: `dressup_bench --bare-first-frame` runs it instead of the
 // benchmarks (decided while the program starts, before the benchmark library's main).
@@ -97,35 +97,61 @@ double SecondsTo(const char* marker, const std::vector<std::string>& argv) {
   return static_cast<double>(std::stoll(text.substr(at + std::strlen(marker))) - start) * 1e-9;
 }
 
-void Measure(benchmark::State& state, const char* marker, const std::vector<std::string>& argv) {
+// The game until `marker`, launched with a data folder of its own (each launch a first start).
+double SecondsToGame(const char* marker) {
+  char data[] = "/tmp/dressup-firstframe-XXXXXX";
+  if (!mkdtemp(data)) return -1;
+  const double seconds = SecondsTo(marker, {std::filesystem::path(SelfPath()).parent_path().string() + "/dressup", "--data", data});
+  std::error_code ec;
+  std::filesystem::remove_all(data, ec);
+  return seconds;
+}
+
+double SecondsToBare() { return SecondsTo(kPresentMarker, {SelfPath(), kBareFlag}); }
+
+template <class Launch>
+void Measure(benchmark::State& state, Launch launch) {
   for (auto _ : state) {
-    const double seconds = SecondsTo(marker, argv);
+    const double seconds = launch();
     if (seconds < 0) {
-      state.SkipWithError(("no first frame from " + argv[0]).c_str());
+      state.SkipWithError("a launched program never reported its frame");
       return;
     }
     state.SetIterationTime(seconds);
   }
 }
 
-// The game, to the moment `marker` says, with a fresh data folder (a first start).
-void MeasureGame(benchmark::State& state, const char* marker) {
-  const std::string dir = std::filesystem::path(SelfPath()).parent_path().string();
-  char data[] = "/tmp/dressup-firstframe-XXXXXX";
-  const std::string dataDir = mkdtemp(data) ? data : "/tmp";
-  Measure(state, marker, {dir + "/dressup", "--data", dataDir});
-  std::error_code ec;
-  std::filesystem::remove_all(dataDir, ec);
+void BM_FirstPresentGame(benchmark::State& state) {
+  Measure(state, [] { return SecondsToGame(kPresentMarker); });
 }
-
-void BM_FirstPresentGame(benchmark::State& state) { MeasureGame(state, kPresentMarker); }
 BENCHMARK(BM_FirstPresentGame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void BM_FirstFrameGame(benchmark::State& state) { MeasureGame(state, kGameFrameMarker); }
+void BM_FirstFrameGame(benchmark::State& state) {
+  Measure(state, [] { return SecondsToGame(kGameFrameMarker); });
+}
 BENCHMARK(BM_FirstFrameGame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void BM_FirstFrameBareSdl(benchmark::State& state) { Measure(state, kPresentMarker, {SelfPath(), kBareFlag}); }
+void BM_FirstFrameBareSdl(benchmark::State& state) { Measure(state, SecondsToBare); }
 BENCHMARK(BM_FirstFrameBareSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The game's first frame and the bare program launched in turn, so that both meet the same load on a
+// shared machine: the time is the game's; `ratio` is the game's total over the bare program's.
+void BM_FirstFrameGameOverBare(benchmark::State& state) {
+  double game = 0, bare = 0;
+  for (auto _ : state) {
+    const double b = SecondsToBare(), g = SecondsToGame(kGameFrameMarker);
+    if (b < 0 || g < 0) {
+      state.SkipWithError("a launched program never reported its frame");
+      return;
+    }
+    bare += b;
+    game += g;
+    state.SetIterationTime(g);
+  }
+  state.counters["bare_ms"] = benchmark::Counter(bare * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["ratio"] = game / bare;
+}
+BENCHMARK(BM_FirstFrameGameOverBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Runs while the program starts: with the bare flag first, the process is the bare program and ends
 // here; otherwise the benchmarks run as usual.
