@@ -246,6 +246,33 @@ void StopAndDestroyRoutine(RoutineEntry& r) {
   }
 }
 
+// Runs routine `index` up to its next suspension; a routine that ended, was stopped from inside, or
+// threw (logged) is destroyed here.
+void ResumeRoutine(std::size_t index) {
+  State& s = S();
+  s.routines[index].running = true;
+  Routine::Handle h = s.routines[index].handle;
+  h.resume();
+  RoutineEntry& entry = s.routines[index];  // the vector may have grown meanwhile
+  entry.running = false;
+  if (h.promise().error) {
+    try {
+      std::rethrow_exception(h.promise().error);
+    } catch (const std::exception& e) {
+      Debug::Log(std::string("Routine stopped by an error: ") + e.what());
+    } catch (...) {
+      Debug::Log("Routine stopped by an unknown error");
+    }
+    h.promise().error = nullptr;
+    entry.stopped = true;
+  }
+  if (h.done() || entry.stopped) {
+    entry.stopped = true;
+    h.destroy();
+    entry.handle = {};
+  }
+}
+
 void PurgeRoutines() {
   std::erase_if(S().routines, [](const RoutineEntry& r) { return !r.handle; });
 }
@@ -463,28 +490,7 @@ void Engine::Frame(float dt) {
     if (s.routines[i].stopped || !s.routines[i].handle) continue;
     auto& promise = s.routines[i].handle.promise();
     if (promise.resumeFrame > frame || promise.resumeTime > now + 1e-6) continue;
-    s.routines[i].running = true;
-    Routine::Handle h = s.routines[i].handle;
-    h.resume();
-    RoutineEntry& entry = s.routines[i];  // the vector may have grown
-    entry.running = false;
-    if (h.promise().error) {
-      try {
-        std::rethrow_exception(h.promise().error);
-      } catch (const std::exception& e) {
-        Debug::Log(std::string("Routine stopped by an error: ") + e.what());
-      } catch (...) {
-        Debug::Log("Routine stopped by an unknown error");
-      }
-      h.promise().error = nullptr;
-      StopAndDestroyRoutine(entry);
-      continue;
-    }
-    if (h.done() || entry.stopped) {
-      entry.stopped = true;
-      h.destroy();
-      entry.handle = {};
-    }
+    ResumeRoutine(i);
   }
   PurgeRoutines();
 
@@ -588,25 +594,7 @@ void Engine::StartRoutine(Behaviour* owner, Routine routine) {
   State& s = S();
   s.routines.push_back({h, owner, false, true});
   const std::size_t index = s.routines.size() - 1;
-  h.resume();
-  RoutineEntry& entry = s.routines[index];
-  entry.running = false;
-  if (h.promise().error) {
-    try {
-      std::rethrow_exception(h.promise().error);
-    } catch (const std::exception& e) {
-      Debug::Log(std::string("Routine stopped by an error: ") + e.what());
-    } catch (...) {
-      Debug::Log("Routine stopped by an unknown error");
-    }
-    h.promise().error = nullptr;
-    entry.stopped = true;
-  }
-  if (h.done() || entry.stopped) {
-    entry.stopped = true;
-    h.destroy();
-    entry.handle = {};
-  }
+  ResumeRoutine(index);
   if (!s.inFrame) PurgeRoutines();
 }
 
