@@ -27,6 +27,7 @@ BenchGame::BenchGame(const std::string& scene) {
   platform::ProcessState::ResetAll();
   app::Options options;
   options.mode = app::Options::Mode::Headless;
+  options.seed = 1;
   options.assetsDir = DRESSUP_BENCH_ASSETS;
   std::string error;
   if (!app::GameRuntime::Setup(options, error) || !app::GameRuntime::Boot(error)) Fail("the game does not start: " + error);

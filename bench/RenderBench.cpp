@@ -52,6 +52,7 @@ class RenderedGame {
     char folder[] = "/tmp/dressup-bench-XXXXXX";
     app::Options options;
     options.mode = app::Options::Mode::Headless;
+    options.seed = 1;
     options.assetsDir = DRESSUP_BENCH_ASSETS;
     options.dataDir = mkdtemp(folder) ? folder : "/tmp";
     if (!app::GameRuntime::Setup(options, error)) return;

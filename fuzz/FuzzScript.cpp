@@ -56,6 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   app::Options options;
   options.mode = app::Options::Mode::Headless;
+  options.seed = 1;
   options.assetsDir = DRESSUP_FUZZ_ASSETS;
   options.dataDir = folder.Path();
   std::string error;

@@ -77,7 +77,7 @@ done < "$tour" > "$work/tour.txt"
 tourLine() { sed -n "${1}p" "$tour"; }
 
 mkdir "$work/data"
-(cd "$outdir" && SDL_VIDEODRIVER=offscreen timeout "$kTimeLimit" "$binary" --headless --data "$work/data" \
+(cd "$outdir" && SDL_VIDEODRIVER=offscreen timeout "$kTimeLimit" "$binary" --headless --seed 1 --data "$work/data" \
    --date "$kDate" --script "$work/tour.txt") > "$work/out" 2> "$work/err"
 status=$?
 if [ "$status" -ne 0 ]; then

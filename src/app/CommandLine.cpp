@@ -96,7 +96,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
         error = "--seed expects a whole number from 0 to 4294967295, got '" + *v + "'";
         return std::nullopt;
       }
-      o.seed = static_cast<unsigned>(n);
+      o.seed = static_cast<std::uint32_t>(n);
     } else if (a == "--date") {
       if (!(v = need(i, "--date"))) return std::nullopt;
       if (!platform::Calendar::Parse(*v)) {

@@ -1,6 +1,7 @@
 // The dressup command line. Every mode shares the set-up options; a bad command line gets the usage
 // text and exit status 2.
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -17,7 +18,8 @@ struct Options {
   std::string picturesDir;      // where kept cover pictures go; headless default: <data>/Pictures
   std::string screenshotFile;
   double screenshotAfter = 3.0;
-  unsigned seed = 1;
+  // The seed of the game's random numbers; none: a fresh one from the system's entropy.
+  std::optional<std::uint32_t> seed;
   std::optional<std::string> date;  // YYYY-MM-DDTHH:MM:SS
   int screenWidth = 1080, screenHeight = 1920;
   std::optional<platform::Rect> safeArea;

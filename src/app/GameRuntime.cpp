@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <random>
 
 #include "platform/adsdk/TestAdNetwork.h"
 #include "platform/assets/Resources.h"
@@ -30,6 +31,7 @@ namespace fs = std::filesystem;
 struct State {
   std::string assets;
   std::string tempData;
+  std::uint32_t seed = 0;
 };
 State& S() {
   static State s;
@@ -51,6 +53,8 @@ std::string GameRuntime::AssetsDir(const Options& options) {
   if (fs::exists(besideExe / "scenes" / "scenes.json", ec)) return besideExe.string();
   return DRESSUP_DEFAULT_ASSETS;
 }
+
+std::uint32_t GameRuntime::Seed() { return S().seed; }
 
 std::string GameRuntime::ScenesDir() { return S().assets + "/scenes"; }
 
@@ -81,7 +85,10 @@ bool GameRuntime::Setup(const Options& options, std::string& error) {
   // A scripted run never writes into the player's real pictures folder.
   if (!options.picturesDir.empty()) platform::PicturesFolder::SetFolder(options.picturesDir);
   else if (options.mode == Options::Mode::Headless) platform::PicturesFolder::SetFolder(data + "/Pictures");
-  platform::Random::Seed(options.seed);
+  // Every launch plays differently unless the caller fixes the seed (tests, scripts, benchmarks).
+  s.seed = options.seed ? *options.seed : std::random_device{}();
+  platform::Random::Seed(s.seed);
+  platform::Debug::Log("Random seed " + std::to_string(s.seed));
   if (options.date) platform::Calendar::SetNow(*platform::Calendar::Parse(*options.date));
   platform::Screen::Set(options.screenWidth, options.screenHeight);
   platform::adsdk::TestAdNetwork::Instance().SetScreenWidthPx(options.screenWidth);

@@ -1,6 +1,7 @@
 // Sets the game up on either backend: where the assets and the data live, the seed, the device date and
 // screen, the preference store, and the scene list that the engine loads from the scene files.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -17,6 +18,9 @@ class GameRuntime {
   // The quit notification: every active behaviour hears it, then the preference store is flushed.
   static void Quit();
   static void Shutdown();
+
+  // The seed of the game's random numbers chosen by the last Setup.
+  static std::uint32_t Seed();
 
   static std::string AssetsDir(const Options& options);
   static std::string ScenesDir();

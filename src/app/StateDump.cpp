@@ -1,5 +1,6 @@
 #include "app/StateDump.h"
 
+#include "app/GameRuntime.h"
 #include "platform/adsdk/TestAdNetwork.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/AndroidBridge.h"
@@ -8,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GUI.h"
 #include "platform/engine/Registry.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/StateReport.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/RectTransform.h"
@@ -32,6 +34,11 @@ json Objects() {
       const auto s = o.LocalScale();
       obj["position"] = {p.x, p.y};
       obj["scale"] = {s.x, s.y};
+      // The rectangle the hit test uses, on the reference canvas with its origin top-left, y down.
+      if (const platform::RectTransform* r = o.Rect()) {
+        const platform::Rect w = r->WorldRect();
+        obj["rect"] = {w.x, platform::RectTransform::kCanvasHeight - w.y - w.h, w.w, w.h};
+      }
       json components = json::object();
       for (auto& c : o.Components()) {
         std::string key = c->TypeName().empty() ? "Component" : c->TypeName();
@@ -57,11 +64,14 @@ json Objects() {
 
 json StateDump() {
   json d;
+  d["seed"] = GameRuntime::Seed();
   d["frame"] = platform::Time::FrameCount();
   d["time"] = platform::Time::Now();
   if (platform::Scene* s = platform::Engine::ActiveScene()) d["scene"] = {{"index", s->Index()}, {"name", s->Name()}};
   else d["scene"] = nullptr;
   d["scenes"] = platform::Engine::SceneList();
+  const platform::CanvasPlacement view = platform::Screen::Placement();
+  d["view"] = {{"scale", view.scale}, {"offset", {view.offset.x, view.offset.y}}};
   d["targetFrameRate"] = platform::Time::TargetFrameRate();
   d["statics"] = platform::Registry::Get().DumpStatics();
   d["characters"] = platform::StateReport::Get("characters");

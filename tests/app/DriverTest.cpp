@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -42,7 +43,7 @@ TEST(DriverTest, TwoLineScriptWritesADumpWithEveryKey) {
   ASSERT_EQ(r.status, 0) << r.err;
   std::ifstream f(dump);
   const auto j = nlohmann::json::parse(f);
-  for (const char* key : {"frame", "time", "scene", "scenes", "targetFrameRate", "statics", "characters", "objects", "log",
+  for (const char* key : {"seed", "view", "frame", "time", "scene", "scenes", "targetFrameRate", "statics", "characters", "objects", "log",
                           "prefs", "saves", "dataFiles", "audio", "ads", "overlay", "opened", "android", "quit"})
     EXPECT_TRUE(j.contains(key)) << key;
   EXPECT_GE(j["frame"].get<int>(), 3);
@@ -51,6 +52,38 @@ TEST(DriverTest, TwoLineScriptWritesADumpWithEveryKey) {
   EXPECT_TRUE(j["audio"].contains("music") && j["audio"].contains("effects"));
   for (const char* key : {"configuration", "initializeCalls", "initialized", "requests", "banner", "showing"})
     EXPECT_TRUE(j["ads"].contains(key)) << key;
+}
+
+nlohmann::json DumpOf(const std::string& args) {
+  const RunResult r = RunDressup("--headless --script - " + args, "dump -\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  return nlohmann::json::parse(r.out, nullptr, false);
+}
+
+TEST(DriverTest, SeedIsFixedOnlyByTheCommandLineAndReportedOnce) {
+  const auto fixed = DumpOf("--seed 7");
+  EXPECT_EQ(fixed["seed"], 7);
+  int lines = 0;
+  for (const auto& line : fixed["log"]) lines += line == "Random seed 7" ? 1 : 0;
+  EXPECT_EQ(lines, 1);
+  // Without --seed each run draws its own (two equal draws of 32 bits are a one-in-four-billion chance).
+  EXPECT_NE(DumpOf("")["seed"], DumpOf("")["seed"]);
+}
+
+TEST(DriverTest, DumpPlacesTheCanvasAndEveryLayoutRectangleOnTheScreen) {
+  // A screen wider than the canvas's shape: the canvas fits its height and is centred across.
+  const auto wide = DumpOf("--screen 1200x960");
+  EXPECT_EQ(wide["view"], nlohmann::json::parse(R"({"scale": 0.5, "offset": [330.0, 0.0]})"));
+  const auto tall = DumpOf("--screen 540x1200");
+  EXPECT_EQ(tall["view"], nlohmann::json::parse(R"({"scale": 0.5, "offset": [0.0, 120.0]})"));
+  // Rectangles are in canvas units whatever the screen, origin top-left: the full-canvas root, and the
+  // loading screen's version label (400 x 80, centred 300 left of and 880 below the canvas centre).
+  std::map<std::string, nlohmann::json> rects;
+  for (const auto& o : tall["objects"])
+    if (o.contains("rect")) rects[o["path"]] = o["rect"];
+  EXPECT_EQ(rects["Canvas"], nlohmann::json::parse("[0, 0, 1080, 1920]"));
+  EXPECT_EQ(rects["Canvas/Background/Version"], nlohmann::json::parse("[40, 1800, 400, 80]"));
+  EXPECT_EQ(rects.count("Main Camera"), 0u);
 }
 
 TEST(DriverTest, DumpToStandardOutputIsOneLineOfJson) {

@@ -70,6 +70,7 @@ class SoakTest : public ::testing::TestWithParam<SoakCase> {
       platform::DataFolder::SetFaultHook([](platform::DataFolder::WriteStep step) { return step != platform::DataFolder::WriteStep::WriteTemp; });
     app::Options options;
     options.mode = app::Options::Mode::Headless;
+    options.seed = 1;
     options.assetsDir = DRESSUP_TEST_ASSETS;
     options.dataDir = dataDir;
     std::string error;

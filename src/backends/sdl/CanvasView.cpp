@@ -37,6 +37,10 @@ platform::Vector2 CanvasView::ToCanvas(float pixelX, float pixelY) const {
   return {area_.x + (pixelX - offsetX_) / scale_, area_.y + area_.h - (pixelY - offsetY_) / scale_};
 }
 
+platform::CanvasPlacement CanvasView::Placement() const {
+  return {scale_, {offsetX_ - area_.x * scale_, offsetY_ + (area_.y + area_.h - kH) * scale_}};
+}
+
 platform::Rect CanvasView::ScreenToCanvas(const platform::Rect& s) {
   const float sx = kW / static_cast<float>(std::max(1, platform::Screen::Width()));
   const float sy = kH / static_cast<float>(std::max(1, platform::Screen::Height()));

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "platform/engine/Math.h"
+#include "platform/engine/Screen.h"
 
 namespace sdlbackend {
 
@@ -31,6 +32,8 @@ class CanvasView {
   // A rectangle of the device screen (Screen::Width x Height pixels, origin top-left) on the canvas,
   // as the overlay pass and the ad network place things.
   static platform::Rect ScreenToCanvas(const platform::Rect& screenRect);
+  // The same mapping as the platform states it (canvas origin top-left), for Screen::SetPlacement.
+  platform::CanvasPlacement Placement() const;
 
  private:
   int outputWidth_ = 0, outputHeight_ = 0;

@@ -119,6 +119,7 @@ void DesktopSession::Loop(long long exitAfterFrames) {
   auto& network = platform::adsdk::TestAdNetwork::Instance();
   for (long long presented = 0;;) {
     const CanvasView inputView = window_->InputView();
+    platform::Screen::SetPlacement(inputView.Placement());
     for (SDL_Event e; SDL_PollEvent(&e);) input_.Handle(e, inputView);
     if (input_.CloseRequested() || platform::Application::QuitRequested()) return;
 

@@ -1,13 +1,19 @@
 #include "platform/engine/Screen.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "platform/engine/ProcessState.h"
 
 namespace platform {
 namespace {
+constexpr float kCanvasWidth = 1080, kCanvasHeight = 1920;
+
 struct State {
   int width = 1080, height = 1920;
   Rect safe{0, 0, 1080, 1920};
   bool safeSet = false;
+  std::optional<CanvasPlacement> placement;
 };
 State& S() {
   static State s;
@@ -27,6 +33,18 @@ void Screen::SetSafeArea(const Rect& area) {
   S().safe = area;
   S().safeSet = true;
 }
+
+CanvasPlacement Screen::Placement() {
+  if (S().placement) return *S().placement;
+  return Fit(static_cast<float>(S().width), static_cast<float>(S().height));
+}
+void Screen::SetPlacement(const CanvasPlacement& placement) { S().placement = placement; }
+
+CanvasPlacement Screen::Fit(float width, float height) {
+  const float scale = std::min(width / kCanvasWidth, height / kCanvasHeight);
+  return {scale, {(width - kCanvasWidth * scale) / 2, (height - kCanvasHeight * scale) / 2}};
+}
+
 void Screen::Reset() { S() = State{}; }
 
 }  // namespace platform

@@ -37,6 +37,11 @@ TEST(CanvasViewTest, CanvasIsFittedAndCentred) {
     const platform::Vector2 back = v.ToCanvas(v.ToPixels(platform::Vector2{123, 456}).x, v.ToPixels(platform::Vector2{123, 456}).y);
     EXPECT_NEAR(back.x, 123, 1e-3);
     EXPECT_NEAR(back.y, 456, 1e-3);
+    // The placement the state dump reports is the same mapping, and the platform's own fit agrees.
+    EXPECT_EQ(v.Placement(), platform::Screen::Fit(static_cast<float>(c.w), static_cast<float>(c.h)));
+    const SDL_FPoint p = v.ToPixels(platform::Vector2{123, 1920 - 456});
+    EXPECT_NEAR(v.Placement().offset.x + 123 * v.Placement().scale, p.x, 1e-3);
+    EXPECT_NEAR(v.Placement().offset.y + 456 * v.Placement().scale, p.y, 1e-3);
   }
 }
 
@@ -55,6 +60,10 @@ TEST(CanvasViewTest, PartOfTheCanvasFillsTheOutput) {
   const platform::Vector2 back = v.ToCanvas(100, 300);
   EXPECT_FLOAT_EQ(back.x, 300);
   EXPECT_FLOAT_EQ(back.y, 400);
+  // Canvas point (100, 920) from the top is the output's top-left corner.
+  const platform::CanvasPlacement placed = v.Placement();
+  EXPECT_FLOAT_EQ(placed.offset.x + 100 * placed.scale, 0);
+  EXPECT_FLOAT_EQ(placed.offset.y + 920 * placed.scale, 0);
 }
 
 TEST(CanvasViewTest, DegenerateWindowDoesNotDivideByZero) {
