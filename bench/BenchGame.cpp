@@ -31,7 +31,7 @@ BenchGame::BenchGame(const std::string& scene) {
   options.assetsDir = DRESSUP_BENCH_ASSETS;
   std::string error;
   if (!app::GameRuntime::Setup(options, error) || !app::GameRuntime::Boot(error)) Fail("the game does not start: " + error);
-  platform::HeadlessBackend::RunFor(kBootSeconds);
+  headlessbackend::HeadlessBackend::RunFor(kBootSeconds);
   if (!scene.empty()) GoTo(scene);
 }
 
@@ -62,7 +62,7 @@ platform::GameObject* BenchGame::FindWith(const std::function<bool(platform::Gam
 void BenchGame::Tap(const std::string& name) {
   platform::GameObject* o = Button(name)->Object();
   if (platform::Engine::ClickBlockReason(o).empty()) platform::Engine::QueueClickOn(o);
-  platform::HeadlessBackend::Step();
+  headlessbackend::HeadlessBackend::Step();
 }
 
 void BenchGame::Settle() {
@@ -72,7 +72,7 @@ void BenchGame::Settle() {
   while (platform::Time::Now() - start < kStuckSeconds) {
     const bool adUp = network.Screen().fullScreen.has_value();
     if (adUp) network.CloseShownAd();
-    platform::HeadlessBackend::Step();
+    headlessbackend::HeadlessBackend::Step();
     if (adUp || shell::Tranzition::DO_NOT_SHOW_THE_BANNER()) quietSince = platform::Time::Now();
     else if (platform::Time::Now() - quietSince >= kSettleSeconds) return;
   }
@@ -83,7 +83,7 @@ void BenchGame::GoTo(const std::string& scene) {
   const auto& names = platform::Engine::SceneList();
   if (std::find(names.begin(), names.end(), scene) == names.end()) Fail("no scene '" + scene + "' in the scene list");
   platform::Engine::LoadScene(scene);
-  platform::HeadlessBackend::Step();
+  headlessbackend::HeadlessBackend::Step();
   Settle();
   if (platform::Engine::ActiveScene()->Name() != scene) Fail("the game did not stay on '" + scene + "'");
 }

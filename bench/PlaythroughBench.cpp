@@ -30,7 +30,7 @@ const std::string kCategory = "Cat";
 void PassAgeGate() {
   auto* year = BenchGame::Named<platform::Dropdown>("Year");
   platform::Engine::QueueInput([year] { year->SetValue(10); });
-  platform::HeadlessBackend::Step();
+  headlessbackend::HeadlessBackend::Step();
   BenchGame::Tap("Ok");
   BenchGame::Settle();
 }

@@ -95,7 +95,7 @@ class RenderedGame {
   bool Show(int index, std::vector<sdlbackend::SpriteDraw>* frame) {
     try {
       platform::Engine::Boot(index);
-      platform::HeadlessBackend::RunFor(kSettleSeconds);
+      headlessbackend::HeadlessBackend::RunFor(kSettleSeconds);
     } catch (const std::exception&) {
       return false;
     }
@@ -122,7 +122,7 @@ void BM_RenderEngineFrame(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    platform::HeadlessBackend::Step();
+    headlessbackend::HeadlessBackend::Step();
     game.shot->Draw();
     SDL_RenderPresent(game.shot->Renderer());
   }

@@ -64,7 +64,7 @@ void ScreenFrame(benchmark::State& state) {
   state.SetLabel(name);
   BenchGame game(name);
   for (auto _ : state) {
-    platform::HeadlessBackend::Step();
+    headlessbackend::HeadlessBackend::Step();
     // A screen that moves on by itself (the loading screen) is put back, off the clock.
     if (platform::Engine::ActiveScene()->Name() != name) {
       state.PauseTiming();

@@ -7,7 +7,7 @@
 #include <iostream>
 #include <random>
 
-#include "platform/adsdk/TestAdNetwork.h"
+#include "platform/adsdk/MobileAds.h"
 #include "platform/assets/Resources.h"
 #include "platform/calendar/Calendar.h"
 #include "platform/device/Application.h"
@@ -91,7 +91,7 @@ bool GameRuntime::Setup(const Options& options, std::string& error) {
   platform::Debug::Log("Random seed " + std::to_string(s.seed));
   if (options.date) platform::Calendar::SetNow(*platform::Calendar::Parse(*options.date));
   platform::Screen::Set(options.screenWidth, options.screenHeight);
-  platform::adsdk::TestAdNetwork::Instance().SetScreenWidthPx(options.screenWidth);
+  platform::adsdk::MobileAds::Network().SetScreenWidthPx(options.screenWidth);
   if (options.safeArea) platform::Screen::SetSafeArea(*options.safeArea);
 
   std::vector<std::string> names;

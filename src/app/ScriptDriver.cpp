@@ -10,7 +10,7 @@
 #include "app/StateDump.h"
 #include "app/SubtreeShot.h"
 #include "backends/headless/HeadlessBackend.h"
-#include "platform/adsdk/TestAdNetwork.h"
+#include "platform/adsdk/MobileAds.h"
 #include "platform/calendar/Calendar.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Debug.h"
@@ -113,7 +113,7 @@ platform::HandlerArg ParseArg(const std::string& text, platform::ArgKind kind, i
   return {};
 }
 
-void Step() { platform::HeadlessBackend::Step(); }
+void Step() { headlessbackend::HeadlessBackend::Step(); }
 
 bool QuitNow() { return platform::Application::QuitRequested(); }
 
@@ -257,14 +257,14 @@ bool ScriptDriver::RunCommand(const std::string& raw, int n, std::ostream& out) 
     });
     Step();
   } else if (cmd == "ads") {
-    auto& net = platform::adsdk::TestAdNetwork::Instance();
+    auto& net = platform::adsdk::MobileAds::Network();
     if (w.size() < 2) Fail(n, "ads expects fill, latency, fail-show, close or reward");
     const std::string& sub = w[1];
     if (sub == "fill" || sub == "fail-show") {
       arity(2, 2);
       if (w[2] != "on" && w[2] != "off") Fail(n, "ads " + sub + " expects on or off");
-      if (sub == "fill") net.SetFill(w[2] == "on");
-      else net.SetFailShow(w[2] == "on");
+      const bool applied = sub == "fill" ? net.SetFill(w[2] == "on") : net.SetFailShow(w[2] == "on");
+      if (!applied) Fail(n, "ads " + sub + ": this ad network has no test controls");
       return true;
     }
     if (sub == "latency") {
@@ -334,7 +334,7 @@ int ScriptDriver::Run(const Options& options) {
   int status = 0;
   try {
     if (options.script.empty()) {
-      platform::HeadlessBackend::RunFor(10.0);
+      headlessbackend::HeadlessBackend::RunFor(10.0);
     } else if (options.script == "-") {
       RunScript(std::cin, std::cout);
     } else {

@@ -68,11 +68,11 @@ class AdsFixture : public testing_support::EngineFixture {
     Steps(2 * kLoadFrames);
   }
 
-  void Step() { platform::HeadlessBackend::Step(); }
+  void Step() { headlessbackend::HeadlessBackend::Step(); }
   void Steps(int n) {
     for (int i = 0; i < n; ++i) Step();
   }
-  void StepSeconds(double seconds) { platform::HeadlessBackend::RunFor(seconds); }
+  void StepSeconds(double seconds) { headlessbackend::HeadlessBackend::RunFor(seconds); }
 
   platform::adsdk::TestAdNetwork& Network() { return platform::adsdk::TestAdNetwork::Instance(); }
   std::vector<platform::adsdk::RecordedAdRequest> RequestsOf(platform::adsdk::AdFormat format) {

@@ -41,6 +41,12 @@ class LateShowFailureNetwork final : public platform::adsdk::AdNetwork {
     return std::nullopt;
   }
   void Detach(const platform::adsdk::AdObject& ad) override { Real().Detach(ad); }
+  void Tick(double now) override { Real().Tick(now); }
+  void SetScreenWidthPx(int widthPx) override { Real().SetScreenWidthPx(widthPx); }
+  platform::adsdk::AdScreen Screen() const override { return Real().Screen(); }
+  bool CloseShownAd() override { return Real().CloseShownAd(); }
+  bool EarnReward() override { return Real().EarnReward(); }
+  nlohmann::json DumpJson() const override { return Real().DumpJson(); }
 
   // Reports, from another thread, that the accepted ad could not be shown. False when none was.
   bool FailShownAdLater() {

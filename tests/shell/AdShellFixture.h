@@ -25,10 +25,10 @@ class AdShellFixture : public ShellFixture {
   // Brings the scene to life and runs until the SDK has started and both ads have come in (or not).
   void GoAndLoadAds() {
     Go();
-    platform::HeadlessBackend::RunFor(2.0);
+    headlessbackend::HeadlessBackend::RunFor(2.0);
   }
   void Steps(int n) {
-    for (int i = 0; i < n; ++i) platform::HeadlessBackend::Step();
+    for (int i = 0; i < n; ++i) headlessbackend::HeadlessBackend::Step();
   }
   static platform::adsdk::TestAdNetwork& Network() { return platform::adsdk::TestAdNetwork::Instance(); }
   static bool BannerVisible() { return Network().Screen().bannerVisible; }

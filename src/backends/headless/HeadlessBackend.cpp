@@ -1,21 +1,17 @@
 #include "backends/headless/HeadlessBackend.h"
 
-#include "platform/adsdk/TestAdNetwork.h"
-#include "platform/engine/Engine.h"
+#include "platform/backend/FrameStep.h"
 #include "platform/engine/Time.h"
 
-namespace platform {
+namespace headlessbackend {
 
-void HeadlessBackend::Step() {
-  const float dt = 1.0f / static_cast<float>(Time::TargetFrameRate());
-  adsdk::TestAdNetwork::Instance().Tick(Time::Now() + dt);
-  Engine::Frame(dt);
-  Engine::OverlayPass();
-}
+float HeadlessBackend::NextDelta() { return platform::FrameStep::FixedDelta(); }
+
+void HeadlessBackend::Step() { platform::FrameStep::Run(platform::FrameStep::FixedDelta()); }
 
 void HeadlessBackend::RunFor(double seconds) {
-  const double end = Time::Now() + seconds - 1e-9;
-  while (Time::Now() < end) Step();
+  const double end = platform::Time::Now() + seconds - 1e-9;
+  while (platform::Time::Now() < end) Step();
 }
 
-}  // namespace platform
+}  // namespace headlessbackend

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/adsdk/TestAdNetwork.h"
+#include "platform/adsdk/MobileAds.h"
 #include "platform/engine/Screen.h"
 
 namespace sdlbackend {
@@ -54,7 +54,7 @@ bool AdOverlay::TakesPointer(const AdScreen& screen, platform::Vector2 p) {
 }
 
 bool AdOverlay::Tap(platform::Vector2 p) {
-  auto& network = platform::adsdk::TestAdNetwork::Instance();
+  auto& network = platform::adsdk::MobileAds::Network();
   const AdScreen screen = network.Screen();
   if (screen.fullScreen) {
     if (kCloseButton.Contains(p.x, p.y)) network.CloseShownAd();

@@ -7,8 +7,8 @@
 
 #include "app/GameRuntime.h"
 #include "backends/headless/HeadlessBackend.h"
-#include "backends/sdl/FramePacer.h"
-#include "platform/adsdk/TestAdNetwork.h"
+#include "platform/adsdk/MobileAds.h"
+#include "platform/backend/FrameStep.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Screen.h"
@@ -20,13 +20,6 @@ namespace {
 constexpr const char* kTitle = "Dress Up Stars";
 constexpr const char* kFirstPresentMarker = "first-present-ns ";
 constexpr const char* kFirstFrameMarker = "first-frame-ns ";
-
-// The system's browser (or store app) for web addresses only; the game never hands anything else
-// to the system.
-bool OpenWebAddress(const std::string& url) {
-  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) return false;
-  return SDL_OpenURL(url.c_str()) == 0;
-}
 
 // For the start-up benchmark: when a picture reached the screen, on the clock that the launching
 // process shares. Only while the session runs for a set number of frames.
@@ -47,8 +40,7 @@ long long ExitAfterFrames() {
 }  // namespace
 
 DesktopSession::~DesktopSession() {
-  platform::AudioSource::SetBackend(nullptr);
-  platform::Application::SetUrlOpener(nullptr);
+  if (window_) platform::Backend::Detach();
   drawer_.reset();
   window_.reset();
   shot_.reset();
@@ -77,11 +69,10 @@ int DesktopSession::Run(const app::Options& options) {
     audio_ = std::make_unique<SdlAudio>();
     // The music is decoded once the first frame is up, rather than beside its pictures.
     audio_->HoldDecoding();
-    if (audio_->IsOpen()) platform::AudioSource::SetBackend(audio_.get());
-    platform::Application::SetUrlOpener(OpenWebAddress);
+    platform::Backend::Attach(*this);
   }
   drawer->Texts().InstallAsMeasure();
-  platform::adsdk::TestAdNetwork::Instance().SetScreenWidthPx(platform::Screen::Width());
+  platform::adsdk::MobileAds::Network().SetScreenWidthPx(platform::Screen::Width());
   if (window_) {
     // The window shows its backdrop at once, rather than whatever the system left in it, while the
     // first screen is loaded and its pictures decoded.
@@ -94,7 +85,8 @@ int DesktopSession::Run(const app::Options& options) {
 
   int status = 0;
   try {
-    if (!picture) Loop(ExitAfterFrames());
+    exitAfterFrames_ = ExitAfterFrames();
+    if (!picture) platform::FrameStep::Loop(*this);
     else if (!TakePicture(options, error)) throw std::runtime_error(error);
   } catch (const std::exception& e) {
     std::cerr << "dressup: " << e.what() << "\n";
@@ -109,36 +101,41 @@ int DesktopSession::Run(const app::Options& options) {
 bool DesktopSession::TakePicture(const app::Options& options, std::string& error) {
   const double end = platform::Time::Now() + options.screenshotAfter - 1e-9;
   do {
-    platform::HeadlessBackend::Step();
+    headlessbackend::HeadlessBackend::Step();
   } while (platform::Time::Now() < end && !platform::Application::QuitRequested());
   return shot_->Write(options.screenshotFile, error);
 }
 
-void DesktopSession::Loop(long long exitAfterFrames) {
-  FramePacer pacer;
-  auto& network = platform::adsdk::TestAdNetwork::Instance();
-  for (long long presented = 0;;) {
-    const CanvasView inputView = window_->InputView();
-    platform::Screen::SetPlacement(inputView.Placement());
-    for (SDL_Event e; SDL_PollEvent(&e);) input_.Handle(e, inputView);
-    if (input_.CloseRequested() || platform::Application::QuitRequested()) return;
+platform::AudioBackend* DesktopSession::Audio() { return audio_ && audio_->IsOpen() ? audio_.get() : nullptr; }
 
-    const float dt = pacer.NextDelta(platform::Time::TargetFrameRate());
-    network.Tick(platform::Time::Now() + dt);
-    platform::Engine::Frame(dt);
-    platform::Engine::OverlayPass();
-    audio_->Update();
-    const CanvasView out = window_->OutputView();
-    drawer_->DrawFrame(out.OutputWidth(), out.OutputHeight());
-    SDL_RenderPresent(window_->Renderer());
-
-    if (++presented == 1) {
-      ReportPresent(kFirstFrameMarker);
-      audio_->ResumeDecoding();
-    }
-    if (exitAfterFrames > 0 && presented >= exitAfterFrames) return;
-    pacer.WaitForFrameEnd(platform::Time::TargetFrameRate());
-  }
+// The system's browser (or store app) for web addresses only; the game never hands anything else
+// to the system.
+bool DesktopSession::OpenUrl(const std::string& url) {
+  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) return false;
+  return SDL_OpenURL(url.c_str()) == 0;
 }
+
+float DesktopSession::NextDelta() { return pacer_.NextDelta(platform::Time::TargetFrameRate()); }
+
+bool DesktopSession::PollInput() {
+  const CanvasView inputView = window_->InputView();
+  platform::Screen::SetPlacement(inputView.Placement());
+  for (SDL_Event e; SDL_PollEvent(&e);) input_.Handle(e, inputView);
+  return !input_.CloseRequested();
+}
+
+bool DesktopSession::Present() {
+  audio_->Update();
+  const CanvasView out = window_->OutputView();
+  drawer_->DrawFrame(out.OutputWidth(), out.OutputHeight());
+  SDL_RenderPresent(window_->Renderer());
+  if (++presented_ == 1) {
+    ReportPresent(kFirstFrameMarker);
+    audio_->ResumeDecoding();
+  }
+  return exitAfterFrames_ <= 0 || presented_ < exitAfterFrames_;
+}
+
+void DesktopSession::WaitForFrameEnd() { pacer_.WaitForFrameEnd(platform::Time::TargetFrameRate()); }
 
 }  // namespace sdlbackend

@@ -11,15 +11,17 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "backends/sdl/FramePacer.h"
 #include "backends/sdl/OffscreenShot.h"
 #include "backends/sdl/SceneDrawer.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlInput.h"
 #include "backends/sdl/SdlWindow.h"
+#include "platform/backend/Backend.h"
 
 namespace sdlbackend {
 
-class DesktopSession {
+class DesktopSession final : public platform::Backend {
  public:
   // After this many presented frames of the game the session ends as if the window were closed
   // (0: never), from the environment variable of this name; the start-up benchmark and smoke runs use
@@ -31,13 +33,19 @@ class DesktopSession {
   DesktopSession() = default;
   DesktopSession(const DesktopSession&) = delete;
   DesktopSession& operator=(const DesktopSession&) = delete;
-  ~DesktopSession();
+  ~DesktopSession() override;
 
   // Runs the whole session; returns the process exit status.
   int Run(const app::Options& options);
 
  private:
-  void Loop(long long exitAfterFrames);
+  float NextDelta() override;
+  bool PollInput() override;
+  bool Present() override;
+  void WaitForFrameEnd() override;
+  platform::AudioBackend* Audio() override;
+  bool OpenUrl(const std::string& url) override;
+
   bool TakePicture(const app::Options& options, std::string& error);
 
   std::unique_ptr<SdlWindow> window_;
@@ -45,6 +53,9 @@ class DesktopSession {
   std::unique_ptr<SdlAudio> audio_;
   std::unique_ptr<OffscreenShot> shot_;
   SdlInput input_;
+  FramePacer pacer_;
+  long long exitAfterFrames_ = 0;
+  long long presented_ = 0;
 };
 
 }  // namespace sdlbackend

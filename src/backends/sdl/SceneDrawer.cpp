@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "backends/sdl/AdOverlay.h"
-#include "platform/adsdk/TestAdNetwork.h"
+#include "platform/adsdk/MobileAds.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GUI.h"
 #include "platform/engine/GameObject.h"
@@ -95,7 +95,7 @@ void SceneDrawer::DrawFrame(int outputWidth, int outputHeight) {
   for (platform::GameObject* root : roots) DrawObject(*root);
   for (const platform::Dropdown* d : openLists_) DrawDropdownList(*d);
   DrawOverlay();
-  AdOverlay::Draw(painter_, text_, platform::adsdk::TestAdNetwork::Instance().Screen());
+  AdOverlay::Draw(painter_, text_, platform::adsdk::MobileAds::Network().Screen());
   text_.EndFrame();
   textures_.EndFrame();
 }

@@ -1,7 +1,7 @@
 #include "backends/sdl/SdlInput.h"
 
 #include "backends/sdl/AdOverlay.h"
-#include "platform/adsdk/TestAdNetwork.h"
+#include "platform/adsdk/MobileAds.h"
 #include "platform/engine/Engine.h"
 
 namespace sdlbackend {
@@ -23,7 +23,7 @@ std::optional<platform::KeyCode> SdlInput::KeyFor(SDL_Keycode key) {
 }
 
 void SdlInput::Down(platform::Vector2 p) {
-  if (AdOverlay::TakesPointer(platform::adsdk::TestAdNetwork::Instance().Screen(), p)) {
+  if (AdOverlay::TakesPointer(platform::adsdk::MobileAds::Network().Screen(), p)) {
     press_ = Press::Ads;
     return;
   }

@@ -8,11 +8,13 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "platform/adsdk/AdError.h"
 #include "platform/adsdk/AdObject.h"
 #include "platform/adsdk/AdRequest.h"
+#include "platform/adsdk/AdScreen.h"
 #include "platform/adsdk/InitializationStatus.h"
 #include "platform/adsdk/RequestConfiguration.h"
 
@@ -44,6 +46,30 @@ class AdNetwork {
   virtual std::optional<AdError> ShowFullScreen(const AdObject& ad) = 0;
   // The object is gone: the network forgets it and drops whatever it had scheduled for it.
   virtual void Detach(const AdObject& ad) = 0;
+
+  // What the frame loop and the backends need.
+  // Main thread, once per frame before the engine's frame, with the game time the frame ends at.
+  // Never from a listener.
+  virtual void Tick(double now) = 0;
+  // The device screen's width in pixels (it sets the banner's size); ignored unless positive.
+  virtual void SetScreenWidthPx(int widthPx) = 0;
+  // What the backend's ad overlay draws now. Empty for a network that draws its own ads.
+  virtual AdScreen Screen() const = 0;
+  // The player's taps on the overlay: closes the full-screen ad on screen, or earns the reward of the
+  // rewarded ad on screen (once per showing). False when there is nothing to close or reward.
+  virtual bool CloseShownAd() = 0;
+  virtual bool EarnReward() = 0;
+  // The state dump's "ads" object.
+  virtual nlohmann::json DumpJson() const = 0;
+
+  // Test controls, for the scripted driver. A network that serves real ads has none and returns
+  // false. Loads started from now on succeed, or fail with no fill:
+  virtual bool SetFill(bool /*fill*/) { return false; }
+  // Loads and initialisations started from now on complete this many seconds later; false, keeping
+  // the latency, for a negative or non-finite value:
+  virtual bool SetLatency(double /*seconds*/) { return false; }
+  // While on, every show of a full-screen ad fails at once:
+  virtual bool SetFailShow(bool /*failShow*/) { return false; }
 };
 
 }  // namespace platform::adsdk

@@ -155,9 +155,10 @@ void TestAdNetwork::Tick(double now) {
   if (!delivered) Debug::Log("Test ad network: an ad event listener is still running; the frame goes on");
 }
 
-void TestAdNetwork::SetFill(bool fill) {
+bool TestAdNetwork::SetFill(bool fill) {
   std::lock_guard lock(mutex_);
   fill_ = fill;
+  return true;
 }
 
 bool TestAdNetwork::SetLatency(double seconds) {
@@ -167,9 +168,10 @@ bool TestAdNetwork::SetLatency(double seconds) {
   return true;
 }
 
-void TestAdNetwork::SetFailShow(bool failShow) {
+bool TestAdNetwork::SetFailShow(bool failShow) {
   std::lock_guard lock(mutex_);
   failShow_ = failShow;
+  return true;
 }
 
 bool TestAdNetwork::CloseShownAd() {

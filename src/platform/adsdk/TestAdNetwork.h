@@ -57,22 +57,16 @@ class TestAdNetwork final : public AdNetwork {
   void Detach(const AdObject& ad) override;
 
   // Main thread, once per frame, with the game time; see above. Never from a listener.
-  void Tick(double now);
-
-  // Hooks for the scripted driver and the backends.
-  // Loads started from now on succeed, or fail with "No fill".
-  void SetFill(bool fill);
-  // Loads and initialisations started from now on complete this many seconds later. Returns false,
-  // and keeps the latency, for a negative or non-finite value.
-  bool SetLatency(double seconds);
-  // While on, every show of a full-screen ad fails at once.
-  void SetFailShow(bool failShow);
-  // The player closes the full-screen ad on screen. False when none is up.
-  bool CloseShownAd();
-  // The player earns the reward of the rewarded ad on screen, once per showing. False otherwise.
-  bool EarnReward();
-  // The screen width sets the pixel density and so the banner's size; ignored unless positive.
-  void SetScreenWidthPx(int widthPx);
+  void Tick(double now) override;
+  void SetScreenWidthPx(int widthPx) override;
+  AdScreen Screen() const override;
+  bool CloseShownAd() override;
+  bool EarnReward() override;
+  nlohmann::json DumpJson() const override;
+  // The test controls always apply (SetLatency refuses a negative or non-finite value).
+  bool SetFill(bool fill) override;
+  bool SetLatency(double seconds) override;
+  bool SetFailShow(bool failShow) override;
 
   bool Fill() const;
   double Latency() const;
@@ -83,9 +77,6 @@ class TestAdNetwork final : public AdNetwork {
   bool IsInitialized() const;
   // Every load, in the order the network received them.
   std::vector<RecordedAdRequest> Requests() const;
-  AdScreen Screen() const;
-  // The state dump's "ads" object.
-  nlohmann::json DumpJson() const;
 
   // Back to the state of a new process: the worker is stopped, every record and scheduled event
   // dropped, the settings back to their defaults. Main thread, not from a listener.
