@@ -82,6 +82,7 @@ void AdMob::Initialize() {
   platform::adsdk::RequestConfiguration configuration;
   configuration.tagForChildDirectedTreatment = platform::adsdk::TagForChildDirectedTreatment::True;
   configuration.maxAdContentRating = kMaxAdContentRating;
+  configuration.tagForUnderAgeOfConsent = platform::adsdk::TagForUnderAgeOfConsent::True;
   platform::adsdk::MobileAds::SetRequestConfiguration(configuration);
 
   // The SDK reports completion on its own thread; the steps that follow touch the game's state, so

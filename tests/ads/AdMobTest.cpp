@@ -19,6 +19,7 @@ namespace {
 
 using platform::adsdk::AdFormat;
 using platform::adsdk::TagForChildDirectedTreatment;
+using platform::adsdk::TagForUnderAgeOfConsent;
 
 const std::map<std::string, std::string> kNonPersonalised{{"npa", "1"}};
 
@@ -28,6 +29,7 @@ void ExpectChildDirected(const platform::adsdk::RecordedAdRequest& r) {
   ASSERT_TRUE(r.configuration.has_value()) << r.unitId;
   EXPECT_EQ(r.configuration->tagForChildDirectedTreatment, TagForChildDirectedTreatment::True) << r.unitId;
   EXPECT_EQ(r.configuration->maxAdContentRating, "G") << r.unitId;
+  EXPECT_EQ(r.configuration->tagForUnderAgeOfConsent, TagForUnderAgeOfConsent::True) << r.unitId;
 }
 
 TEST_F(AdMobTest, FirstStartStoresTheSwitchesAndRequestsChildDirectedNonPersonalisedTestAds) {

@@ -23,12 +23,16 @@ class FirstStartTest : public testing::TestWithParam<Answer> {};
 // a banner and an interstitial requested, every request asking for non-personalised ads.
 void ExpectChildDirectedAds(const Dump& d) {
   const json& ads = d.Json()["ads"];
-  EXPECT_EQ(ads["configuration"], json({{"childDirected", true}, {"maxRating", "G"}}));
+  const json childDirected = {{"childDirected", true}, {"maxRating", "G"}, {"underAgeOfConsent", true}};
+  EXPECT_EQ(ads["configuration"], childDirected);
   EXPECT_EQ(ads["initializeCalls"], 1);
   EXPECT_EQ(ads["initialized"], true);
   EXPECT_EQ(d.Requests("banner").size(), 1u);
   EXPECT_EQ(d.Requests("interstitial").size(), 1u);
-  for (const json& r : ads["requests"]) EXPECT_EQ(r["extras"], json({{"npa", "1"}})) << r.dump();
+  for (const json& r : ads["requests"]) {
+    EXPECT_EQ(r["extras"], json({{"npa", "1"}})) << r.dump();
+    EXPECT_EQ(r["configuration"], childDirected) << r.dump();
+  }
   EXPECT_TRUE(d.BannerVisible());
 }
 

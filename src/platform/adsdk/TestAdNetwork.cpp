@@ -214,28 +214,39 @@ std::vector<RecordedAdRequest> TestAdNetwork::Requests() const { return Locked([
 
 AdScreen TestAdNetwork::Screen() const { return Locked([this] { return ScreenLocked(); }); }
 
+namespace {
+
+// A tag as the dump gives it: true or false, null when unspecified.
+template <typename Tag>
+nlohmann::json TagJson(Tag tag) {
+  if (tag == Tag::Unspecified) return nullptr;
+  return tag == Tag::True;
+}
+
+}  // namespace
+
+nlohmann::json TestAdNetwork::ConfigurationJson(const std::optional<RequestConfiguration>& configuration) {
+  if (!configuration) return nullptr;
+  nlohmann::json maxRating = nullptr;
+  if (!configuration->maxAdContentRating.empty()) maxRating = configuration->maxAdContentRating;
+  return {{"childDirected", TagJson(configuration->tagForChildDirectedTreatment)},
+          {"maxRating", maxRating},
+          {"underAgeOfConsent", TagJson(configuration->tagForUnderAgeOfConsent)}};
+}
+
 nlohmann::json TestAdNetwork::DumpJson() const {
   std::lock_guard lock(mutex_);
-  nlohmann::json configuration = nullptr;
-  if (configuration_) {
-    nlohmann::json childDirected = nullptr;
-    if (configuration_->tagForChildDirectedTreatment != TagForChildDirectedTreatment::Unspecified) {
-      childDirected = configuration_->tagForChildDirectedTreatment == TagForChildDirectedTreatment::True;
-    }
-    nlohmann::json maxRating = nullptr;
-    if (!configuration_->maxAdContentRating.empty()) maxRating = configuration_->maxAdContentRating;
-    configuration = {{"childDirected", childDirected}, {"maxRating", maxRating}};
-  }
   nlohmann::json requests = nlohmann::json::array();
   for (const RecordedAdRequest& request : requests_) {
     requests.push_back({{"format", AdFormatName(request.format)},
                         {"unit", request.unitId},
+                        {"configuration", ConfigurationJson(request.configuration)},
                         {"extras", nlohmann::json(request.extras)}});
   }
   const AdScreen screen = ScreenLocked();
   nlohmann::json showing = nullptr;
   if (screen.fullScreen) showing = AdFormatName(*screen.fullScreen);
-  return {{"configuration", configuration},
+  return {{"configuration", ConfigurationJson(configuration_)},
           {"initializeCalls", initializeCalls_},
           {"initialized", initialized_},
           {"requests", requests},

@@ -83,6 +83,9 @@ class TestAdNetwork final : public AdNetwork {
   void Reset();
 
  private:
+  // A request configuration as the dump gives it (null when none was set).
+  static nlohmann::json ConfigurationJson(const std::optional<RequestConfiguration>& configuration);
+
   enum class EventKind { Initialized, Loaded, FailedToLoad, Opening, FailedToShow, Closed, EarnedReward };
   struct Scheduled {
     Scheduled(EventKind kind, std::uint64_t adId, std::optional<AdError> error = std::nullopt)

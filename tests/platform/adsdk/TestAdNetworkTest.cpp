@@ -131,7 +131,7 @@ TEST_F(AdNetworkRecord, EveryLoadIsRecordedWithFormatUnitConfigurationAndExtras)
   InterstitialAd interstitial("interstitial-unit");
   RewardedAd rewarded("rewarded-unit");
   banner.LoadAd(AdRequest::Builder().Build());
-  const RequestConfiguration childDirected{TagForChildDirectedTreatment::True, "G"};
+  const RequestConfiguration childDirected{TagForChildDirectedTreatment::True, "G", TagForUnderAgeOfConsent::True};
   MobileAds::SetRequestConfiguration(childDirected);
   interstitial.LoadAd(AdRequest::Builder().AddExtra("npa", "1").Build());
   rewarded.LoadAd(AdRequest::Builder().AddExtra("npa", "0").AddExtra("npa", "1").AddExtra("x", "y").Build());
@@ -172,7 +172,7 @@ TEST_F(AdNetworkDump, FreshNetworkDumpsNothingYet) {
 }
 
 TEST_F(AdNetworkDump, DumpShowsConfigurationRequestsBannerAndShownAd) {
-  MobileAds::SetRequestConfiguration({TagForChildDirectedTreatment::True, "G"});
+  MobileAds::SetRequestConfiguration({TagForChildDirectedTreatment::True, "G", TagForUnderAgeOfConsent::True});
   MobileAds::Initialize(nullptr);
   BannerView banner("b", AdSize::Banner, AdPosition::Bottom);
   InterstitialAd interstitial("i");
@@ -182,15 +182,18 @@ TEST_F(AdNetworkDump, DumpShowsConfigurationRequestsBannerAndShownAd) {
   banner.Show();
   ASSERT_FALSE(interstitial.Show());
   EXPECT_EQ(network.DumpJson(), nlohmann::json::parse(R"({
-    "configuration": {"childDirected": true, "maxRating": "G"}, "initializeCalls": 1, "initialized": true,
-    "requests": [{"format": "banner", "unit": "b", "extras": {"npa": "1"}},
-                 {"format": "interstitial", "unit": "i", "extras": {}}],
+    "configuration": {"childDirected": true, "maxRating": "G", "underAgeOfConsent": true}, "initializeCalls": 1, "initialized": true,
+    "requests": [{"format": "banner", "unit": "b", "extras": {"npa": "1"},
+                  "configuration": {"childDirected": true, "maxRating": "G", "underAgeOfConsent": true}},
+                 {"format": "interstitial", "unit": "i", "extras": {},
+                  "configuration": {"childDirected": true, "maxRating": "G", "underAgeOfConsent": true}}],
     "banner": {"exists": true, "visible": true, "heightPx": 150}, "showing": "interstitial"})"));
 }
 
 TEST_F(AdNetworkDump, UnspecifiedConfigurationFieldsAreNull) {
   MobileAds::SetRequestConfiguration({});
-  EXPECT_EQ(network.DumpJson()["configuration"], nlohmann::json::parse(R"({"childDirected": null, "maxRating": null})"));
+  EXPECT_EQ(network.DumpJson()["configuration"],
+            nlohmann::json::parse(R"({"childDirected": null, "maxRating": null, "underAgeOfConsent": null})"));
 }
 
 using AdNetworkReset = AdSdkFixture;
