@@ -1,10 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test, when any is missing.
+# Installs the Debian packages the game needs to build, run and test, when any is missing, and says
+# what it installs while it does.
+#
+#   bash scripts/install-deps.sh             what building, playing and testing need
+#   bash scripts/install-deps.sh --package   also what making and checking the Debian package needs
+#
+# It runs apt-get as root, or through sudo for another user; with neither it says what to run.
 set -euo pipefail
+
+# Building and testing.
 packages=(build-essential cmake pkg-config git
           libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
           libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
           libcairo2-dev zlib1g-dev fonts-dejavu-core clang libclang-rt-dev)
+# What the game itself uses when it runs: the desktop's URL opener for the store and privacy pages.
+packages+=(xdg-utils)
+for arg in "$@"; do
+  case "$arg" in
+    --package) packages+=(dpkg-dev lintian desktop-file-utils appstream) ;;
+    *) echo "usage: bash scripts/install-deps.sh [--package]" >&2; exit 2 ;;
+  esac
+done
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -12,9 +29,35 @@ done
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
-echo "Installing: ${missing[*]}"
+
 sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo > /dev/null; then
+    echo "install-deps: these Debian packages are missing: ${missing[*]}" >&2
+    echo "install-deps: this user is not root and sudo is not installed; as root, run:" >&2
+    echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  sudo_cmd=(sudo)
+fi
+
+echo "install-deps: installing ${#missing[@]} Debian packages (and what they depend on): ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
+echo "install-deps: updating the package lists"
 "${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" > /dev/null
+# apt's own lines, cut down to one per package downloaded, unpacked and set up, so a long install shows
+# that it is moving.
+status=0
+"${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" 2>&1 |
+  while IFS= read -r line; do
+    case "$line" in
+      Get:*) echo "  downloading ${line#Get:* }" | cut -c1-110 ;;
+      Unpacking*|Setting\ up*) echo "  ${line}" | cut -c1-110 ;;
+      E:*|W:*) echo "$line" >&2 ;;
+    esac
+  done || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "install-deps: apt-get failed (status $status)" >&2
+  exit "$status"
+fi
+echo "install-deps: done"

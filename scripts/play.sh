@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset release > /dev/null
-cmake --build --preset release -j "$(nproc)"
+# Only the game (with its art and content), not the tests and benchmarks.
+cmake --build --preset release -j "$(nproc)" --target dressup
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec ./build/release/dressup "$@"
 fi

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 #include <random>
+#include <vector>
 
 #include "platform/adsdk/MobileAds.h"
 #include "platform/assets/Resources.h"
@@ -49,8 +50,16 @@ std::string ExecutableDir() {
 std::string GameRuntime::AssetsDir(const Options& options) {
   if (!options.assetsDir.empty()) return options.assetsDir;
   std::error_code ec;
-  const fs::path besideExe = fs::path(ExecutableDir()) / "assets";
-  if (fs::exists(besideExe / "scenes" / "scenes.json", ec)) return besideExe.string();
+  // The build tree keeps them beside the program; an installed game under the data folder that the
+  // install rules give, relative to the program.
+  const fs::path exeDir = ExecutableDir();
+  std::vector<fs::path> candidates = {exeDir / "assets"};
+#ifdef DRESSUP_INSTALL_ASSETS_RELATIVE
+  candidates.push_back((exeDir / DRESSUP_INSTALL_ASSETS_RELATIVE).lexically_normal());
+#endif
+  for (const fs::path& dir : candidates) {
+    if (fs::exists(dir / "scenes" / "scenes.json", ec)) return dir.string();
+  }
   return DRESSUP_DEFAULT_ASSETS;
 }
 

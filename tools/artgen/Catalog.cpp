@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "AppIconPainter.h"
 #include "ButtonPainter.h"
 #include "Cast.h"
 #include "Figure.h"
@@ -251,6 +252,17 @@ void AddSounds(std::vector<Asset>& out) {
 
 }  // namespace
 
+// The application icon at every size the desktop uses ("Icons/dressup-stars-48" and so on): the
+// package installs them into the icon theme, and the window shows one.
+void AddAppIcons(std::vector<Asset>& out) {
+  for (const int size : AppIconPainter::kSizes) {
+    Asset a = Drawing("Icons/dressup-stars-" + std::to_string(size), AppIconPainter::kDesignSize, AppIconPainter::kDesignSize,
+                      [size](Canvas& c) { AppIconPainter::Paint(c, size); });
+    a.scale = static_cast<double>(size) / AppIconPainter::kDesignSize;
+    out.push_back(std::move(a));
+  }
+}
+
 std::vector<Asset> Catalog::All() {
   std::vector<Asset> out;
   AddGirls(out);
@@ -260,6 +272,7 @@ std::vector<Asset> Catalog::All() {
   AddMagazine(out);
   AddScreens(out);
   AddSounds(out);
+  AddAppIcons(out);
   return out;
 }
 
