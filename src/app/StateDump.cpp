@@ -8,11 +8,11 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GUI.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/StateReport.h"
 #include "platform/engine/Time.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"
 

@@ -1,7 +1,7 @@
 #include "shell/MenuControls.h"
 
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Screen.h"
-#include "platform/ui/RectTransform.h"
 #include "shell/ClickBinding.h"
 #include "shell/SoundManager.h"
 

@@ -9,9 +9,9 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Registry.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
 
 namespace shell {
 

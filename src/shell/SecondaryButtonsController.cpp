@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Time.h"
-#include "platform/ui/RectTransform.h"
 #include "shell/ClickBinding.h"
 
 namespace shell {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/device/Application.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/engine/RectTransform.h"
 #include "support/EngineFixture.h"
 
 namespace ads::test {

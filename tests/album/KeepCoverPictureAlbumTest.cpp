@@ -17,12 +17,12 @@
 #include "album/LoadReviste.h"
 #include "backends/sdl/OffscreenShot.h"
 #include "platform/calendar/Calendar.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/SubtreeRenderer.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PicturesFolder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "support/EngineFixture.h"
 
 namespace album {

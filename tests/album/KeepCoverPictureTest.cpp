@@ -9,10 +9,10 @@
 
 #include "platform/calendar/Calendar.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/SubtreeRenderer.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PicturesFolder.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/storage/PicturesScratch.h"
 #include "reliability/ChildProcess.h"
 #include "support/EngineFixture.h"

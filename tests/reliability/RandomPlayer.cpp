@@ -6,9 +6,9 @@
 #include "platform/adsdk/TestAdNetwork.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 
 namespace reliability {

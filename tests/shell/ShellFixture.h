@@ -11,9 +11,9 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "support/EngineFixture.h"
 
 namespace shell::test {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Screen.h"
-#include "platform/ui/RectTransform.h"
 
 namespace sdlbackend {
 namespace {

@@ -10,14 +10,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GUI.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleSystem.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Mask.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -140,7 +138,7 @@ void SceneDrawer::DrawObject(platform::GameObject& o) {
     else if (auto* dropdown = dynamic_cast<platform::Dropdown*>(comp)) DrawDropdownBox(*dropdown);
     else if (auto* bar = dynamic_cast<platform::Scrollbar*>(comp)) DrawScrollbar(*bar);
     else if (auto* particles = dynamic_cast<platform::ParticleSystem*>(comp)) DrawParticles(*particles);
-    else if ((dynamic_cast<platform::ScrollRect*>(comp) || dynamic_cast<platform::Mask*>(comp)) && o.Rect()) clips = true;
+    if (comp->ClipsChildren() && o.Rect()) clips = true;
   }
   if (o.ChildCount() == 0) return;
   if (clips) painter_.PushClip(painter_.View().ToPixels(o.Rect()->WorldRect()));

@@ -9,7 +9,7 @@
 
 #include "backends/sdl/SceneDrawer.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/engine/RectTransform.h"
 
 namespace sdlbackend {
 namespace {

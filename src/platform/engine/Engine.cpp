@@ -10,9 +10,9 @@
 #include "platform/engine/GUI.h"
 #include "platform/engine/MainLoopExecutor.h"
 #include "platform/engine/ProcessState.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/Time.h"
-#include "platform/ui/RectTransform.h"
 
 namespace platform {
 namespace {
@@ -564,10 +564,10 @@ GameObject* Engine::HitTest(Vector2 p) {
           break;
         }
     }
-    // Scroll views clip their content: nothing outside their rect can be hit.
+    // Scroll views and masks clip their content: nothing outside their rect can be hit.
     bool clipChildren = clipped;
     for (auto& c : o.Components())
-      if (c->TypeName() == "ScrollRect" || c->TypeName() == "Mask") clipChildren = clipChildren || !inside;
+      if (c->ClipsChildren()) clipChildren = clipChildren || !inside;
     for (auto& ch : o.Children()) walk(*ch, clipChildren);
   };
   for (Scene* s : LoadedScenes())

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/Scene.h"
-#include "platform/ui/RectTransform.h"
 
 namespace platform {
 

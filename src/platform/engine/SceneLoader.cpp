@@ -6,7 +6,7 @@
 #include <set>
 
 #include "platform/engine/Debug.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/engine/RectTransform.h"
 
 namespace platform {
 namespace {

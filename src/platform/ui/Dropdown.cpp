@@ -5,7 +5,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/engine/RectTransform.h"
 
 namespace platform {
 

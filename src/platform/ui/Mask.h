@@ -7,6 +7,7 @@ namespace platform {
 
 class Mask : public Component {
  public:
+  bool ClipsChildren() const override { return true; }
   static void Declare(TypeBuilder<Mask>&) {}
 };
 

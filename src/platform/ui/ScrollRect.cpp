@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Time.h"
-#include "platform/ui/RectTransform.h"
 
 namespace platform {
 

@@ -22,6 +22,7 @@ class ScrollRect : public Behaviour {
   Vector2 Velocity() const { return velocity_; }
   void StopMovement() { velocity_ = {}; }
 
+  bool ClipsChildren() const override { return true; }
   bool HandlesDrag() const override { return true; }
   void OnPointerDown(const PointerEventData&) override { StopMovement(); }
   void OnDrag(const PointerEventData& e) override;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/engine/RectTransform.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ProcessState.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/engine/RectTransform.h"
 
 namespace platform {
 namespace {

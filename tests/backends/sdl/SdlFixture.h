@@ -14,7 +14,7 @@
 
 #include "backends/sdl/OffscreenShot.h"
 #include "platform/assets/Resources.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/engine/RectTransform.h"
 #include "support/EngineFixture.h"
 
 namespace sdltest {

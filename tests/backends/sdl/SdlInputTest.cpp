@@ -11,9 +11,9 @@
 #include "platform/adsdk/TestAdNetwork.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "support/EngineFixture.h"
 
