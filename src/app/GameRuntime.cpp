@@ -8,7 +8,9 @@
 #include <random>
 #include <vector>
 
+#include "app/DesktopProgram.h"
 #include "platform/adsdk/MobileAds.h"
+#include "platform/adsdk/TestAdNetwork.h"
 #include "platform/assets/Resources.h"
 #include "platform/calendar/Calendar.h"
 #include "platform/device/Application.h"
@@ -21,6 +23,7 @@
 #include "platform/storage/PicturesFolder.h"
 #include "platform/storage/Prefs.h"
 
+// The build tree's assets, for a program that cannot tell where it was started from.
 #ifndef DRESSUP_DEFAULT_ASSETS
 #define DRESSUP_DEFAULT_ASSETS "assets"
 #endif
@@ -39,28 +42,31 @@ State& S() {
   return s;
 }
 
-std::string ExecutableDir() {
+bool HasContent(const fs::path& dir) {
   std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string(".") : exe.parent_path().string();
+  return fs::exists(dir / "scenes" / "scenes.json", ec);
 }
 
 }  // namespace
 
 std::string GameRuntime::AssetsDir(const Options& options) {
   if (!options.assetsDir.empty()) return options.assetsDir;
-  std::error_code ec;
   // The build tree keeps them beside the program; an installed game under the data folder that the
   // install rules give, relative to the program.
-  const fs::path exeDir = ExecutableDir();
-  std::vector<fs::path> candidates = {exeDir / "assets"};
+  if (const std::string program = DesktopProgram::ProgramFolder(); !program.empty()) {
+    std::vector<fs::path> candidates = {fs::path(program) / "assets"};
 #ifdef DRESSUP_INSTALL_ASSETS_RELATIVE
-  candidates.push_back((exeDir / DRESSUP_INSTALL_ASSETS_RELATIVE).lexically_normal());
+    candidates.push_back((fs::path(program) / DRESSUP_INSTALL_ASSETS_RELATIVE).lexically_normal());
 #endif
-  for (const fs::path& dir : candidates) {
-    if (fs::exists(dir / "scenes" / "scenes.json", ec)) return dir.string();
+    for (const fs::path& dir : candidates)
+      if (HasContent(dir)) return dir.string();
   }
   return DRESSUP_DEFAULT_ASSETS;
+}
+
+platform::adsdk::AdNetwork& GameRuntime::Ads() {
+  // The only ad network this build has: the test network with its test ads.
+  return platform::adsdk::TestAdNetwork::Instance();
 }
 
 std::uint32_t GameRuntime::Seed() { return S().seed; }
@@ -100,7 +106,8 @@ bool GameRuntime::Setup(const Options& options, std::string& error) {
   platform::Debug::Log("Random seed " + std::to_string(s.seed));
   if (options.date) platform::Calendar::SetNow(*platform::Calendar::Parse(*options.date));
   platform::Screen::Set(options.screenWidth, options.screenHeight);
-  platform::adsdk::MobileAds::Network().SetScreenWidthPx(options.screenWidth);
+  platform::adsdk::MobileAds::UseNetwork(&Ads());
+  Ads().SetScreenWidthPx(options.screenWidth);
   if (options.safeArea) platform::Screen::SetSafeArea(*options.safeArea);
 
   std::vector<std::string> names;

@@ -6,6 +6,10 @@
 
 #include "app/CommandLine.h"
 
+namespace platform::adsdk {
+class AdNetwork;
+}
+
 namespace app {
 
 class GameRuntime {
@@ -22,7 +26,12 @@ class GameRuntime {
   // The seed of the game's random numbers chosen by the last Setup.
   static std::uint32_t Seed();
 
+  // --assets DIR, else the first folder with the game's content of: the program's own assets folder
+  // (a build tree), the install location relative to the program, the build tree it was built in.
   static std::string AssetsDir(const Options& options);
+  // The ad network the program runs with. Setup installs it for the ads SDK and the frame step;
+  // the driver's `ads` controls and the state dump talk to it here.
+  static platform::adsdk::AdNetwork& Ads();
   static std::string ScenesDir();
 
   // Validates every scene of the scene list; prints the first problem and returns 1, or 0.

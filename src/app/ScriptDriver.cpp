@@ -10,7 +10,7 @@
 #include "app/StateDump.h"
 #include "app/SubtreeShot.h"
 #include "backends/headless/HeadlessBackend.h"
-#include "platform/adsdk/MobileAds.h"
+#include "platform/adsdk/AdNetwork.h"
 #include "platform/calendar/Calendar.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Debug.h"
@@ -257,7 +257,7 @@ bool ScriptDriver::RunCommand(const std::string& raw, int n, std::ostream& out) 
     });
     Step();
   } else if (cmd == "ads") {
-    auto& net = platform::adsdk::MobileAds::Network();
+    auto& net = GameRuntime::Ads();
     if (w.size() < 2) Fail(n, "ads expects fill, latency, fail-show, close or reward");
     const std::string& sub = w[1];
     if (sub == "fill" || sub == "fail-show") {

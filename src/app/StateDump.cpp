@@ -1,7 +1,7 @@
 #include "app/StateDump.h"
 
 #include "app/GameRuntime.h"
-#include "platform/adsdk/MobileAds.h"
+#include "platform/adsdk/AdNetwork.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/AndroidBridge.h"
 #include "platform/device/Application.h"
@@ -82,7 +82,7 @@ json StateDump() {
   else d["saves"] = nullptr;
   d["dataFiles"] = platform::DataFolder::List();
   d["audio"] = json{{"music", platform::StateReport::Get("music")}, {"effects", platform::AudioSource::EffectsPlayed()}};
-  d["ads"] = platform::adsdk::MobileAds::Network().DumpJson();
+  d["ads"] = GameRuntime::Ads().DumpJson();
   json overlay = json::array();
   for (auto& item : platform::GUI::LastPass())
     overlay.push_back({{"texture", item.texture ? json(item.texture->path) : json(nullptr)},

@@ -3,13 +3,9 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/DesktopProgram.h"
 #include "app/GameRuntime.h"
 #include "app/ScriptDriver.h"
-#include "platform/engine/Debug.h"
-
-#ifdef DRESSUP_HAS_SDL
-#include "backends/sdl/SdlApp.h"
-#endif
 
 int main(int argc, char** argv) {
   // Month names in the age gate follow the player's language.
@@ -27,19 +23,11 @@ int main(int argc, char** argv) {
     case app::Options::Mode::CheckContent:
       return app::GameRuntime::CheckContent(*options);
     case app::Options::Mode::Headless:
-#ifdef DRESSUP_HAS_SDL
-      sdlbackend::InstallOffscreenShots();
-#endif
+      app::DesktopProgram::InstallShots();
       return app::ScriptDriver::Run(*options);
     case app::Options::Mode::Screenshot:
     case app::Options::Mode::Desktop:
-#ifdef DRESSUP_HAS_SDL
-      platform::Debug::SetEcho(true);
-      return sdlbackend::Run(*options);
-#else
-      std::cerr << "dressup: this build has no desktop backend; use --headless\n";
-      return 1;
-#endif
+      return app::DesktopProgram::Run(*options);
   }
   return 1;
 }

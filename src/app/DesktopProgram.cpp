@@ -1,0 +1,112 @@
+#include "app/DesktopProgram.h"
+
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+
+#include "app/GameRuntime.h"
+#include "app/ScriptDriver.h"
+#include "platform/backend/FrameStep.h"
+#include "platform/backend/WindowConfig.h"
+#include "platform/device/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Time.h"
+
+#ifdef DRESSUP_HAS_SDL
+#include "backends/sdl/SdlBackend.h"
+#endif
+
+namespace app {
+
+#ifdef DRESSUP_HAS_SDL
+namespace {
+
+constexpr const char* kOrganisation = "Tarnwell Studio";
+constexpr const char* kGame = "DressUpStars";
+
+int Fail(const std::string& message) {
+  std::cerr << "dressup: " << message << "\n";
+  GameRuntime::Shutdown();
+  return 1;
+}
+
+// At least one frame, then until `seconds` of game time have passed or the game quits.
+void RunFixedFor(platform::Backend& backend, double seconds) {
+  const double end = platform::Time::Now() + seconds - 1e-9;
+  while (platform::FrameStep::Frame(backend) && platform::Time::Now() < end) {
+  }
+}
+
+}  // namespace
+
+int DesktopProgram::Run(const Options& options) {
+  platform::Debug::SetEcho(true);
+  Options o = options;
+  std::string error;
+  if (o.dataDir.empty()) {
+    o.dataDir = sdlbackend::SdlBackend::DataFolder(kOrganisation, kGame, error);
+    if (o.dataDir.empty()) {
+      std::cerr << "dressup: no data folder for the game (" << error << "); pass --data DIR\n";
+      return 1;
+    }
+  }
+  if (!GameRuntime::Setup(o, error)) return Fail(error);
+  platform::WindowConfig config;
+  config.width = o.windowWidth;
+  config.height = o.windowHeight;
+  const bool picture = o.mode == Options::Mode::Screenshot;
+  // Made before the first scene loads: the window shows its backdrop meanwhile, and the scene's
+  // sounds and text find the backend in place.
+  std::unique_ptr<sdlbackend::SdlBackend> backend =
+      picture ? sdlbackend::SdlBackend::OpenOffscreen(config, error) : sdlbackend::SdlBackend::OpenWindow(config, error);
+  if (!backend) return Fail(error);
+  if (!GameRuntime::Boot(error)) return Fail(error);
+
+  int status = 0;
+  try {
+    if (!picture) {
+      platform::FrameStep::Loop(*backend);
+    } else {
+      RunFixedFor(*backend, o.screenshotAfter);
+      if (!backend->WritePicture(o.screenshotFile, error)) throw std::runtime_error(error);
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "dressup: " << e.what() << "\n";
+    status = 1;
+  }
+  // However the session ended, the game hears that it quits and the preference store is flushed.
+  GameRuntime::Quit();
+  GameRuntime::Shutdown();
+  return status;
+}
+
+void DesktopProgram::InstallShots() {
+  ScriptDriver::SetShotFunction([](const std::string& file, std::string& error) {
+    // Made on the first shot and kept, so every sprite is decoded once however many shots a script
+    // takes. The driver keeps the engine's own text measure, so a script runs the same without shots.
+    static std::unique_ptr<sdlbackend::SdlBackend> shots;
+    if (!shots) {
+      platform::WindowConfig config;
+      config.measureText = false;
+      shots = sdlbackend::SdlBackend::OpenOffscreen(config, error);
+    }
+    return shots && shots->WritePicture(file, error);
+  });
+}
+
+std::string DesktopProgram::ProgramFolder() { return sdlbackend::SdlBackend::ProgramFolder(); }
+
+#else
+
+int DesktopProgram::Run(const Options&) {
+  std::cerr << "dressup: this build has no desktop backend; use --headless\n";
+  return 1;
+}
+
+void DesktopProgram::InstallShots() {}
+
+std::string DesktopProgram::ProgramFolder() { return ""; }
+
+#endif
+
+}  // namespace app

@@ -1,0 +1,149 @@
+#include "backends/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+
+#include "backends/sdl/FramePacer.h"
+#include "backends/sdl/OffscreenShot.h"
+#include "backends/sdl/SceneDrawer.h"
+#include "backends/sdl/SdlAudio.h"
+#include "backends/sdl/SdlInput.h"
+#include "backends/sdl/SdlWindow.h"
+#include "platform/backend/FrameStep.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Time.h"
+
+namespace sdlbackend {
+namespace {
+
+constexpr const char* kFirstPresentMarker = "first-present-ns ";
+constexpr const char* kFirstFrameMarker = "first-frame-ns ";
+
+// For the start-up benchmark: when a picture reached the screen, on the clock that the launching
+// process shares. Only while the session runs for a set number of frames.
+void ReportPresent(const char* marker) {
+  if (!std::getenv(SdlBackend::kExitAfterFramesVariable)) return;
+  std::cout << marker << std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count()
+            << std::endl;
+}
+
+long long ExitAfterFrames() {
+  const char* v = std::getenv(SdlBackend::kExitAfterFramesVariable);
+  if (!v || !*v) return 0;
+  char* end = nullptr;
+  const long long n = std::strtoll(v, &end, 10);
+  return *end == '\0' && n > 0 ? n : 0;
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend() = default;
+
+SdlBackend::~SdlBackend() {
+  if (window_) platform::Backend::Detach();
+  drawer_.reset();
+  window_.reset();
+  shot_.reset();
+  audio_.reset();
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const platform::WindowConfig& config, std::string& error) {
+  std::unique_ptr<SdlBackend> b(new SdlBackend());
+  b->window_ = SdlWindow::Open(SdlWindow::Kind::Desktop, config.title, config.width, config.height, error);
+  if (!b->window_) return nullptr;
+  b->drawer_ = std::make_unique<SceneDrawer>(b->window_->Renderer());
+  b->input_ = std::make_unique<SdlInput>();
+  b->pacer_ = std::make_unique<FramePacer>();
+  b->audio_ = std::make_unique<SdlAudio>();
+  // The music is decoded once the first frame is up, rather than beside its pictures.
+  b->audio_->HoldDecoding();
+  b->exitAfterFrames_ = ExitAfterFrames();
+  if (config.measureText) b->drawer_->Texts().InstallAsMeasure();
+  platform::Backend::Attach(*b);
+  // The window shows its backdrop at once, rather than whatever the system left in it, while the
+  // first screen is loaded and its pictures decoded.
+  const CanvasView out = b->window_->OutputView();
+  b->drawer_->DrawFrame(out.OutputWidth(), out.OutputHeight());
+  SDL_RenderPresent(b->window_->Renderer());
+  ReportPresent(kFirstPresentMarker);
+  return b;
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::OpenOffscreen(const platform::WindowConfig& config, std::string& error) {
+  std::unique_ptr<SdlBackend> b(new SdlBackend());
+  b->shot_ = OffscreenShot::Create(config.width, config.height, error);
+  if (!b->shot_) return nullptr;
+  if (config.measureText) b->shot_->Drawer().Texts().InstallAsMeasure();
+  return b;
+}
+
+platform::AudioBackend* SdlBackend::Audio() { return audio_ && audio_->IsOpen() ? audio_.get() : nullptr; }
+
+// The system's browser (or store app) for web addresses only; the game never hands anything else
+// to the system.
+bool SdlBackend::OpenUrl(const std::string& url) {
+  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) return false;
+  return SDL_OpenURL(url.c_str()) == 0;
+}
+
+float SdlBackend::NextDelta() {
+  if (!pacer_) return platform::FrameStep::FixedDelta();
+  return pacer_->NextDelta(platform::Time::TargetFrameRate());
+}
+
+bool SdlBackend::PollInput() {
+  if (!window_) return true;
+  const CanvasView inputView = window_->InputView();
+  platform::Screen::SetPlacement(inputView.Placement());
+  for (SDL_Event e; SDL_PollEvent(&e);) input_->Handle(e, inputView);
+  return !input_->CloseRequested();
+}
+
+bool SdlBackend::Present() {
+  if (!window_) return true;
+  audio_->Update();
+  const CanvasView out = window_->OutputView();
+  drawer_->DrawFrame(out.OutputWidth(), out.OutputHeight());
+  SDL_RenderPresent(window_->Renderer());
+  if (++presented_ == 1) {
+    ReportPresent(kFirstFrameMarker);
+    audio_->ResumeDecoding();
+  }
+  return exitAfterFrames_ <= 0 || presented_ < exitAfterFrames_;
+}
+
+void SdlBackend::WaitForFrameEnd() {
+  if (pacer_) pacer_->WaitForFrameEnd(platform::Time::TargetFrameRate());
+}
+
+bool SdlBackend::WritePicture(const std::string& file, std::string& error) {
+  if (!shot_) {
+    error = "the window takes no pictures";
+    return false;
+  }
+  return shot_->Write(file, error);
+}
+
+std::string SdlBackend::DataFolder(const std::string& organisation, const std::string& game, std::string& error) {
+  char* pref = SDL_GetPrefPath(organisation.c_str(), game.c_str());
+  if (!pref) {
+    error = SDL_GetError();
+    return "";
+  }
+  std::string folder = pref;
+  SDL_free(pref);
+  return folder;
+}
+
+std::string SdlBackend::ProgramFolder() {
+  char* base = SDL_GetBasePath();
+  if (!base) return "";
+  std::string folder = base;
+  SDL_free(base);
+  return folder;
+}
+
+}  // namespace sdlbackend
