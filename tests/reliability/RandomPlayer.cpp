@@ -34,8 +34,8 @@ bool IsAncestorOrSelf(const platform::GameObject* ancestor, const platform::Game
 
 RandomPlayer::RandomPlayer(unsigned seed) : random_(seed) {}
 
-int RandomPlayer::Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
-bool RandomPlayer::Chance(double p) { return std::bernoulli_distribution(p)(random_); }
+int RandomPlayer::Between(int low, int high) { return random_.Range(low, high + 1); }
+bool RandomPlayer::Chance(double p) { return random_.Chance(p); }
 
 platform::Vector2 RandomPlayer::RandomPoint() {
   return {static_cast<float>(Between(0, static_cast<int>(platform::RectTransform::kCanvasWidth))),
@@ -147,7 +147,7 @@ std::string RandomPlayer::MoveSlider() {
   if (sliders.empty()) return Wait();
   platform::GameObject* o = sliders[static_cast<std::size_t>(Between(0, static_cast<int>(sliders.size()) - 1))];
   auto* slider = o->GetComponent<platform::Slider>();
-  const float value = std::uniform_real_distribution<float>(slider->minValue, slider->maxValue)(random_);
+  const float value = random_.Range(slider->minValue, slider->maxValue);
   platform::ComponentRef<platform::Slider> ref(slider);
   Engine::QueueInput([ref, value] {
     if (auto* s = ref.Get()) s->SetValue(value);
@@ -181,7 +181,7 @@ std::string RandomPlayer::AdNetworkMove() {
       what = std::string("ads fill ") + (network.Fill() ? "on" : "off");
       break;
     case 1:
-      network.SetLatency(std::uniform_real_distribution<double>(0.0, 3.0)(random_));
+      network.SetLatency(3.0 * random_.Unit());
       what = "ads latency " + std::to_string(network.Latency());
       break;
     case 2:

@@ -7,12 +7,12 @@
 // Next, Save, ...), so long runs reach the last screens too.
 #pragma once
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/RandomStream.h"
 
 namespace reliability {
 
@@ -49,7 +49,7 @@ class RandomPlayer {
   int Between(int low, int high);  // inclusive
   bool Chance(double p);
 
-  std::mt19937 random_;
+  platform::RandomStream random_;
   bool focused_ = true;
   std::map<std::string, int> tally_;
 };

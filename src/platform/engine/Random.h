@@ -1,4 +1,5 @@
-// Seeded random numbers for the game's rules. Deterministic for a given seed.
+// Seeded random numbers for the game's rules: one process-wide RandomStream, so a seed gives the same
+// numbers on every build.
 #pragma once
 #include <cstdint>
 
