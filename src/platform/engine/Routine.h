@@ -2,9 +2,26 @@
 // co_awaits NextFrame{} or WaitForSeconds{s}; Behaviour::StartRoutine runs it at once up to its
 // first suspension. Routines belong to their behaviour's object and never outlive it.
 #pragma once
-#include <coroutine>
 #include <exception>
 #include <utility>
+
+// The coroutine library types: standard in C++20, still under std::experimental in older libc++ (the
+// one Emscripten 3.1 ships), which the compiler accepts in the same way.
+#if __has_include(<coroutine>)
+#include <coroutine>
+namespace platform::coro {
+using std::coroutine_handle;
+using std::suspend_always;
+}  // namespace platform::coro
+#elif __has_include(<experimental/coroutine>)
+#include <experimental/coroutine>
+namespace platform::coro {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace platform::coro
+#else
+#error "Routines need C++20 coroutines"
+#endif
 
 namespace platform {
 
@@ -15,13 +32,13 @@ class Routine {
     double resumeTime = 0;      // earliest game time to resume at
     std::exception_ptr error;
 
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine() = default;
   explicit Routine(Handle h) : handle_(h) {}
