@@ -1,6 +1,6 @@
 // The main loop: one process-wide engine that owns the loaded scenes, the routines, the deferred
-// destruction list and the input queued for the next frame. A backend (headless or SDL) calls
-// Frame(dt) once per frame. The frame order is:
+// destruction list and the input queued for the next frame. The frame step (FrameStep, which every
+// backend runs) calls Frame(dt) once per frame. The frame order is:
 //   1 deliver focus changes and keys       5 run work queued on the main-loop executor
 //   2 Start for behaviours not yet started, 6 finish pending scene loads (then their callbacks)
 //     then the pointer input (so a dialog opened in the last frame takes a tap in this one)
