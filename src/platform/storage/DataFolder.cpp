@@ -1,9 +1,5 @@
 #include "platform/storage/DataFolder.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -42,48 +38,36 @@ std::optional<fs::path> Resolve(const std::string& path) {
   return fs::path(S().root) / p;
 }
 
-bool PathTaken(const fs::path& p) {
-  struct stat st {};
-  return ::lstat(p.c_str(), &st) == 0 || errno != ENOENT;
-}
-
 const char* StepText(DataFolder::WriteStep step) {
   switch (step) {
     case DataFolder::WriteStep::CreateTemp: return "creating the temporary file";
     case DataFolder::WriteStep::WriteTemp: return "writing the temporary file";
     case DataFolder::WriteStep::SyncTemp: return "flushing the temporary file to disk";
+    case DataFolder::WriteStep::CloseTemp: return "closing the temporary file";
     case DataFolder::WriteStep::Rename: return "renaming it over the old file";
   }
   return "writing";
 }
 
 // Runs the fault hook for a step; false means the step must fail as an injected fault.
-bool StepAllowed(DataFolder::WriteStep step) {
+bool StepAllowed(DataFolder::WriteStep step, std::string& reason) {
   if (!S().faultHook || S().faultHook(step)) return true;
-  errno = EIO;
+  reason = std::strerror(EIO);
   return false;
 }
 
-bool WriteAllBytes(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
+constexpr const char* kTempSuffix = ".tmp";
 
-// Makes a finished rename durable. Some file systems cannot sync a folder (EINVAL); that is no fault.
-bool SyncFolder(const fs::path& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0 || errno == EINVAL;
-  ::close(fd);
-  return ok;
+// Removes the temporary files a crash left beside target ("NAME.<token>.tmp", or "NAME.tmp" from older
+// versions): plain files and links only, a folder at such a name stays. Never touches target itself.
+void RemoveStaleTemporaries(const fs::path& target) {
+  const std::string prefix = target.filename().string() + ".";
+  std::error_code ec;
+  for (fs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() < prefix.size() + 3 || name.rfind(prefix, 0) != 0 || !name.ends_with(kTempSuffix)) continue;
+    FileSystem::Remove(it->path().string());
+  }
 }
 
 }  // namespace
@@ -119,31 +103,16 @@ bool DataFolder::Exists(const std::string& path) {
   return p && fs::exists(*p, ec);
 }
 
-std::optional<std::string> DataFolder::ReadAll(const std::string& path) {
+FileSystem::ReadResult DataFolder::Read(const std::string& path, std::size_t limit) {
   auto p = Resolve(path);
-  if (!p) return std::nullopt;
-  int fd = ::open(p->c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return std::nullopt;
-  }
-  std::string text;
-  text.reserve(static_cast<std::size_t>(st.st_size));
-  char buffer[16384];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      return std::nullopt;
-    }
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return text;
+  if (!p) return {};
+  return FileSystem::Read(p->string(), limit);
+}
+
+std::optional<std::string> DataFolder::ReadAll(const std::string& path) {
+  FileSystem::ReadResult read = Read(path, kReadAllLimit);
+  if (read.found != FileSystem::Found::File) return std::nullopt;
+  return std::move(read.bytes);
 }
 
 bool DataFolder::WriteAtomic(const std::string& path, const std::string& text) {
@@ -152,39 +121,40 @@ bool DataFolder::WriteAtomic(const std::string& path, const std::string& text) {
     Debug::Log("DataFolder: could not write \"" + path + "\" (no data folder is set)");
     return false;
   }
-  const fs::path temp = fs::path(target->string() + ".tmp");
   WriteStep failed = WriteStep::CreateTemp;
-  int fd = -1;
+  std::string reason;
+  std::optional<FileSystem::NewFile> temp;
   bool ok = false;
   do {
-    if (!StepAllowed(WriteStep::CreateTemp)) break;
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) break;
+    if (!StepAllowed(failed, reason)) break;
+    temp = FileSystem::CreateBeside(target->string(), kTempSuffix, reason);
+    if (!temp) break;
     failed = WriteStep::WriteTemp;
-    if (!StepAllowed(failed) || !WriteAllBytes(fd, text)) break;
+    if (!StepAllowed(failed, reason) || !FileSystem::Write(*temp, text, reason)) break;
     failed = WriteStep::SyncTemp;
-    if (!StepAllowed(failed) || ::fsync(fd) != 0) break;
-    int closing = fd;
-    fd = -1;
-    if (::close(closing) != 0) break;
+    if (!StepAllowed(failed, reason) || !FileSystem::Sync(*temp, reason)) break;
+    failed = WriteStep::CloseTemp;
+    if (!StepAllowed(failed, reason) || !FileSystem::Close(*temp, reason)) break;
     failed = WriteStep::Rename;
-    if (!StepAllowed(failed) || ::rename(temp.c_str(), target->c_str()) != 0) break;
+    if (!StepAllowed(failed, reason) || !FileSystem::Replace(temp->Path(), target->string(), reason)) break;
     ok = true;
   } while (false);
 
   if (!ok) {
-    const std::string reason = std::strerror(errno);
-    if (fd >= 0) ::close(fd);
     // The temporary file is ours whatever state it is in; the old file was never touched.
-    if (failed != WriteStep::CreateTemp) ::unlink(temp.c_str());
-    Debug::Log("DataFolder: could not write " + target->string() + " (" + StepText(failed) + " failed: " +
-               reason + "); the old file is unchanged");
+    if (temp) {
+      std::string ignored;
+      if (temp->IsOpen()) FileSystem::Close(*temp, ignored);
+      FileSystem::Remove(temp->Path());
+    }
+    Debug::Log("DataFolder: could not write " + target->string() + " (" + StepText(failed) + " failed: " + reason +
+               "); the old file is unchanged");
     return false;
   }
-  if (!SyncFolder(target->parent_path())) {
+  RemoveStaleTemporaries(*target);
+  if (!FileSystem::SyncFolder(target->parent_path().string(), reason)) {
     // The new contents are in place and readable; only their survival of a power cut is uncertain.
-    Debug::Log("DataFolder: wrote " + target->string() + " but could not flush its folder to disk (" +
-               std::strerror(errno) + ")");
+    Debug::Log("DataFolder: wrote " + target->string() + " but could not flush its folder to disk (" + reason + ")");
   }
   return true;
 }
@@ -195,8 +165,8 @@ bool DataFolder::Delete(const std::string& path) {
     Debug::Log("DataFolder: could not delete \"" + path + "\" (no data folder is set)");
     return false;
   }
-  if (::unlink(p->c_str()) == 0) return true;
-  if (errno != ENOENT) Debug::Log("DataFolder: could not delete " + p->string() + " (" + std::strerror(errno) + ")");
+  if (FileSystem::Remove(p->string())) return true;
+  if (FileSystem::Taken(p->string())) Debug::Log("DataFolder: could not delete " + p->string());
   return false;
 }
 
@@ -210,14 +180,17 @@ std::optional<std::string> DataFolder::MoveAside(const std::string& path, const 
     Debug::Log("DataFolder: could not keep " + p->string() + " aside (bad suffix \"" + suffix + "\")");
     return std::nullopt;
   }
-  if (!PathTaken(*p)) return std::nullopt;
+  if (!FileSystem::Taken(p->string())) return std::nullopt;
   const std::string base = p->string() + suffix;
   for (int copy = 0; copy <= kMaxKeptCopies; ++copy) {
     const std::string candidate = copy == 0 ? base : base + "." + std::to_string(copy);
-    if (PathTaken(candidate)) continue;
-    if (::rename(p->c_str(), candidate.c_str()) == 0) return candidate;
-    Debug::Log("DataFolder: could not keep " + p->string() + " aside as " + candidate + " (" +
-               std::strerror(errno) + ")");
+    std::string reason;
+    switch (FileSystem::MoveNoReplace(p->string(), candidate, reason)) {
+      case FileSystem::Move::Moved: return candidate;
+      case FileSystem::Move::Taken: continue;
+      case FileSystem::Move::Failed: break;
+    }
+    Debug::Log("DataFolder: could not keep " + p->string() + " aside as " + candidate + " (" + reason + ")");
     return std::nullopt;
   }
   Debug::Log("DataFolder: could not keep " + p->string() + " aside (" + std::to_string(kMaxKeptCopies) +

@@ -9,12 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/storage/FileSystem.h"
+
 namespace platform {
 
 class DataFolder {
  public:
   // The steps of WriteAtomic, in order; the fault hook may fail any of them.
-  enum class WriteStep { CreateTemp, WriteTemp, SyncTemp, Rename };
+  enum class WriteStep { CreateTemp, WriteTemp, SyncTemp, CloseTemp, Rename };
+  // Ample for any file the game keeps, so nothing it wrote itself is ever refused by ReadAll.
+  static constexpr std::size_t kReadAllLimit = 16u << 20;
 
   DataFolder() = delete;
 
@@ -28,17 +32,27 @@ class DataFolder {
   static std::string Join(const std::string& name);
 
   static bool Exists(const std::string& path);
-  // The whole file as bytes; nullopt when it is missing, not a regular file or cannot be read.
+  // The file read whole if it is a regular file of at most `limit` bytes, or what stood in the way:
+  // missing, not a file (never opened, so a FIFO cannot hang the game), too large (not read), or a
+  // failure to read it now (out of file handles, an I/O error, ...), which says nothing about the file.
+  // Nothing is logged. A relative path while no root is set is Missing.
+  static FileSystem::ReadResult Read(const std::string& path, std::size_t limit);
+  // The whole file as bytes; nullopt when it is missing, not a regular file, larger than
+  // kReadAllLimit or cannot be read.
   static std::optional<std::string> ReadAll(const std::string& path);
   // Replaces the file's contents with text so that a crash or power cut leaves either the old or the
-  // new contents, never a mix: a temporary file beside it is written, flushed to disk, renamed over
-  // the old one, and the folder is flushed. On failure the old file is untouched, the temporary file is
-  // removed, one line is logged and false is returned.
+  // new contents, never a mix: a new temporary file beside it (created exclusively under a name of its
+  // own, so nothing stale at any name can stand in the way) is written, flushed to disk, closed,
+  // renamed over the old one, and the folder is flushed. On failure the old file is untouched, the
+  // temporary file is removed, one line is logged and false is returned. After a write lands, the
+  // temporary files an earlier crash left for the same file are removed (only one game writes a data
+  // folder at a time).
   static bool WriteAtomic(const std::string& path, const std::string& text);
   // True when the file was there and has been removed. A missing file is not an error (false, no log).
   static bool Delete(const std::string& path);
   // Renames the file to path + suffix, or path + suffix + ".1", ".2", ... when earlier kept copies
-  // exist (they are never overwritten). Returns the new full path; nullopt when the file is missing
+  // exist (they are never overwritten). Whatever lies at path is moved as it is, never opened: a
+  // folder, a FIFO, a file of any size. Returns the new full path; nullopt when the file is missing
   // (no log) or cannot be moved (logged).
   static std::optional<std::string> MoveAside(const std::string& path, const std::string& suffix);
   // Names of the regular files directly in the root, sorted. Empty while no root is set.

@@ -1,18 +1,13 @@
 #include "platform/storage/PicturesFolder.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <sstream>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/FileSystem.h"
 
 namespace platform {
 namespace {
@@ -23,7 +18,6 @@ constexpr const char* kVariable = "XDG_PICTURES_DIR";
 
 struct State {
   std::string folder;  // set by SetFolder; "" means the user's folder
-  int temporaries = 0;
 };
 State& S() {
   static State s;
@@ -73,28 +67,6 @@ std::string ReadUserDirsConfig(const std::string& home) {
   return DataFolder::ReadAll(configHome + "/user-dirs.dirs").value_or("");
 }
 
-// Moves `from` to `to` unless something already lies at `to`; 0 or the errno of the failure.
-int MoveToFreeName(const fs::path& from, const fs::path& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS) return errno;
-  // A file system without the exclusive rename: a hard link fails just as surely on a taken name.
-  if (::link(from.c_str(), to.c_str()) == 0) {
-    ::unlink(from.c_str());
-    return 0;
-  }
-  if (errno != EPERM && errno != ENOTSUP) return errno;
-  // No hard links either (FAT cards): look, then rename; only another writer racing us could lose.
-  if (::access(to.c_str(), F_OK) == 0) return EEXIST;
-  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
-}
-
-void SyncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 std::nullopt_t Fail(std::string& error, std::string message) {
   error = std::move(message);
   Debug::Log("PicturesFolder: " + error);
@@ -137,7 +109,7 @@ std::optional<std::string> PicturesFolder::Keep(const std::string& stem, const s
   }
 
   // Hidden while it is being written; ours alone, so no other picture's temporary file is touched.
-  const fs::path temp = folder / ("." + stem + ".part-" + std::to_string(::getpid()) + "-" + std::to_string(++S().temporaries));
+  const fs::path temp = folder / ("." + stem + ".part-" + FileSystem::UniqueToken());
   if (!DataFolder::WriteAtomic(temp.string(), bytes))
     return Fail(error, "could not write a picture into " + folder.string() + " (the line before says why)");
 
@@ -150,16 +122,17 @@ std::optional<std::string> PicturesFolder::Keep(const std::string& stem, const s
     }
     name += extension;
     const fs::path target = folder / name;
-    const int failure = MoveToFreeName(temp, target);
-    if (failure == EEXIST) continue;
-    if (failure != 0) {
-      ::unlink(temp.c_str());
-      return Fail(error, "could not name the picture " + target.string() + " (" + std::strerror(failure) + ")");
+    std::string reason;
+    const FileSystem::Move moved = FileSystem::MoveNoReplace(temp.string(), target.string(), reason);
+    if (moved == FileSystem::Move::Taken) continue;
+    if (moved == FileSystem::Move::Failed) {
+      FileSystem::Remove(temp.string());
+      return Fail(error, "could not name the picture " + target.string() + " (" + reason + ")");
     }
-    SyncFolder(folder);
+    FileSystem::SyncFolder(folder.string(), reason);
     return target.string();
   }
-  ::unlink(temp.c_str());
+  FileSystem::Remove(temp.string());
   return Fail(error, "no free name for \"" + stem + extension + "\" in " + folder.string());
 }
 

@@ -1,12 +1,15 @@
 #include "platform/storage/DataFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <map>
 #include <vector>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/ProcessState.h"
+#include "platform/storage/FileSystem.h"
 #include "platform/storage/TempDataFolder.h"
 
 namespace platform {
@@ -81,11 +84,65 @@ TEST_P(WriteFaultTest, AFailedStepLeavesTheOldFileIntact) {
   EXPECT_EQ(DataFolder::List(), std::vector<std::string>{"Saves.json"});  // no temporary file, no Fresh.json
   ASSERT_EQ(Debug::Lines().size(), 2u);
   EXPECT_NE(Debug::Lines()[0].find("Saves.json"), std::string::npos) << Debug::Lines()[0];
+  // The line says which step failed, in its own words.
+  const std::map<DataFolder::WriteStep, std::string> words = {
+      {DataFolder::WriteStep::CreateTemp, "creating the temporary file failed"},
+      {DataFolder::WriteStep::WriteTemp, "writing the temporary file failed"},
+      {DataFolder::WriteStep::SyncTemp, "flushing the temporary file to disk failed"},
+      {DataFolder::WriteStep::CloseTemp, "closing the temporary file failed"},
+      {DataFolder::WriteStep::Rename, "renaming it over the old file failed"}};
+  EXPECT_NE(Debug::Lines()[0].find(words.at(GetParam())), std::string::npos) << Debug::Lines()[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStep, WriteFaultTest,
                          ::testing::Values(DataFolder::WriteStep::CreateTemp, DataFolder::WriteStep::WriteTemp,
-                                           DataFolder::WriteStep::SyncTemp, DataFolder::WriteStep::Rename));
+                                           DataFolder::WriteStep::SyncTemp, DataFolder::WriteStep::CloseTemp,
+                                           DataFolder::WriteStep::Rename));
+
+TEST_F(DataFolderTest, ReadSaysWhatStandsInTheWayWithoutEverWaiting) {
+  constexpr std::size_t kLimit = 64;
+  PutFile("fits", std::string(kLimit, 'x'));
+  PutFile("large", std::string(kLimit + 1, 'x'));
+  std::filesystem::create_directory(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);  // opened for reading as a file, it would wait for a writer
+  std::filesystem::create_symlink(dir / "fits", dir / "link");
+  std::filesystem::create_symlink(dir / "nowhere", dir / "dangling");
+  using Found = FileSystem::Found;
+  const std::pair<const char*, Found> cases[] = {
+      {"fits", Found::File},      {"large", Found::TooLarge}, {"missing", Found::Missing}, {"folder", Found::NotAFile},
+      {"fifo", Found::NotAFile}, {"link", Found::File},      {"dangling", Found::Missing},
+  };
+  for (const auto& [name, expected] : cases) {
+    const FileSystem::ReadResult read = DataFolder::Read(name, kLimit);
+    EXPECT_EQ(read.found, expected) << name;
+    EXPECT_EQ(read.bytes, expected == Found::File ? std::string(kLimit, 'x') : "") << name;
+    EXPECT_EQ(read.reason.empty(), expected == Found::File || expected == Found::Missing) << name << ": " << read.reason;
+  }
+  EXPECT_EQ(DataFolder::ReadAll("fifo"), std::nullopt);
+}
+
+TEST_F(DataFolderTest, NothingLeftAtATemporaryNameBlocksAWrite) {
+  // What a crash or an older version may leave: a folder and a link at the old fixed temporary names
+  // (the link pointing out of the folder), and a stale temporary file.
+  std::filesystem::create_directory(dir / "Saves.json.tmp");
+  std::filesystem::create_directory(dir / "elsewhere");
+  PutFile("elsewhere/victim", "untouched");
+  std::filesystem::create_symlink(dir / "elsewhere" / "victim", dir / "prefs.json.tmp");
+  PutFile("Saves.json.k3j9x0aa.tmp", "half a save");
+
+  for (int write = 0; write < 2; ++write) {
+    EXPECT_TRUE(DataFolder::WriteAtomic("Saves.json", "saved " + std::to_string(write)));
+    EXPECT_TRUE(DataFolder::WriteAtomic("prefs.json", "{}"));
+  }
+
+  EXPECT_EQ(FileText("Saves.json"), "saved 1");
+  EXPECT_EQ(FileText("prefs.json"), "{}");
+  EXPECT_EQ(FileText("elsewhere/victim"), "untouched");
+  EXPECT_EQ(DataFolder::List(), (std::vector<std::string>{"Saves.json", "prefs.json"})) << "stale temporary files are gone";
+  EXPECT_FALSE(std::filesystem::is_symlink(dir / "prefs.json.tmp"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "Saves.json.tmp")) << "a folder is left as it is";
+  EXPECT_TRUE(Debug::Lines().empty());
+}
 
 TEST_F(DataFolderTest, RealDiskRefusalsAreReportedLikeInjectedOnes) {
   std::filesystem::create_directory(dir / "Saves.json");  // the rename cannot replace a folder
