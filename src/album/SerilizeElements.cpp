@@ -5,6 +5,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/FileSystem.h"
 #include "wardrobe/CharacterInit.h"
 
 namespace album {
@@ -31,18 +32,23 @@ const std::string& SerilizeElements::Path() {
 
 SerilizeElements::FileContents SerilizeElements::ReadFile(const std::string& path) {
   FileContents contents;
-  const std::optional<std::string> text = platform::DataFolder::ReadAll(path);
-  if (!text) {
-    contents.state = platform::DataFolder::Exists(path) ? FileState::Unreadable : FileState::Missing;
-    return contents;
+  platform::FileSystem::ReadResult read = platform::DataFolder::Read(path, kMaxFileBytes);
+  contents.reason = read.reason;
+  switch (read.found) {
+    case platform::FileSystem::Found::Missing: contents.state = FileState::Missing; return contents;
+    case platform::FileSystem::Found::Failed: contents.state = FileState::Unreadable; return contents;
+    case platform::FileSystem::Found::NotAFile:
+    case platform::FileSystem::Found::TooLarge: contents.state = FileState::Damaged; return contents;
+    case platform::FileSystem::Found::File: break;
   }
-  if (text->empty()) {
+  if (read.bytes.empty()) {
     contents.state = FileState::Empty;
     return contents;
   }
-  std::optional<Serilizer> list = platform::RecordJson::Parse<Serilizer>(*text);
+  std::optional<Serilizer> list = platform::RecordJson::Parse<Serilizer>(read.bytes);
   if (!list) {
     contents.state = FileState::Damaged;
+    contents.reason = "it is not a list of covers";
     return contents;
   }
   Normalize(*list);
@@ -55,10 +61,21 @@ bool SerilizeElements::WriteFile(const std::string& path, const Serilizer& list)
   return platform::DataFolder::WriteAtomic(path, platform::RecordJson::Serialize(list));
 }
 
-void SerilizeElements::SaveDataAddElement() {
+bool SerilizeElements::SaveDataAddElement() {
   const std::string& path = Path();
   FileContents contents = ReadFile(path);
-  if (contents.state == FileState::Read) Seriz = std::move(contents.list);
+  if (contents.state == FileState::Unreadable) {
+    // Not the file's fault: it may hold every cover. It stays as it is and nothing goes over it.
+    platform::Debug::Log("SerilizeElements: could not read " + FileNameOf(path) + " now (" + contents.reason +
+                         "); the cover was not saved and the file is left as it is");
+    return false;
+  }
+  if (contents.state == FileState::Read) {
+    Seriz = std::move(contents.list);
+  } else if (unsavedLast && !Seriz.Poze.empty()) {
+    Seriz.Poze.pop_back();  // the cover an earlier failed add held; this add puts it back
+  }
+  unsavedLast = false;
 
   // The cover is a copy taken now, so later changes to the live record never reach a saved cover.
   auto& record = wardrobe::CharacterInit::Current().IDR;
@@ -66,20 +83,27 @@ void SerilizeElements::SaveDataAddElement() {
   Serilizer2 cover;
   cover.Vec.assign(record.begin(), record.end());
 
-  if (contents.state == FileState::Unreadable || contents.state == FileState::Damaged) {
-    const std::optional<std::string> kept = platform::DataFolder::MoveAside(path, kDamagedSuffix);
+  std::optional<std::string> kept;
+  if (contents.state == FileState::Damaged) {
+    kept = platform::DataFolder::MoveAside(path, kDamagedSuffix);
     if (!kept) {
-      platform::Debug::Log("SerilizeElements: " + FileNameOf(path) +
-                           " could not be read and could not be kept aside; the cover was not saved");
-      return;
+      platform::Debug::Log("SerilizeElements: " + FileNameOf(path) + " is damaged (" + contents.reason +
+                           ") and could not be kept aside; the cover was not saved");
+      return false;
     }
-    platform::Debug::Log("SerilizeElements: " + FileNameOf(path) + " could not be read; kept it as " +
-                         FileNameOf(*kept) + " and saved the cover in a new list");
   }
 
   if (Seriz.Poze.size() >= kMaxCovers) Seriz.Poze.erase(Seriz.Poze.begin());
+  const std::size_t held = Seriz.Poze.size();
   Seriz.Poze.push_back(std::move(cover));
-  WriteFile(path, Seriz);
+  // Held in memory either way; a failed write leaves it for the next try (which replaces it).
+  unsavedLast = !WriteFile(path, Seriz);
+  if (kept) {
+    platform::Debug::Log("SerilizeElements: " + FileNameOf(path) + " was damaged (" + contents.reason + "); kept it as " +
+                         FileNameOf(*kept) + (unsavedLast ? " and could not write " : " and wrote ") + "the " +
+                         std::to_string(held) + " covers held in memory with the new one");
+  }
+  return !unsavedLast;
 }
 
 void SerilizeElements::DeleteElement(int ID) {
@@ -88,7 +112,8 @@ void SerilizeElements::DeleteElement(int ID) {
   switch (contents.state) {
     case FileState::Missing: throw std::runtime_error("DeleteElement: there is no save file");
     case FileState::Empty: throw std::runtime_error("DeleteElement: the save file is empty");
-    case FileState::Unreadable: throw std::runtime_error("DeleteElement: the save file cannot be read");
+    case FileState::Unreadable:
+      throw std::runtime_error("DeleteElement: the save file cannot be read now (" + contents.reason + ")");
     case FileState::Damaged: throw std::runtime_error("DeleteElement: the save file is damaged");
     case FileState::Read: break;
   }

@@ -3,9 +3,11 @@
 // the current girl's cover record; the album reads the list and deletes covers by position.
 //
 // Every write replaces the file atomically, so it always holds either the old list or the new one.
-// A file that exists but cannot be read or parsed is never overwritten: an add first keeps it aside
-// as "Saves.json.damaged" (".1", ".2", ... when earlier copies exist) and then starts from the list
-// this store holds. Reading is lenient about shape: unknown keys are ignored, a missing "Poze" means
+// A damaged file (one that does not parse, is not a regular file, or is larger than kMaxFileBytes) is
+// never overwritten: an add first keeps it aside as "Saves.json.damaged" (".1", ".2", ... when earlier
+// copies exist), without reading it, and then writes the list this store holds with the new cover. A
+// file that cannot be read now (out of file handles, an I/O error, no permission) is not damaged: the
+// add fails and the file is left as it is. Reading is lenient about shape: unknown keys are ignored, a missing "Poze" means
 // no covers, and a "Vec" of another length is read as 21 values (missing ones 0, extra ones dropped),
 // so every cover stays at its position in the file.
 #pragma once
@@ -25,6 +27,8 @@ class SerilizeElements : public platform::Behaviour {
   static constexpr const char* kDamagedSuffix = ".damaged";
   // Covers kept after an add; a longer list loses its oldest cover on each add.
   static constexpr std::size_t kMaxCovers = 11;
+  // A real save file is about a kilobyte; a larger file than this is no list this game wrote.
+  static constexpr std::size_t kMaxFileBytes = 4u << 20;
 
   // The list this store last read or wrote; the base of an add when the file cannot be read.
   Serilizer Seriz;
@@ -33,8 +37,9 @@ class SerilizeElements : public platform::Behaviour {
   void Awake() override;
 
   // Appends a copy of the current girl's cover record (its index 20 set to her index, in the record
-  // as well) and rewrites the file. Failures are logged; nothing is raised.
-  void SaveDataAddElement();
+  // as well) and rewrites the file. True when the file now holds the cover. A failure is logged and
+  // the cover stays in Seriz; the next add (the player trying again) takes its place.
+  bool SaveDataAddElement();
   // Removes the cover at position ID (0-based, file order) and rewrites the file. Throws
   // std::runtime_error, leaving the file as it was, when the file is missing, empty, unreadable or
   // damaged, when ID is not a position in it, or when the new list cannot be written.
@@ -54,6 +59,7 @@ class SerilizeElements : public platform::Behaviour {
   struct FileContents {
     FileState state = FileState::Missing;
     Serilizer list;
+    std::string reason;  // why it is Unreadable or Damaged
   };
 
   static FileContents ReadFile(const std::string& path);
@@ -61,6 +67,8 @@ class SerilizeElements : public platform::Behaviour {
   const std::string& Path();
 
   std::string DataPath;
+  // The last cover in Seriz is one whose write failed.
+  bool unsavedLast = false;
 };
 
 }  // namespace album

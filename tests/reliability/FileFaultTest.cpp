@@ -1,8 +1,13 @@
 // Fault injection on every file the game writes (the preference store and the save file): the power
-// going off at each step of a write, a full disk, and a data folder the game may not write to.
+// going off at each step of a write, a full disk, a data folder the game may not write to, a file
+// that cannot be read now, and things at the files' names that are no file the game wrote.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -122,6 +127,118 @@ TEST_F(FileFaultTest, ReadOnlyDataFolderIsLoggedAndTheGameKeepsRunningWithEveryt
             "cover deleted: written no, logged yes, kept in memory yes\n");
   const std::vector<Writer> writers = Writers();
   for (std::size_t i = 0; i < writers.size(); ++i) EXPECT_EQ(DiskText(writers[i].file), before[i]) << writers[i].name;
+}
+
+// Makes every later open in this process fail with EMFILE (out of file handles), as when the game has
+// run out of them. For a forked child only: it is never undone.
+void UseUpFileHandles() {
+  const int lowestFree = ::dup(0);
+  ::close(lowestFree);
+  struct rlimit limit {};
+  ::getrlimit(RLIMIT_NOFILE, &limit);
+  limit.rlim_cur = static_cast<rlim_t>(lowestFree);
+  ::setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+TEST_F(FileFaultTest, AFileThatCannotBeReadNowIsLeftAloneAndNothingIsWrittenOverIt) {
+  struct Cause {
+    const char* name;
+    std::function<bool()> apply;  // in the child, before the game reads; false when it cannot be made here
+  };
+  const Cause causes[] = {
+      {"out of file handles (EMFILE)",
+       [] {
+         UseUpFileHandles();
+         return true;
+       }},
+      {"no permission (EACCES)",
+       [this] {
+         for (const char* file : {platform::Prefs::kFileName, album::SerilizeElements::kFileName})
+           ::chmod((dataDir / file).c_str(), 0);
+         return ChildProcess::DropRootInChild();
+       }},
+  };
+  for (const Cause& cause : causes) {
+    SCOPED_TRACE(cause.name);
+    PutOldFiles();
+    Store();
+    const std::string prefsBefore = DiskText(platform::Prefs::kFileName);
+    const std::string savesBefore = DiskText(album::SerilizeElements::kFileName);
+    ::chmod(dataDir.c_str(), 0777);  // so that the child, as another user, could write there if it wrongly tried
+    const ChildProcess::Outcome child = ChildProcess::Run([&](std::string& report) {
+      if (!cause.apply()) {
+        report = "could not make the fault";
+        return;
+      }
+      platform::Debug::Clear();
+      platform::Prefs::SetInt("Age", 3);
+      platform::Prefs::Load();  // as at start
+      const bool empty = !platform::Prefs::HasKey("Age");
+      platform::Prefs::SetFloat("MusicVolume", kNewVolume);
+      const bool flushed = platform::Prefs::Save();
+      wardrobe::CharacterInit::Current().IDR[1] = kAddedCover;
+      const bool saved = Store()->SaveDataAddElement();
+      report += std::string("store empty ") + (empty ? "yes" : "no") + ", flushed " + (flushed ? "yes" : "no") + ", saved " +
+                (saved ? "yes" : "no") + ", cover held " + (wardrobe::CharacterInit::Current().IDR[1] == kAddedCover ? "yes" : "no") +
+                "\n";
+      for (const std::string& line : platform::Debug::Lines()) report += line + "\n";
+    });
+    ::chmod(dataDir.c_str(), 0700);
+    for (const char* file : {platform::Prefs::kFileName, album::SerilizeElements::kFileName}) ::chmod((dataDir / file).c_str(), 0644);
+    ASSERT_EQ(child.exitCode, 0) << child.report;
+    EXPECT_EQ(child.report.substr(0, child.report.find('\n')), "store empty yes, flushed no, saved no, cover held yes");
+    EXPECT_NE(child.report.find("Prefs: could not read prefs.json now ("), std::string::npos) << child.report;
+    EXPECT_NE(child.report.find("SerilizeElements: could not read Saves.json now ("), std::string::npos) << child.report;
+    EXPECT_EQ(DiskText(platform::Prefs::kFileName), prefsBefore);
+    EXPECT_EQ(DiskText(album::SerilizeElements::kFileName), savesBefore);
+    EXPECT_EQ(DataFolder::List(), (std::vector<std::string>{album::SerilizeElements::kFileName, platform::Prefs::kFileName}))
+        << "nothing kept aside, no temporary file";
+  }
+}
+
+TEST_F(FileFaultTest, WhatIsNoFileOrFarTooLargeIsKeptAsideUnreadAndTheGameGoesOn) {
+  struct Odd {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    std::function<bool(const std::filesystem::path&)> same;  // the kept copy is what was made, untouched
+  };
+  const Odd odds[] = {
+      {"a FIFO", [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0644); },
+       [](const std::filesystem::path& p) { return std::filesystem::is_fifo(p); }},
+      {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directories(p / "inside"); },
+       [](const std::filesystem::path& p) { return std::filesystem::is_directory(p / "inside"); }},
+      {"a file past the limit",
+       [](const std::filesystem::path& p) {
+         std::ofstream(p, std::ios::binary) << "{\"Poze\":[";
+         std::filesystem::resize_file(p, album::SerilizeElements::kMaxFileBytes + 1);  // sparse: no disk used
+       },
+       [](const std::filesystem::path& p) {
+         std::ifstream in(p, std::ios::binary);
+         std::string start(9, '\0');
+         in.read(start.data(), 9);
+         return start == "{\"Poze\":[" && std::filesystem::file_size(p) == album::SerilizeElements::kMaxFileBytes + 1;
+       }},
+  };
+  for (const Odd& odd : odds) {
+    SCOPED_TRACE(odd.name);
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir)) std::filesystem::remove_all(entry.path());
+    Store()->Seriz = {};
+    for (const char* file : {platform::Prefs::kFileName, album::SerilizeElements::kFileName}) odd.make(dataDir / file);
+    platform::Debug::Clear();
+
+    platform::Prefs::Load();
+    wardrobe::CharacterInit::Current().IDR[1] = kAddedCover;
+    EXPECT_TRUE(Store()->SaveDataAddElement());
+
+    EXPECT_EQ(platform::Prefs::Snapshot(), nlohmann::json::object());
+    EXPECT_EQ(Names(*album::SerilizeElements::LoadData()), std::vector<int>{kAddedCover});
+    for (const char* file : {platform::Prefs::kFileName, album::SerilizeElements::kFileName})
+      EXPECT_TRUE(odd.same(dataDir / (std::string(file) + ".damaged"))) << file;
+    ASSERT_EQ(platform::Debug::Lines().size(), 2u);
+    EXPECT_NE(platform::Debug::Lines()[1].find("was damaged ("), std::string::npos) << platform::Debug::Lines()[1];
+    EXPECT_NE(platform::Debug::Lines()[1].find("and wrote the 0 covers held in memory with the new one"), std::string::npos)
+        << platform::Debug::Lines()[1];
+  }
 }
 
 }  // namespace

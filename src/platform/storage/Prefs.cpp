@@ -18,11 +18,17 @@ namespace {
 using Value = std::variant<int, float, std::string>;
 using Store = std::map<std::string, Value>;
 
-Store& S() {
-  static Store store;
-  return store;
+struct State {
+  Store store;
+  // The file was there at Load but could not be read then: it must not be written over.
+  bool fileUnread = false;
+};
+State& St() {
+  static State s;
+  return s;
 }
-const bool kRegistered = ProcessState::Register("Prefs", [] { S().clear(); });
+Store& S() { return St().store; }
+const bool kRegistered = ProcessState::Register("Prefs", [] { St() = State{}; });
 
 // The file keeps each type in its own section, so an int never comes back as a float or the reverse:
 // {"floats":{"MusicVolume":0.5},"ints":{"Age":7},"strings":{}}. Indexed like the alternatives of Value.
@@ -142,19 +148,36 @@ void Prefs::SetString(const std::string& key, const std::string& value) { S()[ke
 void Prefs::DeleteKey(const std::string& key) { S().erase(key); }
 void Prefs::DeleteAll() { S().clear(); }
 
-bool Prefs::Save() { return DataFolder::WriteAtomic(kFileName, Serialize()); }
+bool Prefs::Save() {
+  if (St().fileUnread) {
+    Debug::Log(std::string("Prefs: did not write ") + kFileName +
+               " (it could not be read at start and is left as it is; the settings of this run stay in memory)");
+    return false;
+  }
+  return DataFolder::WriteAtomic(kFileName, Serialize());
+}
 
 void Prefs::Load() {
   S().clear();
-  auto text = DataFolder::ReadAll(kFileName);
-  std::string reason = "it could not be read";
-  if (text) {
-    if (auto store = Parse(*text, reason)) {
-      S() = std::move(*store);
+  St().fileUnread = false;
+  FileSystem::ReadResult read = DataFolder::Read(kFileName, kMaxFileBytes);
+  std::string reason = read.reason;
+  switch (read.found) {
+    case FileSystem::Found::Missing: return;  // first run: nothing stored yet
+    case FileSystem::Found::Failed:
+      // Not the file's fault: it stays as it is, and nothing is written over it this run.
+      St().fileUnread = true;
+      Debug::Log(std::string("Prefs: could not read ") + kFileName + " now (" + reason +
+                 "); started with an empty store and left the file as it is");
       return;
-    }
-  } else if (!DataFolder::Exists(kFileName)) {
-    return;  // first run: nothing stored yet
+    case FileSystem::Found::File:
+      if (auto store = Parse(read.bytes, reason)) {
+        S() = std::move(*store);
+        return;
+      }
+      break;
+    case FileSystem::Found::NotAFile:
+    case FileSystem::Found::TooLarge: break;
   }
   if (auto kept = DataFolder::MoveAside(kFileName, ".damaged")) {
     Debug::Log(std::string("Prefs: ") + kFileName + " was damaged (" + reason + "); kept it as " + *kept +

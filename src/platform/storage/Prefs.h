@@ -4,6 +4,7 @@
 // disk until Save (or OnQuit); a failed save keeps every value in memory for the next try.
 // Main thread only; nothing here throws.
 #pragma once
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -13,6 +14,8 @@ class Prefs {
  public:
   // The store's file in the data folder.
   static constexpr const char* kFileName = "prefs.json";
+  // A larger file is no store this game wrote (a real one is a few hundred bytes): it is damaged.
+  static constexpr std::size_t kMaxFileBytes = 1u << 20;
 
   Prefs() = delete;
 
@@ -28,11 +31,15 @@ class Prefs {
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
 
-  // Writes the store crash-safely to the data folder. False (with one log line) when the disk refused.
+  // Writes the store crash-safely to the data folder. False (with one log line) when the disk refused,
+  // or when Load could not read the file that is there (it is never written over unread).
   static bool Save();
-  // Replaces the store with the file's contents. A missing file gives an empty store. A damaged or
-  // unreadable one is kept aside as "prefs.json.damaged" (".1", ".2", ... after that), the store starts
-  // empty and one line is logged.
+  // Replaces the store with the file's contents. A missing file gives an empty store. A damaged one
+  // (not valid, not a regular file, or larger than kMaxFileBytes) is kept aside as
+  // "prefs.json.damaged" (".1", ".2", ... after that), the store starts empty and one line is logged.
+  // A file that cannot be read now (out of file handles, an I/O error, no permission) is not damaged:
+  // it is left as it is, the store starts empty for this run, Save refuses to write over it, and one
+  // line is logged.
   static void Load();
   // Key -> value for the driver's dump: ints as JSON integers, floats as JSON floats, strings as strings.
   static nlohmann::json Snapshot();
