@@ -9,6 +9,7 @@
 #include "album/LoadPodium.h"
 #include "album/LoadRevista.h"
 #include "album/SerilizeElements.h"
+#include "ads/BannerAddControl.h"
 #include "platform/engine/Debug.h"
 #include "platform/storage/DataFolder.h"
 #include "wardrobe/OutfitComposer.h"
@@ -84,6 +85,8 @@ void LoadReviste::DeleteCharacter() {
     platform::GameObject* view = Personaj ? Personaj->Parent() : nullptr;
     for (int up = 1; up < 3 && view; ++up) view = view->Parent();
     if (view) view->SetActive(false);
+    // Opening the album took the banner away; it comes back with the menu, as the close button brings it.
+    ads::BannerAddControl::ShowBanner2();
     return;
   }
   NrCurent = 0;

@@ -1,5 +1,6 @@
 // The menu's album emptied cover by cover: each delete rewrites the save file and the album returns
-// to its first cover; the last one removes the file, closes the album and leaves its button dead.
+// to its first cover; the last one removes the file, closes the album, leaves its button dead and gives
+// the banner back. Quick taps on Delete, Next and Prev count once.
 #include "e2e/E2eHarness.h"
 
 namespace e2e {
@@ -15,13 +16,14 @@ TEST(AlbumDeleteTest, DeletingEveryCoverRemovesTheFileAndTheAlbum) {
   const auto third = SaveFile::MakeCover({{1, 3}, {16, 3}, {17, 5}, {20, 4}});  // the fifth girl, hairstyle 3, a title
   game.WriteDataFile("Saves.json", SaveFile::Text({first, second, third}));
 
-  const Session s = game.Play(AnswerAgeGate() + Tap(paths::kAlbum) + "DUMP\n" + Tap(paths::kAlbumNext) + "DUMP\n" +
-                              Tap(paths::kAlbumDelete) + "DUMP\n" + Tap(paths::kAlbumDelete) + "DUMP\n" +
-                              Tap(paths::kAlbumDelete) + "DUMP\n" + Cooldown() + Tap(paths::kAlbum) + "DUMP\n");
+  const Session s = game.Play(AnswerAgeGate() + Tap(paths::kAlbum) + "DUMP\n" + Cooldown() + Tap(paths::kAlbumNext) + "DUMP\n" +
+                              Cooldown() + Tap(paths::kAlbumDelete) + "DUMP\n" + Cooldown() + Tap(paths::kAlbumDelete) + "DUMP\n" +
+                              Cooldown() + Tap(paths::kAlbumDelete) + "DUMP\n" + Cooldown() + Tap(paths::kAlbum) + "DUMP\n");
   ASSERT_EQ(s.status, 0) << s.Describe();
   ASSERT_EQ(s.dumps.size(), 6u);
 
   ExpectAlbumShows(s.dumps[0], first);
+  EXPECT_FALSE(s.dumps[0].BannerVisible()) << "the album takes the banner away";
   EXPECT_TRUE(s.dumps[0].Active(paths::kAlbumPrev));
   EXPECT_TRUE(s.dumps[0].Active(paths::kAlbumNext));
   ExpectAlbumShows(s.dumps[1], second);
@@ -42,6 +44,7 @@ TEST(AlbumDeleteTest, DeletingEveryCoverRemovesTheFileAndTheAlbum) {
   EXPECT_EQ(none.Saves(), std::nullopt);
   EXPECT_FALSE(none.HasDataFile("Saves.json"));
   EXPECT_FALSE(none.Active(paths::kAlbumView));
+  EXPECT_TRUE(none.BannerVisible()) << "the banner comes back with the menu";
   EXPECT_FALSE(none.Pressable(paths::kAlbum));
   EXPECT_TRUE(s.Printed("tap ignored: " + paths::kAlbum + " (not interactable)"));
   EXPECT_FALSE(s.dumps[5].Active(paths::kAlbumView));
@@ -51,6 +54,22 @@ TEST(AlbumDeleteTest, DeletingEveryCoverRemovesTheFileAndTheAlbum) {
   const Session later = game.Play(FromSplash() + "DUMP\n");
   ASSERT_EQ(later.status, 0) << later.Describe();
   EXPECT_FALSE(later.dumps[0].Pressable(paths::kAlbum));
+}
+
+TEST(AlbumDeleteTest, QuickTapsOnTheAlbumsButtonsCountOnce) {
+  Game game("album-quick-taps");
+  const auto first = SaveFile::MakeCover({{16, 1}});
+  const auto second = SaveFile::MakeCover({{16, 2}});
+  const auto third = SaveFile::MakeCover({{16, 3}});
+  game.WriteDataFile("Saves.json", SaveFile::Text({first, second, third}));
+
+  const Session s = game.Play(AnswerAgeGate() + Tap(paths::kAlbum) + Cooldown() + Taps(paths::kAlbumDelete, 3) + "DUMP\n" +
+                              Cooldown() + Taps(paths::kAlbumNext, 2) + "DUMP\n" + Cooldown() + Taps(paths::kAlbumPrev, 2) + "DUMP\n");
+  ASSERT_EQ(s.status, 0) << s.Describe();
+
+  EXPECT_EQ(s.dumps[0].Saves(), SaveFile::Text({second, third})) << "three taps in three frames, one cover";
+  ExpectAlbumShows(s.dumps[1], third);
+  ExpectAlbumShows(s.dumps[2], second);
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST(KeepPictureTest, TheAlbumKeepsTheCoverOnShowAsANewPictureAtEachTap) {
   std::string covers = player.MakeCover(first);
   covers += player.MakeCover(second);  // in this order: the player keeps what the game keeps
   const Session s = game.Play(AnswerAgeGate() + covers + AdsReady() + Tap(paths::kAlbum) + Picture(paths::kAlbumCoverRoot, firstCover) +
-                              Tap(paths::kAlbumNext) + "DUMP\n" + Tap(paths::kAlbumKeep) + "DUMP\n" + Wait(0.6) + Tap(paths::kAlbumKeep) +
+                              Cooldown() + Tap(paths::kAlbumNext) + "DUMP\n" + Tap(paths::kAlbumKeep) + "DUMP\n" + Wait(0.6) + Tap(paths::kAlbumKeep) +
                               "DUMP\n" + Picture(paths::kAlbumCoverRoot, shown) + Wait(2.5) + "DUMP\n");
   ASSERT_EQ(s.status, 0) << s.Describe();
   ASSERT_EQ(s.dumps.size(), 4u);

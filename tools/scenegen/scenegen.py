@@ -470,7 +470,8 @@ def menu():
             icon_button("No", box(470, 440, 200, 200, 800, 700), UI["no"]),
         ])])
     cooldown = obj("Cooldown", comps=[{"type": "ButtonsCooldown", "TimeDisabled": 0.5, "Butoane": [
-        "Canvas/Background/Play", "Canvas/Background/Album", "Canvas/Background/SettingsButton", "Canvas/Background/RateButton"]}])
+        "Canvas/Background/Play", "Canvas/Background/Album", "Canvas/Background/SettingsButton", "Canvas/Background/RateButton",
+        A + "/Delete", A + "/Next", A + "/Prev"]}])
     s = screen("Menu", "bg_menu", content + [cooldown], overlays=[rate, gate(), age_gate()], detestat=[settings_panel(), view])
     return s
 
@@ -663,15 +664,17 @@ def magazine():
     content = [cover, tools] + thumbs + [
         obj("Store", comps=[{"type": "SerilizeElements"}]),
         # Save keeps the cover in the album and stays, so it can also be kept as a picture; Done goes on.
-        icon_button("Save", box(820, 1500, 220, 220), UI["save"], bind(P + "Store", "SerilizeElements.SaveDataAddElement"),
-                    bind(P + "Save", "GameObject.SetActive", False), bind(P + "Done", "GameObject.SetActive", True),
-                    bind(P + "Keep", "GameObject.SetActive", True), extra=[pulse()]),
+        # A save that fails shows the failure sign where Keep would come, and Save stays for another try.
+        icon_button("Save", box(820, 1500, 220, 220), UI["save"], bind(P + "Save", "SaveCover.Save"),
+                    extra=[pulse(), {"type": "SaveCover", "store": P + "Store", "afterSave": [P + "Done", P + "Keep"],
+                                     "failedSign": P + "SaveFailedSign"}]),
         icon_button("Done", box(820, 1500, 220, 220), UI["next"], nav(MENU, ad=True), active=False, extra=[pulse()]),
         icon_button("Keep", box(580, 1500, 220, 220), "Sprites/ui/btn-keep", bind(P + "Keep", "KeepCoverPicture.Keep"), active=False,
                     extra=[{"type": "KeepCoverPicture", "cover": P + "Cover", "pictureWidth": 900, "keptSign": P + "KeptSign",
                             "failedSign": P + "FailedSign"}]),
         obj("KeptSign", {"pos": [-175, 320], "size": [500, 500]}, [image("Sprites/ui/picture-kept", raycast=False)], active=False),
         obj("FailedSign", {"pos": [-175, 320], "size": [500, 500]}, [image("Sprites/ui/save-failed", raycast=False)], active=False),
+        obj("SaveFailedSign", box(580, 1500, 220, 220), [image("Sprites/ui/save-failed", raycast=False)], active=False),
         icon_button("Back", box(20, 20, 180, 180), UI["back"], nav(PHOTO)),
     ]
     return screen("Magazine", "bg_magazine", content)
