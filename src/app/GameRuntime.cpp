@@ -4,11 +4,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <random>
 #include <vector>
 
 #include "app/DesktopProgram.h"
+#include "app/SceneTargets.h"
 #include "platform/adsdk/MobileAds.h"
 #include "platform/adsdk/TestAdNetwork.h"
 #include "platform/assets/Resources.h"
@@ -20,6 +22,7 @@
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/Screen.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/FileSystem.h"
 #include "platform/storage/PicturesFolder.h"
 #include "platform/storage/Prefs.h"
 
@@ -85,12 +88,13 @@ bool GameRuntime::Setup(const Options& options, std::string& error) {
 
   std::string data = options.dataDir;
   if (data.empty()) {
-    char pattern[] = "/tmp/dressup-data-XXXXXX";
-    if (!mkdtemp(pattern)) {
-      error = "cannot create a temporary data folder";
+    std::string reason;
+    const std::optional<std::string> folder = platform::FileSystem::MakeTemporaryFolder("dressup-data-", reason);
+    if (!folder) {
+      error = "cannot create a temporary data folder (" + reason + ")";
       return false;
     }
-    data = s.tempData = pattern;
+    data = s.tempData = *folder;
   }
   if (!platform::DataFolder::SetRoot(data)) {
     error = "cannot use the data folder '" + data + "'";
@@ -162,6 +166,10 @@ int GameRuntime::CheckContent(const Options& options) {
       if (scene->Name() != names[i])
         throw platform::SceneError(platform::SceneLoader::SceneFile(dir, names[i]) + ": the scene is named \"" + scene->Name() +
                                    "\" but the scene list calls it \"" + names[i] + "\"");
+      const std::string file = platform::SceneLoader::SceneFile(dir, names[i]);
+      std::ifstream in(file, std::ios::binary);
+      const std::string problem = SceneTargets::Problem(nlohmann::json::parse(in, nullptr, false), names.size());
+      if (!problem.empty()) throw platform::SceneError(file + ": " + problem);
     }
     std::cout << "content ok: " << names.size() << " scenes\n";
     return 0;

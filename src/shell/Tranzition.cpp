@@ -4,6 +4,7 @@
 #include "ads/AdInterstitial.h"
 #include "ads/AdMob.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -22,6 +23,13 @@ void SceneLoadCompleted() {
 }
 
 void Tranzition::LoadNextScene(int SceneID) {
+  const auto& scenes = platform::Engine::SceneList();
+  if (SceneID < 0 || static_cast<std::size_t>(SceneID) >= scenes.size()) {
+    // Nothing would ever load, so nothing begins: no overlay, and the banner is not held back.
+    platform::Debug::Log("Tranzition: there is no scene " + std::to_string(SceneID) + " in the scene list (it has " +
+                         std::to_string(scenes.size()) + "); staying on this screen");
+    return;
+  }
   Object()->SetActive(true);
   SceneIDs = SceneID;
   StartRoutine(LoadAsync());

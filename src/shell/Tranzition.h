@@ -39,7 +39,8 @@ class Tranzition : public platform::Behaviour {
   // The scene index kept for after the ad.
   static std::int32_t Nrs;
 
-  // Shows the overlay and starts the transition to scene SceneID.
+  // Shows the overlay and starts the transition to scene SceneID. An index that is not in the scene
+  // list is refused (logged) and nothing changes.
   void LoadNextScene(int SceneID);
 
   static void Declare(platform::TypeBuilder<Tranzition>& t);

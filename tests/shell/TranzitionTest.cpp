@@ -227,5 +227,24 @@ TEST_F(TranzitionAdTest, TheBannerStaysHiddenThroughTheWaitAndTheLoadWhoeverAsks
   EXPECT_TRUE(BannerVisible());
 }
 
+TEST_F(TranzitionTest, ATargetOutsideTheSceneListIsRefusedAndHoldsNothingBack) {
+  Build(false);
+  for (int target : {3, -1, 1000}) {
+    SCOPED_TRACE(target);
+    platform::Debug::Clear();
+    transition->LoadNextScene(target);
+    for (int frame = 0; frame < 30; ++frame) Frame();
+
+    EXPECT_FALSE(transition->Object()->ActiveSelf()) << "no transition began";
+    EXPECT_FALSE(Tranzition::DO_NOT_SHOW_THE_BANNER());
+    EXPECT_EQ(SceneName(), "Test");
+    ASSERT_EQ(platform::Debug::Lines().size(), 1u);
+    EXPECT_NE(platform::Debug::Lines()[0].find("no scene " + std::to_string(target)), std::string::npos);
+  }
+  transition->LoadNextScene(2);  // a real target still goes
+  for (int frame = 0; frame < 15; ++frame) Frame();
+  EXPECT_EQ(SceneName(), "Podium");
+}
+
 }  // namespace
 }  // namespace shell

@@ -1,0 +1,85 @@
+// The content check's rule for where buttons lead: a transition binding must name a scene in the list.
+#include "app/SceneTargets.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace app {
+namespace {
+
+// A scene whose button Canvas/Background/Play has one click binding.
+nlohmann::json SceneWith(const nlohmann::json& binding) {
+  return {{"name", "Menu"},
+          {"objects",
+           {{{"name", "Canvas"},
+             {"children",
+              {{{"name", "Background"},
+                {"children", {{{"name", "Play"}, {"components", {{{"type", "Button"}, {"onClick", {binding}}}}}}}}}}}}}}};
+}
+
+TEST(SceneTargetsTest, ATransitionMustNameASceneInTheList) {
+  struct Case {
+    const char* what;
+    nlohmann::json binding;
+    bool refused;
+  };
+  const auto load = [](nlohmann::json arg) {
+    nlohmann::json b = {{"target", "Canvas/Transition"}, {"method", SceneTargets::kLoadHandler}};
+    if (!arg.is_null()) b["arg"] = arg;
+    return b;
+  };
+  const Case cases[] = {
+      {"the first scene", load(0), false},
+      {"the last scene", load(5), false},
+      {"one past the last", load(6), true},
+      {"a negative index", load(-1), true},
+      {"a text", load("2"), true},
+      {"a fraction", load(1.5), true},
+      {"no argument", load(nullptr), true},
+      {"another handler", {{"target", "Canvas/X"}, {"method", "LoadRevista.ChangePhotoRevista"}, {"arg", 99}}, false},
+  };
+  for (const Case& c : cases) {
+    const std::string problem = SceneTargets::Problem(SceneWith(c.binding), 6);
+    EXPECT_EQ(!problem.empty(), c.refused) << c.what << ": " << problem;
+    if (c.refused) {
+      EXPECT_NE(problem.find("\"Canvas/Background/Play\""), std::string::npos) << problem;
+    }
+  }
+}
+
+TEST(SceneTargetsTest, TheContentCheckRefusesTheGamesScenesWithABrokenTarget) {
+  namespace fs = std::filesystem;
+  const fs::path assets = fs::path(testing::TempDir()) / ("scene-targets-" + std::to_string(::getpid()));
+  fs::remove_all(assets);
+  fs::create_directories(assets);
+  fs::copy(fs::path(DRESSUP_TEST_ASSETS) / "scenes", assets / "scenes");
+  fs::create_directory_symlink(fs::path(DRESSUP_TEST_ASSETS) / "Resources", assets / "Resources");
+  nlohmann::json menu = nlohmann::json::parse(std::ifstream(assets / "scenes" / "Menu.json"));
+  std::string text = menu.dump();  // keys in sorted order
+  const std::string from = "\"arg\":2,\"method\":\"Tranzition.LoadNextScene\"";
+  const std::size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, from.size(), "\"arg\":9,\"method\":\"Tranzition.LoadNextScene\"");
+  std::ofstream(assets / "scenes" / "Menu.json") << text;
+
+  const fs::path err = assets / "err.txt";
+  const std::string cmd = "'" + std::string(DRESSUP_BINARY) + "' --check-content --assets '" + assets.string() + "' 2> '" + err.string() + "'";
+  const int raw = std::system(cmd.c_str());
+  std::ifstream in(err);
+  const std::string message((std::istreambuf_iterator<char>(in)), {});
+  fs::remove_all(assets);
+
+  EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
+  EXPECT_NE(message.find("Menu.json: object \"Canvas/Background/Play\": Tranzition.LoadNextScene goes to scene 9"), std::string::npos)
+      << message;
+}
+
+}  // namespace
+}  // namespace app
