@@ -13,6 +13,7 @@
 #include "backends/sdl/SdlInput.h"
 #include "backends/sdl/SdlWindow.h"
 #include "platform/backend/FrameStep.h"
+#include "platform/device/Application.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 
@@ -85,7 +86,7 @@ platform::AudioBackend* SdlBackend::Audio() { return audio_ && audio_->IsOpen() 
 // The system's browser (or store app) for web addresses only; the game never hands anything else
 // to the system.
 bool SdlBackend::OpenUrl(const std::string& url) {
-  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) return false;
+  if (!platform::Application::IsWebAddress(url)) return false;
   return SDL_OpenURL(url.c_str()) == 0;
 }
 

@@ -55,7 +55,9 @@ void SdlInput::Handle(const SDL_Event& e, const CanvasView& window) {
       else if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
       break;
     case SDL_KEYDOWN:
-      if (e.key.repeat) break;
+      // A full-screen ad takes the keys as it takes the taps: the back key must not reach the game
+      // behind it (on a phone the system hands it to the ad).
+      if (e.key.repeat || platform::adsdk::MobileAds::Network().Screen().fullScreen) break;
       if (const auto key = KeyFor(e.key.keysym.sym)) platform::Engine::QueueKey(*key);
       break;
     // Touch arrives as finger events; SDL's mouse events made from touch are left out.

@@ -2,7 +2,8 @@
 // the canvas (one pointer: the mouse's left button or the first finger); Escape and the Android back
 // key are Escape, the Home and Menu keys are Home and Menu; window focus changes reach the focus
 // notification; closing the window asks to quit. A press that starts on the test ads (a full-screen
-// ad takes them all) goes to the ads and never reaches the game.
+// ad takes them all) goes to the ads and never reaches the game; so does every key while a full-screen
+// ad is up.
 #pragma once
 #include <SDL.h>
 

@@ -39,25 +39,6 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
-// Only web pages leave the game: no file://, intent:, javascript: or app schemes, and nothing that a
-// system opener could read as more than one argument.
-bool IsWebAddress(std::string_view url) {
-  std::size_t rest = 0;
-  if (StartsWithNoCase(url, "https://")) {
-    rest = 8;
-  } else if (StartsWithNoCase(url, "http://")) {
-    rest = 7;
-  } else {
-    return false;
-  }
-  if (url.size() == rest || url[rest] == '/' || url[rest] == '?' || url[rest] == '#') return false;
-  for (char c : url) {
-    auto byte = static_cast<unsigned char>(c);
-    if (byte <= 0x20 || byte == 0x7f) return false;
-  }
-  return true;
-}
-
 // The address as it may appear in a log line: one line, bounded.
 std::string Printable(std::string_view url) {
   std::string out;
@@ -81,9 +62,30 @@ void Application::SetPlatform(RuntimePlatform platform) { S().platform = platfor
 bool Application::InternetReachable() { return S().internetReachable; }
 void Application::SetInternetReachable(bool reachable) { S().internetReachable = reachable; }
 
+// Only web pages leave the game: no file://, intent:, javascript: or app schemes, and nothing that a
+// system opener could read as more than one argument.
+bool Application::IsWebAddress(std::string_view url) {
+  if (url.size() > kMaxUrlLength) return false;
+  std::size_t rest = 0;
+  if (StartsWithNoCase(url, "https://")) {
+    rest = 8;
+  } else if (StartsWithNoCase(url, "http://")) {
+    rest = 7;
+  } else {
+    return false;
+  }
+  if (url.size() == rest || url[rest] == '/' || url[rest] == '?' || url[rest] == '#') return false;
+  for (char c : url) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte <= 0x20 || byte == 0x7f) return false;
+  }
+  return true;
+}
+
 bool Application::OpenURL(const std::string& url) {
   if (!IsWebAddress(url)) {
-    Debug::Log("Application: refused to open \"" + Printable(url) + "\" (only http:// and https:// addresses are opened)");
+    Debug::Log("Application: refused to open \"" + Printable(url) + "\" (only http:// and https:// addresses of at most " +
+               std::to_string(kMaxUrlLength) + " characters are opened)");
     return false;
   }
   S().opened.push_back(url);

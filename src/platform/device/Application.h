@@ -3,8 +3,10 @@
 // The backends fill in the parts only they can do (the desktop backend installs the URL opener); tests
 // and the driver set the rest. Main thread only.
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/device/RuntimePlatform.h"
@@ -29,8 +31,12 @@ class Application {
   static bool InternetReachable();
   static void SetInternetReachable(bool reachable);
 
-  // Hands a web address (http:// or https://, with a host, no spaces or control characters) to the
-  // opener. Anything else is refused with one log line and false. An accepted address is recorded in
+  // Longer addresses are refused: no real page needs one, and a system opener may choke on it.
+  static constexpr std::size_t kMaxUrlLength = 2048;
+  // A web address: http:// or https:// (in any case), a host, no spaces or control characters, at most
+  // kMaxUrlLength characters. Only such addresses leave the game, whoever opens them.
+  static bool IsWebAddress(std::string_view url);
+  // Hands a web address (see IsWebAddress) to the opener. Anything else is refused with one log line and false. An accepted address is recorded in
   // Opened(); the result is the opener's (true when none is installed, as in headless runs).
   static bool OpenURL(const std::string& url);
   // The accepted addresses, in order.

@@ -1,6 +1,6 @@
 // SDL events as the game receives them: mouse and touch become clicks and drags on the canvas
 // through the letterbox, keys map to Escape, Home and Menu, window focus and closing reach the game,
-// and the test ads keep the taps that land on them.
+// and the test ads keep the taps that land on them (a full-screen ad every tap and key).
 #include <SDL.h>
 
 #include <vector>
@@ -156,13 +156,19 @@ TEST_F(SdlInputTest, DraggingMovesASlider) {
   EXPECT_NEAR(slider->Value(), 0.75f, 0.01f);
 }
 
-TEST_F(SdlInputTest, FullScreenAdTakesEveryTapAndClosesOnItsButton) {
+TEST_F(SdlInputTest, FullScreenAdTakesEveryTapAndKeyAndClosesOnItsButton) {
   CountedButton({0, 0, 1080, 1920});
   Go();
   platform::adsdk::InterstitialAd ad("unit");
   ASSERT_NO_FATAL_FAILURE(ShowFullScreenAd(ad));
   Click({540, 200});
   EXPECT_EQ(clicks, 0) << "the game is behind the ad";
+  SDL_Event back{};
+  back.type = SDL_KEYDOWN;
+  back.key.keysym.sym = SDLK_AC_BACK;
+  input.Handle(back, window);
+  Frame();
+  EXPECT_FALSE(platform::Input::GetKeyDown(platform::KeyCode::Escape)) << "the back key is the ad's too";
   EXPECT_TRUE(platform::adsdk::TestAdNetwork::Instance().Screen().fullScreen);
   const platform::Rect close = sdlbackend::AdOverlay::kCloseButton;
   Click({close.x + close.w / 2, close.y + close.h / 2});

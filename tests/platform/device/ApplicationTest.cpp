@@ -43,13 +43,15 @@ INSTANTIATE_TEST_SUITE_P(
                       "javascript:alert(1)", "intent://view#Intent;end", "ftp://example.com/x", "mailto:a@example.com",
                       "content://media/1", "httpx://example.com", "//example.com", "https:", "https://", "http:///x",
                       " https://example.com", "https://example.com/a b", "https://example.com/\n--flag",
-                      std::string("https://example.com/\0x", 21)));
+                      std::string("https://example.com/\0x", 21),
+                      "https://example.com/" + std::string(Application::kMaxUrlLength, 'a')));
 
 TEST_F(ApplicationTest, WebAddressesAreHandedOverAndRecordedInOrder) {
   const std::vector<std::string> urls = {
       "https://play.google.com/store/apps/details?id=com.tarnwellstudio.dressup",
       "http://example.com",
       "HTTPS://EXAMPLE.COM/Privacy.html#top",
+      "Http://example.com/" + std::string(Application::kMaxUrlLength - 19, 'a'),  // the longest allowed
   };
   for (const auto& url : urls) EXPECT_TRUE(Application::OpenURL(url)) << url;
 
