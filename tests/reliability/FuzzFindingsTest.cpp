@@ -22,6 +22,13 @@ std::string DeepChain(int levels) {
   return text + "]}";
 }
 
+// A scene of `count` objects side by side.
+std::string FlatScene(int count) {
+  std::string text = "{\"name\":\"Flat\",\"objects\":[";
+  for (int i = 0; i < count; ++i) text += (i ? ",{\"name\":\"O" : "{\"name\":\"O") + std::to_string(i) + "\"}";
+  return text + "]}";
+}
+
 TEST_F(FuzzFindingsTest, ScenesThatWouldExhaustTheLoaderAreRefusedWithTheirReason) {
   struct Case {
     const char* name;
@@ -29,12 +36,7 @@ TEST_F(FuzzFindingsTest, ScenesThatWouldExhaustTheLoaderAreRefusedWithTheirReaso
     const char* reason;
   };
   const Case cases[] = {
-      // Once a hang: the template made a hundred million copies before anything was checked.
-      {"a template with a huge count", R"({"name":"X","objects":[{"name":"A","repeat":{"count":100000000}}]})",
-       "repeat.count: 100000000 copies; a template makes at most 1000"},
-      {"nested templates multiplying",
-       R"({"name":"X","objects":[{"name":"A","repeat":{"count":1000},"children":[{"name":"B","repeat":{"count":1000}}]}]})",
-       "objects in one scene"},
+      {"more objects than a scene may hold", FlatScene(20001), "objects in one scene"},
       // Once a stack overflow: every level copied and walked the rest of the chain recursively.
       {"children nested thousands deep", DeepChain(3000), "X.json: nested more than 200 levels deep"},
   };
@@ -51,10 +53,8 @@ TEST_F(FuzzFindingsTest, ScenesThatWouldExhaustTheLoaderAreRefusedWithTheirReaso
 }
 
 TEST_F(FuzzFindingsTest, ScenesJustInsideTheLimitsStillLoad) {
-  const nlohmann::json scene = nlohmann::json::parse(
-      R"({"name":"X","objects":[{"name":"Row{i}","repeat":{"count":1000},"children":[{"name":"Cell"}]}]})");
-  auto loaded = platform::SceneLoader::LoadJson(scene, "X.json", 0, {});
-  EXPECT_NE(loaded->Find("Row1000/Cell"), nullptr);
+  auto loaded = platform::SceneLoader::LoadJson(nlohmann::json::parse(FlatScene(20000)), "X.json", 0, {});
+  EXPECT_NE(loaded->Find("O19999"), nullptr);
   EXPECT_NO_THROW(platform::SceneLoader::LoadJson(nlohmann::json::parse(DeepChain(90)), "X.json", 0, {}));
 }
 

@@ -1,7 +1,6 @@
 #include "platform/engine/SceneLoader.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <fstream>
 #include <set>
 
@@ -13,33 +12,8 @@ namespace {
 
 using nlohmann::json;
 
-// --- templates --------------------------------------------------------------------------------
-
-json Substitute(const json& j, int k) {
-  if (j.is_string()) {
-    const std::string s = j.get<std::string>();
-    if (s == "{i}") return k;
-    std::string out = s;
-    for (std::size_t pos = out.find("{i}"); pos != std::string::npos; pos = out.find("{i}", pos))
-      out.replace(pos, 3, std::to_string(k));
-    return out;
-  }
-  if (j.is_array()) {
-    json a = json::array();
-    for (auto& e : j) a.push_back(Substitute(e, k));
-    return a;
-  }
-  if (j.is_object()) {
-    json o = json::object();
-    for (auto& [key, v] : j.items()) o[key] = Substitute(v, k);
-    return o;
-  }
-  return j;
-}
-
-// Limits that keep a damaged scene file from running the loader out of time or memory: copies one
-// template may make, and objects one scene may hold (nested templates multiply).
-constexpr std::int64_t kMaxRepeat = 1000;
+// Limits that keep a damaged scene file from running the loader out of time or memory: objects one
+// scene may hold.
 constexpr int kMaxObjects = 20000;
 // JSON nesting a scene may have (an object level is two: the object and its "children" array). The
 // loader walks a scene recursively, so a deeper file is refused before anything else looks at it.
@@ -58,38 +32,6 @@ int NestingDepth(const json& root, int limit) {
     for (const json& child : *j) open.emplace_back(&child, depth + 1);
   }
   return deepest;
-}
-
-std::vector<json> Expand(const json& object, const std::string& where) {
-  if (!object.is_object() || !object.contains("repeat")) return {object};
-  const json& r = object["repeat"];
-  if (!r.is_object() || !r.contains("count") || !r["count"].is_number_integer() || r["count"].get<std::int64_t>() < 0)
-    throw SceneError(where + ": repeat: expects {\"count\": N, \"step\": [dx, dy]}");
-  if (r["count"].get<std::int64_t>() > kMaxRepeat)
-    throw SceneError(where + ": repeat.count: " + r["count"].dump() + " copies; a template makes at most " + std::to_string(kMaxRepeat));
-  const int count = r["count"].get<int>();
-  float dx = 0, dy = 0;
-  if (r.contains("step")) {
-    const json& st = r["step"];
-    if (!st.is_array() || st.size() != 2 || !st[0].is_number() || !st[1].is_number())
-      throw SceneError(where + ": repeat.step: expects [dx, dy]");
-    dx = st[0].get<float>();
-    dy = st[1].get<float>();
-  }
-  json base = object;
-  base.erase("repeat");
-  std::vector<json> out;
-  for (int k = 1; k <= count; ++k) {
-    json copy = Substitute(base, k);
-    if (copy.contains("rect") && copy["rect"].is_object()) {
-      json& rect = copy["rect"];
-      json pos = rect.contains("pos") ? rect["pos"] : json::array({0, 0});
-      if (pos.is_array() && pos.size() == 2 && pos[0].is_number() && pos[1].is_number())
-        rect["pos"] = json::array({pos[0].get<float>() + dx * static_cast<float>(k - 1), pos[1].get<float>() + dy * static_cast<float>(k - 1)});
-    }
-    out.push_back(std::move(copy));
-  }
-  return out;
 }
 
 // --- building ---------------------------------------------------------------------------------
@@ -115,7 +57,7 @@ class Builder : public FieldContext {
     if (!root.contains("objects") || !root["objects"].is_array()) throw SceneError(label_ + ": \"objects\" (an array) is required");
     scene_ = std::make_unique<Scene>(root["name"].get<std::string>(), index);
     for (auto& o : root["objects"])
-      for (auto& expanded : Expand(o, label_)) scene_->AddRoot(BuildObject(expanded, ""));
+      scene_->AddRoot(BuildObject(o, ""));
     for (auto& p : pending_) ApplyFields(p);
     for (auto& p : pending_)
       if (p.type->validate) {
@@ -291,7 +233,7 @@ class Builder : public FieldContext {
     if (j.contains("children")) {
       if (!j["children"].is_array()) throw SceneError(where + ": children: expects an array");
       for (auto& c : j["children"])
-        for (auto& expanded : Expand(c, where)) object->AddChild(BuildObject(expanded, path));
+        object->AddChild(BuildObject(c, path));
     }
     return object;
   }

@@ -5,13 +5,10 @@
 //               or "position": [x,y]   (a plain transform),
 //               "scale": [x,y],
 //               "components": [{"type": "Image", "sprite": "Sprites/ui/play", ...}, ...],
-//               "children": [ <object>, ... ],
-//               "repeat": {"count": 10, "step": [dx, dy]}}   (a template, see below)
+//               "children": [ <object>, ... ]}
 // Component fields are set by name as each class declares them. References hold object paths from
 // the scene root; event fields hold handler bindings {"target": path, "method": "Class.Method",
-// "arg": value}. An object with "repeat" stands for `count` copies: in the k-th copy (k from 1) every
-// string "{i}" becomes the number k, "{i}" inside a longer string is replaced by the digits, and the
-// rect position moves by (k - 1) * step.
+// "arg": value}.
 // Everything is validated; the first problem is reported as a SceneError naming the file, the object
 // path and the field.
 #pragma once

@@ -33,14 +33,16 @@ json Scene(json objects) { return json{{"name", "T"}, {"objects", std::move(obje
 
 class SceneLoaderTest : public testing_support::EngineFixture {};
 
-TEST_F(SceneLoaderTest, BuildsObjectsFieldsReferencesBindingsAndTemplates) {
+TEST_F(SceneLoaderTest, BuildsObjectsFieldsReferencesAndBindings) {
   const json scene = Scene(json::parse(R"([
     {"name": "Canvas", "rect": {"anchorMin": [0,0], "anchorMax": [1,1], "size": [0,0]}, "children": [
       {"name": "Door", "components": [{"type": "Door", "speed": 2.5, "target": "Canvas/Item2",
                                        "others": ["Canvas/Item1", null]}]},
-      {"name": "Item{i}", "repeat": {"count": 3, "step": [100, 0]}, "rect": {"pos": [10, 0], "size": [90, 90]},
+      {"name": "Item1"},
+      {"name": "Item2"},
+      {"name": "Item3", "rect": {"pos": [210, 0], "size": [90, 90]},
        "components": [{"type": "Image", "sprite": null},
-                      {"type": "Button", "onClick": [{"target": "Canvas/Door", "method": "Door.OpenTo", "arg": "{i}"},
+                      {"type": "Button", "onClick": [{"target": "Canvas/Door", "method": "Door.OpenTo", "arg": 3},
                                                       {"target": "Canvas/Door", "method": "Door.Open"},
                                                       {"target": "Canvas/Door", "method": "GameObject.SetActive", "arg": true}]}]}
     ]}])"));
