@@ -1,10 +1,12 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "platform/calendar/Calendar.h"
+#include "platform/engine/Echo.h"
 
 namespace app {
 namespace {
@@ -12,16 +14,6 @@ namespace {
 bool ParseInt(const std::string& s, long long& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
-}
-
-bool ParseDouble(const std::string& s, double& out) {
-  try {
-    std::size_t used = 0;
-    out = std::stod(s, &used);
-    return used == s.size();
-  } catch (const std::exception&) {
-    return false;
-  }
 }
 
 std::vector<std::string> Split(const std::string& s, char sep) {
@@ -36,6 +28,16 @@ std::vector<std::string> Split(const std::string& s, char sep) {
 }
 
 }  // namespace
+
+std::optional<double> ParseFiniteNumber(const std::string& s) {
+  try {
+    std::size_t used = 0;
+    const double v = std::stod(s, &used);
+    if (used == s.size() && std::isfinite(v)) return v;
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
+}
 
 std::string Usage() {
   return "usage:\n"
@@ -85,22 +87,24 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
       o.screenshotFile = *v;
     } else if (a == "--after") {
       if (!(v = need(i, "--after"))) return std::nullopt;
-      if (!ParseDouble(*v, o.screenshotAfter) || o.screenshotAfter < 0) {
-        error = "--after expects a number of seconds, got '" + *v + "'";
+      const auto after = ParseFiniteNumber(*v);
+      if (!after || *after < 0 || *after > kMaxRunSeconds) {
+        error = "--after expects seconds from 0 to " + std::to_string(static_cast<int>(kMaxRunSeconds)) + ", got " + platform::Echo::Quoted(*v, '\'');
         return std::nullopt;
       }
+      o.screenshotAfter = *after;
     } else if (a == "--seed") {
       if (!(v = need(i, "--seed"))) return std::nullopt;
       long long n = 0;
       if (!ParseInt(*v, n) || n < 0 || n > 0xffffffffLL) {
-        error = "--seed expects a whole number from 0 to 4294967295, got '" + *v + "'";
+        error = "--seed expects a whole number from 0 to 4294967295, got " + platform::Echo::Quoted(*v, '\'');
         return std::nullopt;
       }
       o.seed = static_cast<std::uint32_t>(n);
     } else if (a == "--date") {
       if (!(v = need(i, "--date"))) return std::nullopt;
       if (!platform::Calendar::Parse(*v)) {
-        error = "--date expects YYYY-MM-DDTHH:MM:SS, got '" + *v + "'";
+        error = "--date expects YYYY-MM-DDTHH:MM:SS, got " + platform::Echo::Quoted(*v, '\'');
         return std::nullopt;
       }
       o.date = *v;
@@ -109,7 +113,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
       const auto parts = Split(*v, 'x');
       long long w = 0, h = 0;
       if (parts.size() != 2 || !ParseInt(parts[0], w) || !ParseInt(parts[1], h) || w <= 0 || h <= 0 || w > 16384 || h > 16384) {
-        error = a + " expects WxH in pixels, got '" + *v + "'";
+        error = a + " expects WxH in pixels, got " + platform::Echo::Quoted(*v, '\'');
         return std::nullopt;
       }
       (a == "--screen" ? o.screenWidth : o.windowWidth) = static_cast<int>(w);
@@ -121,12 +125,12 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
       bool ok = parts.size() == 4;
       for (std::size_t k = 0; ok && k < 4; ++k) ok = ParseInt(parts[k], n[k]) && n[k] >= 0;
       if (!ok) {
-        error = "--safe-area expects X,Y,W,H in pixels, got '" + *v + "'";
+        error = "--safe-area expects X,Y,W,H in pixels, got " + platform::Echo::Quoted(*v, '\'');
         return std::nullopt;
       }
       o.safeArea = platform::Rect{static_cast<float>(n[0]), static_cast<float>(n[1]), static_cast<float>(n[2]), static_cast<float>(n[3])};
     } else {
-      error = "unknown option '" + a + "'";
+      error = "unknown option " + platform::Echo::Quoted(a, '\'');
       return std::nullopt;
     }
   }

@@ -29,5 +29,9 @@ struct Options {
 // Parses argv; on error returns nullopt and sets `error` to a one-line reason.
 std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& error);
 std::string Usage();
+// A number written in full that is finite ("inf", "nan" and what overflows a double are refused).
+std::optional<double> ParseFiniteNumber(const std::string& text);
+// The longest game time a run may be asked to play at once (a script's wait, --after).
+constexpr double kMaxRunSeconds = 3600;
 
 }  // namespace app

@@ -1,6 +1,10 @@
 #include "app/ScriptDriver.h"
 
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
+#include <climits>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -14,9 +18,10 @@
 #include "platform/calendar/Calendar.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Echo.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/HandlerBinding.h"
 #include "platform/engine/RectTransform.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Dropdown.h"
@@ -33,6 +38,10 @@ ScriptDriver::ShotFunction& Shot() {
   return fn;
 }
 
+// Limits far above any real script, so that a typing slip cannot hold the game for ever.
+constexpr long long kMaxFrames = 1'000'000;
+constexpr double kMaxSeconds = kMaxRunSeconds;
+
 std::vector<std::string> Words(const std::string& line) {
   std::vector<std::string> words;
   std::istringstream in(line);
@@ -40,8 +49,7 @@ std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
-// The text after the first `skip` words (a path may contain spaces? paths here never do, but a
-// string argument may).
+// The text after the first `skip` words (a string argument may hold spaces).
 std::string Rest(const std::string& line, std::size_t skip) {
   std::size_t pos = 0;
   for (std::size_t i = 0; i < skip; ++i) {
@@ -59,63 +67,276 @@ std::string Rest(const std::string& line, std::size_t skip) {
 
 [[noreturn]] void Fail(int line, const std::string& message) { throw ScriptError{line, message}; }
 
-long long Int(const std::string& s, int line, const char* what) {
-  long long v = 0;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size()) Fail(line, std::string(what) + " expects a whole number, got '" + s + "'");
-  return v;
-}
+std::string Quoted(const std::string& text) { return platform::Echo::Quoted(text, '\''); }
 
-double Number(const std::string& s, int line, const char* what) {
-  try {
-    std::size_t used = 0;
-    const double v = std::stod(s, &used);
-    if (used == s.size()) return v;
-  } catch (const std::exception&) {
+// One command line being run: its words, its number, and where the driver prints.
+struct Line {
+  const std::vector<std::string>& words;
+  std::string text;
+  int number;
+  std::ostream& out;
+
+  const std::string& operator[](std::size_t i) const { return words[i]; }
+
+  [[noreturn]] void Fail(const std::string& message) const { app::Fail(number, message); }
+
+  long long Int(std::size_t i, const char* what) const {
+    const std::string& s = words[i];
+    long long v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size()) Fail(std::string(what) + " expects a whole number, got " + Quoted(s));
+    return v;
   }
-  Fail(line, std::string(what) + " expects a number, got '" + s + "'");
-}
-
-// An object by path from its scene's root, active or not, in the loaded scenes.
-platform::GameObject* ObjectAt(const std::string& path, int line) {
-  for (platform::Scene* s : Engine::LoadedScenes())
-    if (platform::GameObject* o = s->Find(path)) return o;
-  Fail(line, "no object at path '" + path + "'");
-}
-
-template <class T>
-T* ComponentAt(const std::string& path, int line, const char* kind) {
-  platform::GameObject* o = ObjectAt(path, line);
-  T* c = o->GetComponent<T>();
-  if (!c) Fail(line, "the object '" + path + "' has no " + kind);
-  return c;
-}
-
-platform::HandlerArg ParseArg(const std::string& text, platform::ArgKind kind, int line) {
-  using platform::ArgKind;
-  switch (kind) {
-    case ArgKind::None:
-      if (!text.empty()) Fail(line, "this handler takes no argument");
-      return {};
-    case ArgKind::Int:
-      if (text.empty()) Fail(line, "this handler takes an int");
-      return static_cast<int>(Int(text, line, "the argument"));
-    case ArgKind::Float:
-      if (text.empty()) Fail(line, "this handler takes a float");
-      return static_cast<float>(Number(text, line, "the argument"));
-    case ArgKind::Bool:
-      if (text == "true") return true;
-      if (text == "false") return false;
-      Fail(line, "this handler takes true or false");
-    case ArgKind::String:
-      return text;
+  double Number(std::size_t i, const char* what) const { return NumberIn(words[i], what); }
+  // A finite number: "inf" and "nan" are words, not numbers, here.
+  double NumberIn(const std::string& s, const char* what) const {
+    if (auto v = ParseFiniteNumber(s)) return *v;
+    Fail(std::string(what) + " expects a finite number, got " + Quoted(s));
   }
-  return {};
-}
+  bool OnOff(std::size_t i, const std::string& what) const {
+    if (words[i] != "on" && words[i] != "off") Fail(what + " expects on or off");
+    return words[i] == "on";
+  }
+  // An object by path from its scene's root, active or not, in the loaded scenes.
+  platform::GameObject* Object(std::size_t i) const {
+    for (platform::Scene* s : Engine::LoadedScenes())
+      if (platform::GameObject* o = s->Find(words[i])) return o;
+    Fail("no object at path " + Quoted(words[i]));
+  }
+  template <class T>
+  T* ComponentOf(std::size_t i, const char* kind) const {
+    T* c = Object(i)->GetComponent<T>();
+    if (!c) Fail("the object " + Quoted(words[i]) + " has no " + kind);
+    return c;
+  }
+  platform::HandlerArg Arg(const std::string& text, platform::ArgKind kind) const {
+    using platform::ArgKind;
+    switch (kind) {
+      case ArgKind::None:
+        if (!text.empty()) Fail("this handler takes no argument");
+        return {};
+      case ArgKind::Int: {
+        long long v = 0;
+        auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+        if (text.empty() || ec != std::errc() || p != text.data() + text.size() || v < INT_MIN || v > INT_MAX)
+          Fail("this handler takes an int, got " + Quoted(text));
+        return static_cast<int>(v);
+      }
+      case ArgKind::Float:
+        if (text.empty()) Fail("this handler takes a float");
+        return static_cast<float>(NumberIn(text, "the argument"));
+      case ArgKind::Bool:
+        if (text == "true") return true;
+        if (text == "false") return false;
+        Fail("this handler takes true or false");
+      case ArgKind::String:
+        return text;
+    }
+    return {};
+  }
+};
+
+// What the driver does once a command has acted.
+enum class Then {
+  Frame,    // run one frame (the action is delivered at its start)
+  Nothing,  // no frame runs
+  Quit,     // the script ends
+};
+
+struct Command {
+  const char* name;  // one word, or "ads WORD"
+  std::size_t minArgs, maxArgs;
+  Then then;
+  // Reads the arguments (a problem is a ScriptError naming the line) and acts.
+  void (*act)(const Line& line);
+};
 
 void Step() { headlessbackend::HeadlessBackend::Step(); }
 
 bool QuitNow() { return platform::Application::QuitRequested(); }
+
+// What takes a finger's tap on the object instead of it, by name: an ad on screen, an overlay.
+std::string CoverOf(platform::GameObject* target) {
+  const platform::adsdk::AdScreen ads = GameRuntime::Ads().Screen();
+  if (ads.fullScreen) return *ads.fullScreen == platform::adsdk::AdFormat::Rewarded ? "rewarded ad" : "interstitial ad";
+  if (ads.TakesPointer(Engine::ClickPoint(target))) return "banner ad";
+  if (platform::GameObject* over = Engine::CoveringObject(target)) return over->Path();
+  return "";
+}
+
+// Why a finger cannot tap the object now, or "".
+std::string TapRefusal(platform::GameObject* target) {
+  if (std::string reason = Engine::ClickBlockReason(target); !reason.empty()) return reason;
+  if (std::string cover = CoverOf(target); !cover.empty()) return "covered by " + cover;
+  // Scrolled out of its window or off the screen: nothing there takes the finger.
+  if (!Engine::HitTest(Engine::ClickPoint(target))) return "out of view";
+  return "";
+}
+
+template <class T, class Set>
+void QueueSet(T* component, Set set) {
+  Engine::QueueInput([ref = platform::ComponentRef<T>(component), set] {
+    if (T* c = ref.Get()) set(*c);
+  });
+}
+
+void Call(const Line& l) {
+  std::string target = l[1], path;
+  if (auto colon = target.rfind(':'); colon != std::string::npos) {
+    path = target.substr(0, colon);
+    target = target.substr(colon + 1);
+  }
+  platform::HandlerBinding handler;
+  try {
+    handler = platform::HandlerBinding::Find(target);
+  } catch (const std::invalid_argument& e) {
+    l.Fail(e.what());
+  }
+  if (handler.IsSetActive() && path.empty()) l.Fail("GameObject offers only PATH:GameObject.SetActive true|false");
+  const platform::HandlerArg arg = l.Arg(Rest(l.text, 2), handler.Arg());
+  platform::HandlerBinding::Call call;
+  if (!path.empty()) {
+    const std::vector<std::string> pathWord{path};
+    const Line at{pathWord, l.text, l.number, l.out};
+    try {
+      call = handler.On(*at.Object(0));
+    } catch (const std::invalid_argument& e) {
+      l.Fail(e.what());
+    }
+  } else {
+    platform::Component* component = nullptr;
+    Engine::ForEachObject([&](platform::GameObject& o) {
+      if (component || o.IsDestroyed() || !o.ActiveInHierarchy()) return;
+      if (auto* c = o.GetComponentByType(handler.ClassName()); c && c->Enabled()) component = c;
+    });
+    if (!component) l.Fail("no active " + handler.ClassName() + " in the loaded scenes");
+    call = handler.On(*component);
+  }
+  Engine::QueueInput([call, arg] { call(arg); });
+}
+
+constexpr const char* kNoTestControls = "this ad network has no test controls";
+
+const Command kCommands[] = {
+    {"frames", 1, 1, Then::Nothing,
+     [](const Line& l) {
+       const long long count = l.Int(1, "frames");
+       if (count < 0 || count > kMaxFrames) l.Fail("frames expects a count from 0 to " + std::to_string(kMaxFrames));
+       for (long long i = 0; i < count && !QuitNow(); ++i) Step();
+     }},
+    {"wait", 1, 1, Then::Nothing,
+     [](const Line& l) {
+       const double s = l.Number(1, "wait");
+       if (s < 0 || s > kMaxSeconds) l.Fail("wait expects seconds from 0 to " + std::to_string(static_cast<int>(kMaxSeconds)));
+       const double end = platform::Time::Now() + s - 1e-9;
+       while (platform::Time::Now() < end && !QuitNow()) Step();
+     }},
+    {"tap", 1, 1, Then::Frame,
+     [](const Line& l) {
+       platform::GameObject* o = l.Object(1);
+       const std::string reason = TapRefusal(o);
+       if (!reason.empty()) l.out << "tap ignored: " << l[1] << " (" << reason << ")\n";
+       else Engine::QueueClickOn(o);
+       l.out.flush();
+     }},
+    {"tapat", 2, 2, Then::Frame,
+     [](const Line& l) {
+       const double x = l.Number(1, "tapat"), y = l.Number(2, "tapat");
+       Engine::QueueClickAt({static_cast<float>(x), static_cast<float>(platform::RectTransform::kCanvasHeight - y)});
+     }},
+    {"key", 1, 1, Then::Frame,
+     [](const Line& l) {
+       if (l[1] == "Escape") Engine::QueueKey(platform::KeyCode::Escape);
+       else if (l[1] == "Home") Engine::QueueKey(platform::KeyCode::Home);
+       else if (l[1] == "Menu") Engine::QueueKey(platform::KeyCode::Menu);
+       else l.Fail("key expects Escape, Home or Menu");
+     }},
+    {"focus", 1, 1, Then::Frame,
+     [](const Line& l) {
+       if (l[1] != "lost" && l[1] != "gained") l.Fail("focus expects lost or gained");
+       Engine::QueueFocus(l[1] == "gained");
+     }},
+    {"select", 2, 2, Then::Frame,
+     [](const Line& l) {
+       auto* d = l.ComponentOf<platform::Dropdown>(1, "Dropdown");
+       const long long index = l.Int(2, "select");
+       if (index < 0 || index >= static_cast<long long>(d->options.size()))
+         l.Fail("the dropdown " + Quoted(l[1]) + " has no entry " + std::to_string(index) + " (it has " + std::to_string(d->options.size()) + ")");
+       QueueSet(d, [index](platform::Dropdown& dd) { dd.SetValue(static_cast<int>(index)); });
+     }},
+    {"slide", 2, 2, Then::Frame,
+     [](const Line& l) {
+       auto* s = l.ComponentOf<platform::Slider>(1, "Slider");
+       const float v = static_cast<float>(l.Number(2, "slide"));
+       QueueSet(s, [v](platform::Slider& ss) { ss.SetValue(v); });
+     }},
+    {"toggle", 2, 2, Then::Frame,
+     [](const Line& l) {
+       auto* t = l.ComponentOf<platform::Toggle>(1, "Toggle");
+       const bool on = l.OnOff(2, "toggle");
+       QueueSet(t, [on](platform::Toggle& tt) { tt.SetIsOn(on); });
+     }},
+    {"call", 1, SIZE_MAX, Then::Frame, Call},
+    {"ads fill", 1, 1, Then::Nothing,
+     [](const Line& l) {
+       if (!GameRuntime::Ads().SetFill(l.OnOff(2, "ads fill"))) l.Fail(kNoTestControls);
+     }},
+    {"ads fail-show", 1, 1, Then::Nothing,
+     [](const Line& l) {
+       if (!GameRuntime::Ads().SetFailShow(l.OnOff(2, "ads fail-show"))) l.Fail(kNoTestControls);
+     }},
+    {"ads latency", 1, 1, Then::Nothing,
+     [](const Line& l) {
+       const double s = l.Number(2, "ads latency");
+       if (s < 0 || s > kMaxSeconds || !GameRuntime::Ads().SetLatency(s))
+         l.Fail("ads latency expects seconds from 0 to " + std::to_string(static_cast<int>(kMaxSeconds)));
+     }},
+    {"ads close", 0, 0, Then::Frame,
+     [](const Line& l) {
+       if (!GameRuntime::Ads().CloseShownAd()) l.out << "ads close ignored: no full-screen ad on screen\n";
+       l.out.flush();
+     }},
+    {"ads reward", 0, 0, Then::Frame,
+     [](const Line& l) {
+       if (!GameRuntime::Ads().EarnReward()) l.out << "ads reward ignored: no full-screen ad on screen\n";
+       l.out.flush();
+     }},
+    {"date", 1, 1, Then::Nothing,
+     [](const Line& l) {
+       auto d = platform::Calendar::Parse(l[1]);
+       if (!d) l.Fail("date expects YYYY-MM-DDTHH:MM:SS");
+       platform::Calendar::SetNow(*d);
+     }},
+    {"dump", 1, 1, Then::Nothing,
+     [](const Line& l) {
+       try {
+         ScriptDriver::WriteDump(l[1], l.out);
+       } catch (const std::exception& e) {
+         l.Fail(e.what());
+       }
+     }},
+    {"shot", 1, 1, Then::Nothing,
+     [](const Line& l) {
+       if (!Shot()) l.Fail("shot needs a build with the SDL backend");
+       std::string error;
+       if (!Shot()(l[1], error)) l.Fail("shot failed: " + error);
+     }},
+    {"picture", 2, 3, Then::Nothing,
+     [](const Line& l) {
+       const long long width = l.words.size() > 3 ? l.Int(3, "picture") : 0;
+       if (width < 0 || width > 16384) l.Fail("picture expects a width from 0 to 16384");
+       std::string error;
+       if (!SubtreeShot::Write(*l.Object(1), l[2], static_cast<int>(width), error)) l.Fail("picture failed: " + error);
+     }},
+    {"quit", 0, 0, Then::Quit, [](const Line&) { GameRuntime::Quit(); }},
+};
+
+const Command* FindCommand(const std::vector<std::string>& w) {
+  const std::string two = w.size() > 1 ? w[0] + " " + w[1] : "";
+  for (const Command& c : kCommands)
+    if (w[0] == c.name || two == c.name) return &c;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -130,186 +351,36 @@ void ScriptDriver::WriteDump(const std::string& file, std::ostream& out) {
   }
   std::ofstream f(file, std::ios::binary | std::ios::trunc);
   f << text << "\n";
-  if (!f) throw std::runtime_error("cannot write the dump to '" + file + "'");
+  if (!f) throw std::runtime_error("cannot write the dump to " + Quoted(file));
 }
 
 bool ScriptDriver::RunCommand(const std::string& raw, int n, std::ostream& out) {
-  std::string line = raw;
-  if (auto hash = line.find('#'); hash != std::string::npos) line = line.substr(0, hash);
-  const auto w = Words(line);
+  std::string text = raw;
+  if (auto hash = text.find('#'); hash != std::string::npos) text = text.substr(0, hash);
+  const auto w = Words(text);
   if (w.empty()) return true;
-  const std::string& cmd = w[0];
-  auto arity = [&](std::size_t min, std::size_t max) {
-    if (w.size() - 1 < min || w.size() - 1 > max) Fail(n, "'" + cmd + "' takes " + std::to_string(min) + (min == max ? "" : " to " + std::to_string(max)) + " argument(s)");
-  };
-
-  if (cmd == "frames") {
-    arity(1, 1);
-    const long long count = Int(w[1], n, "frames");
-    if (count < 0) Fail(n, "frames expects a count of 0 or more");
-    for (long long i = 0; i < count && !QuitNow(); ++i) Step();
-  } else if (cmd == "wait") {
-    arity(1, 1);
-    const double s = Number(w[1], n, "wait");
-    if (s < 0) Fail(n, "wait expects seconds of 0 or more");
-    const double end = platform::Time::Now() + s - 1e-9;
-    while (platform::Time::Now() < end && !QuitNow()) Step();
-  } else if (cmd == "tap") {
-    arity(1, 1);
-    platform::GameObject* o = ObjectAt(w[1], n);
-    const std::string reason = Engine::ClickBlockReason(o);
-    if (!reason.empty()) out << "tap ignored: " << w[1] << " (" << reason << ")\n";
-    else Engine::QueueClickOn(o);
-    out.flush();
-    Step();
-  } else if (cmd == "tapat") {
-    arity(2, 2);
-    const double x = Number(w[1], n, "tapat"), y = Number(w[2], n, "tapat");
-    Engine::QueueClickAt({static_cast<float>(x), static_cast<float>(platform::RectTransform::kCanvasHeight - y)});
-    Step();
-  } else if (cmd == "key") {
-    arity(1, 1);
-    if (w[1] == "Escape") Engine::QueueKey(platform::KeyCode::Escape);
-    else if (w[1] == "Home") Engine::QueueKey(platform::KeyCode::Home);
-    else if (w[1] == "Menu") Engine::QueueKey(platform::KeyCode::Menu);
-    else Fail(n, "key expects Escape, Home or Menu");
-    Step();
-  } else if (cmd == "focus") {
-    arity(1, 1);
-    if (w[1] != "lost" && w[1] != "gained") Fail(n, "focus expects lost or gained");
-    Engine::QueueFocus(w[1] == "gained");
-    Step();
-  } else if (cmd == "select") {
-    arity(2, 2);
-    auto* d = ComponentAt<platform::Dropdown>(w[1], n, "Dropdown");
-    const long long index = Int(w[2], n, "select");
-    if (index < 0 || index >= static_cast<long long>(d->options.size()))
-      Fail(n, "the dropdown '" + w[1] + "' has no entry " + w[2] + " (it has " + std::to_string(d->options.size()) + ")");
-    platform::ComponentRef<platform::Dropdown> ref(d);
-    Engine::QueueInput([ref, index] {
-      if (auto* dd = ref.Get()) dd->SetValue(static_cast<int>(index));
-    });
-    Step();
-  } else if (cmd == "slide") {
-    arity(2, 2);
-    auto* s = ComponentAt<platform::Slider>(w[1], n, "Slider");
-    const float v = static_cast<float>(Number(w[2], n, "slide"));
-    platform::ComponentRef<platform::Slider> ref(s);
-    Engine::QueueInput([ref, v] {
-      if (auto* ss = ref.Get()) ss->SetValue(v);
-    });
-    Step();
-  } else if (cmd == "toggle") {
-    arity(2, 2);
-    auto* t = ComponentAt<platform::Toggle>(w[1], n, "Toggle");
-    if (w[2] != "on" && w[2] != "off") Fail(n, "toggle expects on or off");
-    const bool on = w[2] == "on";
-    platform::ComponentRef<platform::Toggle> ref(t);
-    Engine::QueueInput([ref, on] {
-      if (auto* tt = ref.Get()) tt->SetIsOn(on);
-    });
-    Step();
-  } else if (cmd == "call") {
-    if (w.size() < 2) Fail(n, "call expects CLASS.METHOD or PATH:CLASS.METHOD");
-    std::string target = w[1];
-    std::string path;
-    if (auto colon = target.rfind(':'); colon != std::string::npos) {
-      path = target.substr(0, colon);
-      target = target.substr(colon + 1);
-    }
-    const auto dot = target.find('.');
-    if (dot == std::string::npos) Fail(n, "call expects CLASS.METHOD");
-    const std::string cls = target.substr(0, dot), method = target.substr(dot + 1);
-    const std::string argText = Rest(line, 2);
-    if (cls == "GameObject") {
-      if (method != "SetActive" || path.empty()) Fail(n, "GameObject offers only PATH:GameObject.SetActive true|false");
-      platform::GameObject* o = ObjectAt(path, n);
-      const bool on = std::get<bool>(ParseArg(argText, platform::ArgKind::Bool, n));
-      Engine::QueueInput([o, on] { o->SetActive(on); });
+  const Command* command = FindCommand(w);
+  if (!command) {
+    if (w[0] == "ads") Fail(n, "ads expects fill, latency, fail-show, close or reward");
+    Fail(n, "unknown command " + Quoted(w[0]));
+  }
+  const std::string name = command->name;
+  const std::size_t args = w.size() - 1 - static_cast<std::size_t>(std::count(name.begin(), name.end(), ' '));
+  if (args < command->minArgs || args > command->maxArgs)
+    Fail(n, "'" + name + "' takes " + std::to_string(command->minArgs) +
+                (command->minArgs == command->maxArgs ? ""
+                 : command->maxArgs == SIZE_MAX      ? " or more"
+                                                     : " to " + std::to_string(command->maxArgs)) +
+                " argument(s)");
+  command->act(Line{w, text, n, out});
+  switch (command->then) {
+    case Then::Frame:
       Step();
-      return !QuitNow();
-    }
-    const platform::TypeInfo* type = platform::Registry::Get().Find(cls);
-    if (!type) Fail(n, "unknown class '" + cls + "'");
-    const platform::HandlerInfo* handler = type->FindHandler(method);
-    if (!handler) Fail(n, "'" + cls + "' has no handler '" + method + "'");
-    platform::Component* component = nullptr;
-    if (!path.empty()) {
-      component = ObjectAt(path, n)->GetComponentByType(cls);
-      if (!component) Fail(n, "the object '" + path + "' has no " + cls);
-    } else {
-      Engine::ForEachObject([&](platform::GameObject& o) {
-        if (component || o.IsDestroyed() || !o.ActiveInHierarchy()) return;
-        if (auto* c = o.GetComponentByType(cls); c && c->Enabled()) component = c;
-      });
-      if (!component) Fail(n, "no active " + cls + " in the loaded scenes");
-    }
-    const platform::HandlerArg arg = ParseArg(argText, handler->arg, n);
-    std::weak_ptr<void> alive = component->LifeToken();
-    const platform::HandlerInfo h = *handler;
-    Engine::QueueInput([component, alive, h, arg, target] {
-      if (alive.expired()) return;
-      try {
-        h.invoke(*component, arg);
-      } catch (const std::exception& e) {
-        platform::Debug::Log(target + ": " + e.what());
-      }
-    });
-    Step();
-  } else if (cmd == "ads") {
-    auto& net = GameRuntime::Ads();
-    if (w.size() < 2) Fail(n, "ads expects fill, latency, fail-show, close or reward");
-    const std::string& sub = w[1];
-    if (sub == "fill" || sub == "fail-show") {
-      arity(2, 2);
-      if (w[2] != "on" && w[2] != "off") Fail(n, "ads " + sub + " expects on or off");
-      const bool applied = sub == "fill" ? net.SetFill(w[2] == "on") : net.SetFailShow(w[2] == "on");
-      if (!applied) Fail(n, "ads " + sub + ": this ad network has no test controls");
-      return true;
-    }
-    if (sub == "latency") {
-      arity(2, 2);
-      if (!net.SetLatency(Number(w[2], n, "ads latency"))) Fail(n, "ads latency expects seconds of 0 or more");
-      return true;
-    }
-    if (sub == "close" || sub == "reward") {
-      arity(1, 1);
-      const bool done = sub == "close" ? net.CloseShownAd() : net.EarnReward();
-      if (!done) out << "ads " << sub << " ignored: no full-screen ad on screen\n";
-      out.flush();
-      Step();
-      return !QuitNow();
-    }
-    Fail(n, "ads expects fill, latency, fail-show, close or reward");
-  } else if (cmd == "date") {
-    arity(1, 1);
-    auto d = platform::Calendar::Parse(w[1]);
-    if (!d) Fail(n, "date expects YYYY-MM-DDTHH:MM:SS");
-    platform::Calendar::SetNow(*d);
-  } else if (cmd == "dump") {
-    arity(1, 1);
-    try {
-      WriteDump(w[1], out);
-    } catch (const std::exception& e) {
-      Fail(n, e.what());
-    }
-  } else if (cmd == "shot") {
-    arity(1, 1);
-    if (!Shot()) Fail(n, "shot needs a build with the SDL backend");
-    std::string error;
-    if (!Shot()(w[1], error)) Fail(n, "shot failed: " + error);
-  } else if (cmd == "picture") {
-    arity(2, 3);
-    const int width = w.size() > 3 ? static_cast<int>(Int(w[3], n, "picture")) : 0;
-    if (width < 0) Fail(n, "picture expects a width of 0 or more");
-    std::string error;
-    if (!SubtreeShot::Write(*ObjectAt(w[1], n), w[2], width, error)) Fail(n, "picture failed: " + error);
-  } else if (cmd == "quit") {
-    arity(0, 0);
-    GameRuntime::Quit();
-    return false;
-  } else {
-    Fail(n, "unknown command '" + cmd + "'");
+      break;
+    case Then::Nothing:
+      break;
+    case Then::Quit:
+      return false;
   }
   return !QuitNow();
 }
@@ -321,6 +392,7 @@ bool ScriptDriver::RunScript(std::istream& in, std::ostream& out) {
     ++n;
     if (!RunCommand(line, n, out)) return false;
   }
+  if (in.bad()) Fail(n + 1, "cannot read the script");
   return true;
 }
 
@@ -338,9 +410,12 @@ int ScriptDriver::Run(const Options& options) {
     } else if (options.script == "-") {
       RunScript(std::cin, std::cout);
     } else {
-      std::ifstream file(options.script);
-      if (!file) {
-        std::cerr << "script:0: cannot read '" << options.script << "'\n";
+      // A folder opens as a stream that reads nothing: refused, not run as an empty script.
+      std::error_code ec;
+      std::ifstream file;
+      if (!std::filesystem::is_directory(options.script, ec)) file.open(options.script);
+      if (!file.is_open()) {
+        std::cerr << "script:0: cannot read the script " << Quoted(options.script) << "\n";
         GameRuntime::Shutdown();
         return 2;
       }

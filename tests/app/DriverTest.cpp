@@ -104,7 +104,14 @@ TEST(DriverTest, ScriptErrorsNameTheLineAndExitWithTwo) {
       {"# comment\n\ntap No/Such/Object\n", "script:3: no object at path 'No/Such/Object'"},
       {"frames many\n", "script:1: frames expects a whole number"},
       {"key Space\n", "script:1: key expects Escape, Home or Menu"},
-      {"call NoSuchClass.Do\n", "script:1: unknown class 'NoSuchClass'"},
+      {"call NoSuchClass.Do\n", "script:1: unknown class \"NoSuchClass\""},
+      // Numbers that would hang the run or pass as nothing.
+      {"wait inf\n", "script:1: wait expects a finite number, got 'inf'"},
+      {"wait nan\n", "script:1: wait expects a finite number, got 'nan'"},
+      {"wait 1e300\n", "script:1: wait expects seconds from 0 to 3600"},
+      {"frames 1\nframes 99999999999\n", "script:2: frames expects a count from 0 to 1000000"},
+      {"tapat nan nan\n", "script:1: tapat expects a finite number, got 'nan'"},
+      {"ads latency inf\n", "script:1: ads latency expects a finite number"},
   };
   for (const Case& c : cases) {
     const RunResult r = RunDressup("--headless --script -", c.script);
@@ -115,11 +122,38 @@ TEST(DriverTest, ScriptErrorsNameTheLineAndExitWithTwo) {
 
 TEST(DriverTest, BadCommandLinesGetTheUsageAndExitWithTwo) {
   for (const char* args : {"--headles", "--headless --seed -4", "--headless --screen 10by20", "--headless --date 2026-13-01T00:00:00",
-                           "--dump x.json"}) {
+                           "--dump x.json", "--screenshot x.png --after inf", "--screenshot x.png --after nan",
+                           "--screenshot x.png --after 1e300"}) {
     const RunResult r = RunDressup(args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_NE(r.err.find("usage:"), std::string::npos) << args;
   }
+}
+
+TEST(DriverTest, AFolderGivenAsTheScriptIsRefused) {
+  const RunResult r = RunDressup("--headless --script " + testing::TempDir());
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("script:0: cannot read the script"), std::string::npos) << r.err;
+}
+
+TEST(DriverTest, InputEchoedInAnErrorIsCutShortAndCannotDriveTheTerminal) {
+  const std::string word = "\x1b[2J" + std::string(100000, 'a');
+  const RunResult r = RunDressup("--headless --script -", word + "\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("script:1: unknown command '\\x1B[2Jaaa"), std::string::npos) << r.err.substr(0, 200);
+  EXPECT_NE(r.err.find("(100004 bytes)"), std::string::npos) << r.err.substr(0, 200);
+  EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
+  EXPECT_LT(r.err.size(), 300u);
+}
+
+TEST(DriverTest, ATapGoesWhereAFingerWouldAndCallStillReachesTheHandler) {
+  // On a first start the age gate covers the menu: its Play button cannot be pressed through it.
+  const std::string play = "Canvas/Background/Play";
+  const RunResult r = RunDressup("--headless --seed 1 --script -", "wait 2.6\ntap " + play + "\nwait 1.5\ndump -\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("tap ignored: " + play + " (covered by Canvas/Background/AgeGate"), std::string::npos) << r.out;
+  const auto dump = nlohmann::json::parse(r.out.substr(r.out.find('{')));
+  EXPECT_EQ(dump["scene"]["name"], "Menu");
 }
 
 TEST(DriverTest, TapOnAnObjectWithoutAButtonIsIgnoredAndSaysWhy) {

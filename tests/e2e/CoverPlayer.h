@@ -29,12 +29,13 @@ class CoverPlayer {
 
     Look& look = looks_[static_cast<std::size_t>(girl_)];
     int categoryTaps = Worn(look) ? kNextShowsAt : 0;  // a dressed girl finds the next button shown
+    int page = 1;
     for (auto [category, item] : plan.items) {
-      s += Tap(paths::Category(category)) + Tap(paths::Item(item));
+      s += PageTo(category, page) + Tap(paths::Category(category)) + ScrollTo(item) + Tap(paths::Item(item));
       ++categoryTaps;
       Wear(look, category, item);
     }
-    if (categoryTaps < kNextShowsAt) s += Taps(paths::Category(1), kNextShowsAt - categoryTaps);
+    if (categoryTaps < kNextShowsAt) s += PageTo(1, page) + Taps(paths::Category(1), kNextShowsAt - categoryTaps);
     s += GoPastAd(paths::kNext);
 
     for (std::size_t d = 0; d < 4; ++d) {
@@ -71,6 +72,24 @@ class CoverPlayer {
   using Look = std::array<int, 16>;
   static constexpr int kGirls = 5;
   static constexpr int kNextShowsAt = 3;
+  // The category strip shows six categories a page; a category's item list starts at the top and
+  // shows four items, and an arrow press glides it by one item in half a second.
+  static constexpr int kCategoriesShown = 6;
+  static constexpr int kItemsShown = 4;
+
+  // The page arrow press that brings `category` into view when the strip shows `page`.
+  static std::string PageTo(int category, int& page) {
+    const int wanted = category > kCategoriesShown ? 2 : 1;
+    if (wanted == page) return "";
+    page = wanted;
+    return scripts::Tap(wanted == 2 ? paths::kCatNext : paths::kCatPrev);
+  }
+  // The arrow presses that bring `item` into view in a list just opened.
+  static std::string ScrollTo(int item) {
+    std::string s;
+    for (int k = 0; k < item - kItemsShown; ++k) s += scripts::Tap(paths::kItemsDown) + scripts::Wait(0.6);
+    return s;
+  }
 
   static bool Worn(const Look& look) {
     for (std::size_t c = 1; c < look.size(); ++c)

@@ -63,6 +63,11 @@ inline const std::string kNextGirl = kBg + "NextGirl";
 // Dress-up.
 inline std::string Category(int k) { return kBg + "CategoryWindow/Categories/Cat" + std::to_string(k); }
 inline std::string Item(int k) { return kBg + "Items/Window/List/Item" + std::to_string(k); }
+// The category strip's page arrows (six categories a page) and the item list's arrows.
+inline const std::string kCatNext = kBg + "CatNext";
+inline const std::string kCatPrev = kBg + "CatPrev";
+inline const std::string kItemsUp = kBg + "Items/Up";
+inline const std::string kItemsDown = kBg + "Items/Down";
 
 // Photo shoot: the four decor buttons in decor order (walls, floor, lights, confetti).
 inline const std::string kDecor[4] = {kBg + "Decor/Walls", kBg + "Decor/Floor", kBg + "Decor/Lights", kBg + "Decor/Confetti"};

@@ -39,20 +39,6 @@ void Label(Painter& p, TextRenderer& text, const platform::Rect& r, const std::s
 
 }  // namespace
 
-std::optional<platform::Rect> AdOverlay::BannerRect(const AdScreen& screen) {
-  if (!screen.bannerVisible || screen.bannerHeightPx <= 0) return std::nullopt;
-  const float sw = static_cast<float>(platform::Screen::Width()), sh = static_cast<float>(platform::Screen::Height());
-  const float w = static_cast<float>(screen.bannerWidthPx > 0 ? screen.bannerWidthPx : platform::Screen::Width());
-  const float h = static_cast<float>(screen.bannerHeightPx);
-  return CanvasView::ScreenToCanvas({(sw - w) / 2, sh - h, w, h});
-}
-
-bool AdOverlay::TakesPointer(const AdScreen& screen, platform::Vector2 p) {
-  if (screen.fullScreen) return true;
-  const auto banner = BannerRect(screen);
-  return banner && banner->Contains(p.x, p.y);
-}
-
 bool AdOverlay::Tap(platform::Vector2 p) {
   auto& network = platform::adsdk::MobileAds::Network();
   const AdScreen screen = network.Screen();
@@ -61,12 +47,12 @@ bool AdOverlay::Tap(platform::Vector2 p) {
     else if (*screen.fullScreen == AdFormat::Rewarded && kRewardButton.Contains(p.x, p.y)) network.EarnReward();
     return true;
   }
-  return TakesPointer(screen, p);
+  return screen.TakesPointer(p);
 }
 
 void AdOverlay::Draw(Painter& p, TextRenderer& text, const AdScreen& screen) {
   const CanvasView& view = p.View();
-  if (const auto banner = BannerRect(screen)) {
+  if (const auto banner = screen.BannerRect()) {
     const SDL_FRect r = view.ToPixels(*banner);
     p.Fill(r, kCardColor);
     p.Outline(r, std::max(1.0f, 4 * view.Scale()), kFrame);

@@ -18,10 +18,6 @@ class AdOverlay {
   static constexpr platform::Rect kCloseButton{kCard.x + kCard.w - 170, kCard.y + kCard.h - 170, 140, 140};
   static constexpr platform::Rect kRewardButton{kCard.x + 150, kCard.y + 90, kCard.w - 300, 170};
 
-  // The banner's strip on the canvas, when the banner is visible.
-  static std::optional<platform::Rect> BannerRect(const platform::adsdk::AdScreen& screen);
-  // Whether a press at this canvas point belongs to the ads rather than to the game.
-  static bool TakesPointer(const platform::adsdk::AdScreen& screen, platform::Vector2 p);
   // A completed tap at this canvas point: closes the full-screen ad or earns its reward when it hits
   // their buttons. Returns whether the tap was the ads' (then the game must not see it).
   static bool Tap(platform::Vector2 p);

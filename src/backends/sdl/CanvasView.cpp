@@ -41,10 +41,6 @@ platform::CanvasPlacement CanvasView::Placement() const {
   return {scale_, {offsetX_ - area_.x * scale_, offsetY_ + (area_.y + area_.h - kH) * scale_}};
 }
 
-platform::Rect CanvasView::ScreenToCanvas(const platform::Rect& s) {
-  const float sx = kW / static_cast<float>(std::max(1, platform::Screen::Width()));
-  const float sy = kH / static_cast<float>(std::max(1, platform::Screen::Height()));
-  return {s.x * sx, kH - (s.y + s.h) * sy, s.w * sx, s.h * sy};
-}
+platform::Rect CanvasView::ScreenToCanvas(const platform::Rect& s) { return platform::Screen::ToCanvas(s); }
 
 }  // namespace sdlbackend

@@ -23,7 +23,7 @@ std::optional<platform::KeyCode> SdlInput::KeyFor(SDL_Keycode key) {
 }
 
 void SdlInput::Down(platform::Vector2 p) {
-  if (AdOverlay::TakesPointer(platform::adsdk::MobileAds::Network().Screen(), p)) {
+  if (platform::adsdk::MobileAds::Network().Screen().TakesPointer(p)) {
     press_ = Press::Ads;
     return;
   }

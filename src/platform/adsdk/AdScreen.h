@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/adsdk/AdFormat.h"
+#include "platform/engine/Math.h"
 
 namespace platform::adsdk {
 
@@ -16,6 +17,13 @@ struct AdScreen {
   int bannerHeightPx = 0;
   // Interstitial or rewarded while a full-screen ad covers the screen.
   std::optional<AdFormat> fullScreen;
+
+  // The banner's strip on the canvas (origin bottom-left), centred on the bottom edge of the screen,
+  // when the banner is visible.
+  std::optional<Rect> BannerRect() const;
+  // Whether a press at this canvas point belongs to the ads rather than to the game: anywhere while
+  // a full-screen ad is up, else on the banner.
+  bool TakesPointer(Vector2 canvasPoint) const;
 };
 
 }  // namespace platform::adsdk

@@ -551,6 +551,16 @@ std::string Engine::ClickBlockReason(GameObject* target) {
   return any ? reason : "no button";
 }
 
+Vector2 Engine::ClickPoint(GameObject* target) { return RectCenter(target); }
+
+GameObject* Engine::CoveringObject(GameObject* target) {
+  const auto related = [target](GameObject* o) { return IsAncestorOrSelf(target, o) || IsAncestorOrSelf(o, target); };
+  if (Behaviour* capture = S().capture; capture && capture->IsActiveAndEnabled() && !related(capture->Object()))
+    return capture->Object();
+  GameObject* hit = HitTest(RectCenter(target));
+  return hit && !related(hit) ? hit : nullptr;
+}
+
 GameObject* Engine::HitTest(Vector2 p) {
   GameObject* top = nullptr;
   std::function<void(GameObject&, bool)> walk = [&](GameObject& o, bool clipped) {

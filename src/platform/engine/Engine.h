@@ -54,6 +54,13 @@ class Engine {
   // A click on this very object (the driver's `tap`): reaches its button and pointer handlers if it is
   // active in hierarchy, enabled and interactable. Returns the reason when it would be ignored now.
   static std::string ClickBlockReason(GameObject* target);
+  // Where a finger tapping the object lands: the centre of its layout rectangle (canvas, origin
+  // bottom-left), or its position.
+  static Vector2 ClickPoint(GameObject* target);
+  // What would take a finger's tap at the object's click point instead of it: the topmost object
+  // that takes pointer input there, when that is neither the object, inside it, nor one of its
+  // parents; or the behaviour capturing the pointer (an open dropdown list). Null when nothing does.
+  static GameObject* CoveringObject(GameObject* target);
   static void QueueClickOn(GameObject* target);
   // Pointer on the canvas (x, y in reference units, origin bottom-left): press, drag, release.
   static void QueuePointerDown(Vector2 p);

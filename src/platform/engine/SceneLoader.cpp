@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/HandlerBinding.h"
 #include "platform/engine/RectTransform.h"
 
 namespace platform {
@@ -82,59 +83,38 @@ class Builder : public FieldContext {
     if (!b.contains("target") || !b["target"].is_string()) throw SceneError("binding: \"target\" (an object path) is required");
     if (!b.contains("method") || !b["method"].is_string()) throw SceneError("binding: \"method\" (\"Class.Method\") is required");
     const std::string method = b["method"].get<std::string>();
-    const std::size_t dot = method.find('.');
-    if (dot == std::string::npos) throw SceneError("binding: method \"" + method + "\" must be \"Class.Method\"");
-    const std::string cls = method.substr(0, dot), name = method.substr(dot + 1);
     GameObject* target = ResolveObject(b["target"].get<std::string>());
     const bool hasArg = b.contains("arg");
-
-    if (cls == "GameObject") {
-      if (name != "SetActive") throw SceneError("binding: GameObject offers only SetActive(bool)");
-      bool value = false;
-      if (hasArg && b["arg"].is_boolean()) value = b["arg"].get<bool>();
-      else if (!hasArg && eventArg == ArgKind::Bool) value = false;
-      else throw SceneError("binding: GameObject.SetActive needs \"arg\": true or false");
-      const bool dynamic = !hasArg;
-      const std::string targetPath = target->Path();
-      // Objects live as long as their scene; a binding never outlives the scene that made it.
-      return [target, value, dynamic](const HandlerArg& a) {
-        bool v = value;
-        if (dynamic)
-          if (auto* bv = std::get_if<bool>(&a)) v = *bv;
-        target->SetActive(v);
-      };
+    HandlerBinding handler;
+    HandlerBinding::Call call;
+    try {
+      handler = HandlerBinding::Find(method);
+      call = handler.On(*target);
+    } catch (const std::invalid_argument& e) {
+      throw SceneError(std::string("binding: ") + e.what());
     }
-
-    const TypeInfo* type = Registry::Get().Find(cls);
-    if (!type) throw SceneError("binding: unknown class \"" + cls + "\"");
-    const HandlerInfo* handler = type->FindHandler(name);
-    if (!handler) throw SceneError("binding: \"" + cls + "\" has no handler \"" + name + "\"");
-    Component* component = target->GetComponentByType(cls);
-    if (!component) throw SceneError("binding: the object \"" + target->Path() + "\" has no " + cls);
-
+    // Without "arg" the handler gets what the event passes (a click passes nothing).
     HandlerArg fixed;
     bool dynamic = false;
-    if (hasArg) {
-      fixed = ArgFromJson(b["arg"], handler->arg, method);
-    } else if (handler->arg == ArgKind::None) {
+    if (handler.IsSetActive()) {
+      if (hasArg && b["arg"].is_boolean()) fixed = b["arg"].get<bool>();
+      else if (!hasArg && eventArg == ArgKind::Bool) dynamic = true;
+      else throw SceneError("binding: GameObject.SetActive needs \"arg\": true or false");
+    } else if (hasArg) {
+      fixed = ArgFromJson(b["arg"], handler.Arg(), method);
+    } else if (handler.Arg() == ArgKind::None) {
       fixed = {};
-    } else if (handler->arg == eventArg || (handler->arg == ArgKind::Float && eventArg == ArgKind::Int)) {
+    } else if (handler.Arg() == eventArg || (handler.Arg() == ArgKind::Float && eventArg == ArgKind::Int)) {
       dynamic = true;
     } else {
-      throw SceneError("binding: " + method + " takes " + ArgKindName(handler->arg) + "; give \"arg\"");
+      throw SceneError("binding: " + method + " takes " + ArgKindName(handler.Arg()) + "; give \"arg\"");
     }
-    std::weak_ptr<void> alive = component->LifeToken();
-    const HandlerInfo h = *handler;
-    return [component, alive, h, fixed, dynamic, method](const HandlerArg& eventValue) {
-      if (alive.expired()) return;
+    const bool toFloat = dynamic && handler.Arg() == ArgKind::Float;
+    return [call, fixed, dynamic, toFloat](const HandlerArg& eventValue) {
       HandlerArg arg = dynamic ? eventValue : fixed;
-      if (dynamic && h.arg == ArgKind::Float)
+      if (toFloat)
         if (auto* i = std::get_if<int>(&arg)) arg = static_cast<float>(*i);
-      try {
-        h.invoke(*component, arg);
-      } catch (const std::exception& e) {
-        Debug::Log(method + ": " + e.what());
-      }
+      call(arg);
     };
   }
 

@@ -45,6 +45,12 @@ CanvasPlacement Screen::Fit(float width, float height) {
   return {scale, {(width - kCanvasWidth * scale) / 2, (height - kCanvasHeight * scale) / 2}};
 }
 
+Rect Screen::ToCanvas(const Rect& r) {
+  const float sx = kCanvasWidth / static_cast<float>(std::max(1, S().width));
+  const float sy = kCanvasHeight / static_cast<float>(std::max(1, S().height));
+  return {r.x * sx, kCanvasHeight - (r.y + r.h) * sy, r.w * sx, r.h * sy};
+}
+
 void Screen::Reset() { S() = State{}; }
 
 }  // namespace platform

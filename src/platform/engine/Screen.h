@@ -27,6 +27,9 @@ class Screen {
   static void SetPlacement(const CanvasPlacement& placement);
   // The canvas scaled to fit into an output of width x height pixels and centred in it.
   static CanvasPlacement Fit(float width, float height);
+  // A rectangle of the screen (Width x Height pixels, origin top-left) on the canvas (origin
+  // bottom-left), as the overlay pass and the ad network place things.
+  static Rect ToCanvas(const Rect& screenRect);
 
   static void Reset();
 };

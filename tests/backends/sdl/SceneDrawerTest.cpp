@@ -253,7 +253,7 @@ TEST_F(SceneDrawerTest, TestAdsAreDrawnOverTheGame) {
   }
   banner.Show();
   Draw();
-  const auto bannerRect = sdlbackend::AdOverlay::BannerRect(network.Screen());
+  const auto bannerRect = network.Screen().BannerRect();
   ASSERT_TRUE(bannerRect);
   EXPECT_FALSE(Near(At(bannerRect->x + 10, bannerRect->y + 10), {0, 204, 0, 255})) << "the banner card covers the bottom";
   EXPECT_TRUE(Near(At(540, 1500), {0, 204, 0, 255})) << "and nothing else";

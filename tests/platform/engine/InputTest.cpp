@@ -76,6 +76,32 @@ TEST_F(InputTest, ATapOnTheCanvasReachesTheTopmostElementAndPanelsBlockWhatIsUnd
   EXPECT_EQ(under, 1);
 }
 
+TEST_F(InputTest, WhatCoversAButtonIsWhatAFingerOnItsCentreWouldPress) {
+  int clicks = 0;
+  auto* frame = Root("Frame");
+  frame->AddComponent<platform::RectTransform>()->sizeDelta = {1080, 1920};
+  frame->AddComponent<platform::Image>();  // behind the button: never covers it
+  auto* b = MakeButton(frame, "B", {0, 0}, &clicks);
+  auto* label = b->CreateChild("Label");  // drawn over the button, but part of it
+  label->AddComponent<platform::RectTransform>();
+  label->AddComponent<platform::Image>();
+  auto* overlay = Root("Overlay", false);  // a full-screen panel drawn after everything
+  overlay->AddComponent<platform::RectTransform>()->sizeDelta = {1080, 1920};
+  overlay->AddComponent<platform::Image>();
+  auto* corner = Root("Corner", false);  // a panel beside the button's centre
+  corner->AddComponent<platform::RectTransform>()->sizeDelta = {100, 100};
+  corner->SetLocalPosition({100, 100, 0});
+  corner->AddComponent<platform::Image>();
+  Go();
+  EXPECT_EQ(platform::Engine::CoveringObject(b), nullptr);
+  corner->SetActive(true);
+  EXPECT_EQ(platform::Engine::CoveringObject(b), nullptr);
+  overlay->SetActive(true);
+  EXPECT_EQ(platform::Engine::CoveringObject(b), overlay);
+  EXPECT_EQ(platform::Engine::CoveringObject(label), overlay);
+  EXPECT_EQ(platform::Engine::CoveringObject(overlay), nullptr);
+}
+
 TEST_F(InputTest, AKeyIsDownDuringExactlyOneFrame) {
   Go();
   platform::Engine::QueueKey(platform::KeyCode::Escape);
