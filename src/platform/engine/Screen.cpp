@@ -4,10 +4,11 @@
 #include <optional>
 
 #include "platform/engine/ProcessState.h"
+#include "platform/engine/RectTransform.h"
 
 namespace platform {
 namespace {
-constexpr float kCanvasWidth = 1080, kCanvasHeight = 1920;
+constexpr float kCanvasWidth = RectTransform::kCanvasWidth, kCanvasHeight = RectTransform::kCanvasHeight;
 
 struct State {
   int width = 1080, height = 1920;
