@@ -153,30 +153,21 @@ class RecordJson {
 }  // namespace platform
 
 // Declares the JSON form of a record: its type, then its fields in declaration order. Place it right
-// after the record, in the record's namespace.
+// after the record, in the record's namespace. The field list is walked by nlohmann-json's own
+// expansion (the one behind its NLOHMANN_DEFINE_TYPE_* macros, up to 64 fields); those macros
+// themselves are not used because in the 3.11 series they write into a sorted nlohmann::json (fields in
+// alphabetical order) and read integers and fixed arrays without the range and length checks above.
 #define DRESSUP_RECORD(Type, ...)                                                                      \
   inline void DressupRecordWrite(::platform::RecordJson::Json& json, const Type& record) {            \
     json = ::platform::RecordJson::Json::object();                                                     \
-    DRESSUP_RECORD_FOR_EACH(DRESSUP_RECORD_WRITE_FIELD, __VA_ARGS__)                                   \
+    __VA_OPT__(NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(DRESSUP_RECORD_WRITE_FIELD, __VA_ARGS__)))     \
     (void)record;                                                                                      \
   }                                                                                                    \
   inline bool DressupRecordRead(const ::platform::RecordJson::Json& json, Type& record) {             \
     (void)record;                                                                                      \
-    return json.is_object() DRESSUP_RECORD_FOR_EACH(DRESSUP_RECORD_READ_FIELD, __VA_ARGS__);           \
+    return json.is_object()                                                                            \
+        __VA_OPT__(NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(DRESSUP_RECORD_READ_FIELD, __VA_ARGS__))); \
   }
 
 #define DRESSUP_RECORD_WRITE_FIELD(field) ::platform::RecordJson::WriteField(json, #field, record.field);
 #define DRESSUP_RECORD_READ_FIELD(field) &&::platform::RecordJson::ReadField(json, #field, record.field)
-
-// Applies a one-argument macro to each of up to 64 arguments.
-#define DRESSUP_RECORD_FOR_EACH(macro, ...) \
-  __VA_OPT__(DRESSUP_RECORD_EXPAND(DRESSUP_RECORD_FOR_EACH_STEP(macro, __VA_ARGS__)))
-#define DRESSUP_RECORD_FOR_EACH_STEP(macro, first, ...) \
-  macro(first) __VA_OPT__(DRESSUP_RECORD_FOR_EACH_AGAIN DRESSUP_RECORD_PARENS(macro, __VA_ARGS__))
-#define DRESSUP_RECORD_FOR_EACH_AGAIN() DRESSUP_RECORD_FOR_EACH_STEP
-#define DRESSUP_RECORD_PARENS ()
-#define DRESSUP_RECORD_EXPAND(...) DRESSUP_RECORD_EXPAND3(DRESSUP_RECORD_EXPAND3(DRESSUP_RECORD_EXPAND3(__VA_ARGS__)))
-#define DRESSUP_RECORD_EXPAND3(...) DRESSUP_RECORD_EXPAND2(DRESSUP_RECORD_EXPAND2(DRESSUP_RECORD_EXPAND2(__VA_ARGS__)))
-#define DRESSUP_RECORD_EXPAND2(...) DRESSUP_RECORD_EXPAND1(DRESSUP_RECORD_EXPAND1(DRESSUP_RECORD_EXPAND1(__VA_ARGS__)))
-#define DRESSUP_RECORD_EXPAND1(...) DRESSUP_RECORD_EXPAND0(DRESSUP_RECORD_EXPAND0(DRESSUP_RECORD_EXPAND0(__VA_ARGS__)))
-#define DRESSUP_RECORD_EXPAND0(...) __VA_ARGS__

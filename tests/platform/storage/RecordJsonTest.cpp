@@ -72,6 +72,9 @@ TEST(RecordJsonTest, ExtraKeysAreIgnoredAndMissingFieldsKeepTheirDefaults) {
   EXPECT_EQ(covers->Poze[0].Vec, std::vector<std::int32_t>(21, 0));
   EXPECT_EQ(covers->Poze[1].Vec, std::vector<std::int32_t>{5});
   EXPECT_TRUE(RecordJson::Parse<Covers>("{}")->Poze.empty());
+  // A record without fields still needs an object.
+  EXPECT_TRUE(RecordJson::Parse<Empty>(R"({"Other":1})"));
+  EXPECT_FALSE(RecordJson::Parse<Empty>("[]"));
 }
 
 class RejectedRecordTest : public ::testing::TestWithParam<std::string> {};
