@@ -20,6 +20,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "support/EngineFixture.h"
+#include "support/SaveFile.h"
 #include "support/StandInArt.h"
 #include "wardrobe/LoadCharacterDressup.h"
 
@@ -53,26 +54,13 @@ class AlbumFixture : public testing_support::EngineFixture {
     std::ofstream(dataDir / name, std::ios::binary) << text;
   }
 
-  // A cover whose values are all 0 except the given ones (index, value).
-  static std::vector<int> Cover(std::initializer_list<std::pair<int, int>> values) {
-    std::vector<int> vec(21, 0);
-    for (auto [index, value] : values) vec[static_cast<std::size_t>(index)] = value;
-    return vec;
-  }
-  // The save-file text of these covers.
-  static std::string SaveText(const std::vector<std::vector<int>>& covers) {
-    std::string text = "{\"Poze\":[";
-    for (std::size_t c = 0; c < covers.size(); ++c) {
-      text += c ? ",{\"Vec\":[" : "{\"Vec\":[";
-      for (std::size_t i = 0; i < covers[c].size(); ++i) text += (i ? "," : "") + std::to_string(covers[c][i]);
-      text += "]}";
-    }
-    return text + "]}";
-  }
+  // Covers and the save file's text for them.
+  using SaveFile = testing_support::SaveFile;
+
   // n distinct covers; cover k holds k + 100 in value 1 (its hairstyle), which names it in checks.
   static std::vector<std::vector<int>> NumberedCovers(int n) {
     std::vector<std::vector<int>> covers;
-    for (int k = 0; k < n; ++k) covers.push_back(Cover({{1, k + 100}}));
+    for (int k = 0; k < n; ++k) covers.push_back(SaveFile::MakeCover({{1, k + 100}}));
     return covers;
   }
 

@@ -9,7 +9,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -24,44 +23,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "support/EngineFixture.h"
+#include "support/PictureDigest.h"
 
 namespace album {
 namespace {
 
 namespace fs = std::filesystem;
 
-// One colour per block of the picture: a small digest that tolerates sub-pixel differences.
-struct Digest {
-  static constexpr int kBlock = 30;
-  int columns = 0, rows = 0;
-  std::vector<SDL_Color> blocks;
-
-  // The area (x, y, w, h in the surface's pixels) averaged over blocks.
-  static Digest Of(SDL_Surface* s, const SDL_Rect& area) {
-    Digest d;
-    d.columns = area.w / kBlock;
-    d.rows = area.h / kBlock;
-    for (int by = 0; by < d.rows; ++by)
-      for (int bx = 0; bx < d.columns; ++bx) {
-        long sum[3] = {0, 0, 0};
-        for (int y = 0; y < kBlock; ++y)
-          for (int x = 0; x < kBlock; ++x) {
-            SDL_Color c{};
-            const int px = area.x + bx * kBlock + x, py = area.y + by * kBlock + y;
-            const Uint8* p = static_cast<const Uint8*>(s->pixels) + py * s->pitch + px * s->format->BytesPerPixel;
-            Uint32 v = 0;
-            SDL_memcpy(&v, p, s->format->BytesPerPixel);
-            SDL_GetRGB(v, s->format, &c.r, &c.g, &c.b);
-            sum[0] += c.r;
-            sum[1] += c.g;
-            sum[2] += c.b;
-          }
-        const long n = kBlock * kBlock;
-        d.blocks.push_back({static_cast<Uint8>(sum[0] / n), static_cast<Uint8>(sum[1] / n), static_cast<Uint8>(sum[2] / n), 255});
-      }
-    return d;
-  }
-};
+using testing_support::PictureDigest;
 
 class KeepCoverPictureAlbumTest : public testing_support::EngineFixture {
  protected:
@@ -167,20 +136,15 @@ TEST_F(KeepCoverPictureAlbumTest, ThePictureShowsWhatTheAlbumShowsOverTheCover) 
   // The cover's rectangle on the screen: x 90..990, y 220..1420 from the top.
   const SDL_FRect at = screen->Drawer().View().ToPixels(cover->Rect()->WorldRect());
   const SDL_Rect onScreen{static_cast<int>(at.x + 0.5f), static_cast<int>(at.y + 0.5f), 900, 1200};
-  const Digest shown = Digest::Of(frame.get(), onScreen);
-  const Digest kept = Digest::Of(picture, {0, 0, 900, 1200});
+  const auto shown = PictureDigest::Of(frame.get(), onScreen, error);
+  ASSERT_TRUE(shown) << error;
+  const auto kept = PictureDigest::Of(picture, {0, 0, 900, 1200}, error);
   SDL_FreeSurface(picture);
+  ASSERT_TRUE(kept) << error;
 
-  ASSERT_EQ(kept.blocks.size(), shown.blocks.size());
-  int differing = 0;
-  std::set<Uint32> colours;
-  for (std::size_t i = 0; i < kept.blocks.size(); ++i) {
-    const SDL_Color a = kept.blocks[i], b = shown.blocks[i];
-    if (std::abs(a.r - b.r) > 8 || std::abs(a.g - b.g) > 8 || std::abs(a.b - b.b) > 8) ++differing;
-    colours.insert(static_cast<Uint32>(a.r / 16) << 8 | static_cast<Uint32>(a.g / 16) << 4 | static_cast<Uint32>(a.b / 16));
-  }
-  EXPECT_EQ(differing, 0) << "blocks of the picture that differ from the album on screen";
-  EXPECT_GT(colours.size(), 12u) << "the picture holds the drawn cover, not a blank";
+  ASSERT_EQ(kept->blocks.size(), shown->blocks.size());
+  EXPECT_EQ(kept->Differing(*shown), 0) << "blocks of the picture that differ from the album on screen";
+  EXPECT_GT(kept->Colours(), 12u) << "the picture holds the drawn cover, not a blank";
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ class LoadRevisteTest : public testing::AlbumFixture {
   // Opens the album view with covers 0 .. n-1 in the file; cover k has frame k + 1.
   void OpenWithCovers(int n) {
     std::vector<std::vector<int>> covers;
-    for (int k = 0; k < n; ++k) covers.push_back(Cover({{16, k + 1}}));
-    PutDataFile(SaveText(covers));
+    for (int k = 0; k < n; ++k) covers.push_back(SaveFile::MakeCover({{16, k + 1}}));
+    PutDataFile(SaveFile::Text(covers));
     Build();
     album->Initialize();
   }
@@ -77,7 +77,7 @@ TEST_F(LoadRevisteTest, AlbumButtonIsPressableOnlyWithSavedCovers) {
   for (const Case& c : {Case{"no file", std::nullopt, false, false}, Case{"empty file", "", false, false},
                         Case{"damaged file", "{\"Poze\":[{", false, false},
                         Case{"no covers", "{\"Poze\":[]}", true, false},
-                        Case{"one cover", SaveText({Cover({})}), true, true}}) {
+                        Case{"one cover", SaveFile::Text({SaveFile::MakeCover({})}), true, true}}) {
     SCOPED_TRACE(c.what);
     platform::DataFolder::Delete("Saves.json");
     if (c.file) PutDataFile(*c.file);
@@ -168,7 +168,7 @@ TEST_F(LoadRevisteTest, RefusedDeleteLeavesTheViewAsItWas) {
 TEST_F(LoadRevisteTest, ListReadBeforeAnotherSaveNeverDeletesAFileThatStillHoldsCovers) {
   OpenWithCovers(1);
   // A cover lands in the file while the album still holds its earlier list of one.
-  PutDataFile(SaveText({Cover({{16, 1}}), Cover({{16, 5}})}));
+  PutDataFile(SaveFile::Text({SaveFile::MakeCover({{16, 1}}), SaveFile::MakeCover({{16, 5}})}));
 
   album->DeleteCharacter();
 
@@ -179,7 +179,7 @@ TEST_F(LoadRevisteTest, ListReadBeforeAnotherSaveNeverDeletesAFileThatStillHolds
 }
 
 TEST_F(LoadRevisteTest, FacingIsSetFromEachCoverNotToggled) {
-  PutDataFile(SaveText({Cover({{0, 2}}), Cover({{0, 1}}), Cover({{0, 0}})}));
+  PutDataFile(SaveFile::Text({SaveFile::MakeCover({{0, 2}}), SaveFile::MakeCover({{0, 1}}), SaveFile::MakeCover({{0, 0}})}));
   Build();
   album->Initialize();
   EXPECT_EQ(album->Personaj->LocalScale().x, -1.0f);

@@ -52,7 +52,7 @@ TEST_F(SaveCoverTest, ARefusedSaveShowsTheSignAndTheNextTrySavesTheCoverOnce) {
   save->Save();
 
   EXPECT_EQ(Shown(), "0110");
-  EXPECT_EQ(DataFile(), SaveText({Cover({{1, 7}})}));
+  EXPECT_EQ(DataFile(), SaveFile::Text({SaveFile::MakeCover({{1, 7}})}));
 }
 
 TEST_F(SaveCoverTest, TheSignGoesWithTheButton) {

@@ -46,9 +46,9 @@ TEST_F(SerilizeElementsTest, AddKeepsAtMostElevenCoversDroppingOnlyTheOldest) {
   };
   for (const Case c : {Case{0, 1, 7}, Case{1, 2, 100}, Case{10, 11, 100}, Case{11, 11, 101}, Case{15, 15, 101}}) {
     SCOPED_TRACE("covers before: " + std::to_string(c.before));
-    if (c.before > 0) PutDataFile(SaveText(NumberedCovers(c.before)));
+    if (c.before > 0) PutDataFile(SaveFile::Text(NumberedCovers(c.before)));
     else platform::DataFolder::Delete("Saves.json");
-    SetCoverRecord(Cover({{1, 7}}));
+    SetCoverRecord(SaveFile::MakeCover({{1, 7}}));
 
     Store()->SaveDataAddElement();
 
@@ -72,18 +72,18 @@ TEST_F(SerilizeElementsTest, FileIsOneCompactLineAndTheRecordTakesTheCharacterIn
 }
 
 TEST_F(SerilizeElementsTest, SavedCoverIsACopyThatLaterChangesNeverReach) {
-  SetCoverRecord(Cover({{1, 1}, {16, 3}}));
+  SetCoverRecord(SaveFile::MakeCover({{1, 1}, {16, 3}}));
   Store()->SaveDataAddElement();
   // The file goes away, so the next add has only the held list to build on.
   platform::DataFolder::Delete("Saves.json");
-  SetCoverRecord(Cover({{1, 2}, {16, 8}}));
+  SetCoverRecord(SaveFile::MakeCover({{1, 2}, {16, 8}}));
   Store()->SaveDataAddElement();
 
-  EXPECT_EQ(DataFile(), SaveText({Cover({{1, 1}, {16, 3}}), Cover({{1, 2}, {16, 8}})}));
+  EXPECT_EQ(DataFile(), SaveFile::Text({SaveFile::MakeCover({{1, 1}, {16, 3}}), SaveFile::MakeCover({{1, 2}, {16, 8}})}));
 }
 
 TEST_F(SerilizeElementsTest, AddOverADamagedFileKeepsItAsideAndStartsFromTheHeldList) {
-  SetCoverRecord(Cover({{1, 1}}));
+  SetCoverRecord(SaveFile::MakeCover({{1, 1}}));
   Store()->SaveDataAddElement();  // the store now holds one cover
   const std::vector<std::string> damaged = {"{\"Poze\":[{\"Vec\":[1,2", "[1,2,3]", "{\"Poze\":5}",
                                             "{\"Poze\":[{\"Vec\":[1.5]}]}", "{\"Poze\":[{\"Vec\":[4294967296]}]}", " "};
@@ -92,7 +92,7 @@ TEST_F(SerilizeElementsTest, AddOverADamagedFileKeepsItAsideAndStartsFromTheHeld
     SCOPED_TRACE(damaged[k]);
     PutDataFile(damaged[k]);
     platform::Debug::Clear();
-    SetCoverRecord(Cover({{1, 2}}));
+    SetCoverRecord(SaveFile::MakeCover({{1, 2}}));
 
     Store()->SaveDataAddElement();
 
@@ -113,7 +113,7 @@ TEST_F(SerilizeElementsTest, EmptyOrMissingFileReadsAsNoListAndAnAddWritesOneCov
     EXPECT_EQ(SerilizeElements::LoadData(), std::nullopt);
 
     SerilizeElements* fresh = Root("Fresh")->AddComponent<SerilizeElements>();
-    SetCoverRecord(Cover({{1, 4}}));
+    SetCoverRecord(SaveFile::MakeCover({{1, 4}}));
     fresh->SaveDataAddElement();
 
     EXPECT_EQ(Names(), std::vector<int>{4});
@@ -130,8 +130,8 @@ TEST_F(SerilizeElementsTest, ReaderIsLenientAboutShapeAndKeepsEveryCoverInPlace)
 
   ASSERT_TRUE(list);
   ASSERT_EQ(list->Poze.size(), 3u);
-  EXPECT_EQ(list->Poze[0].Vec, Cover({{0, 3}, {1, 4}}));
-  EXPECT_EQ(list->Poze[1].Vec, Cover({}));
+  EXPECT_EQ(list->Poze[0].Vec, SaveFile::MakeCover({{0, 3}, {1, 4}}));
+  EXPECT_EQ(list->Poze[1].Vec, SaveFile::MakeCover({}));
   ASSERT_EQ(list->Poze[2].Vec.size(), 21u);
   EXPECT_EQ(list->Poze[2].Vec[20], 20);
 
@@ -143,7 +143,7 @@ TEST_F(SerilizeElementsTest, ReaderIsLenientAboutShapeAndKeepsEveryCoverInPlace)
 }
 
 TEST_F(SerilizeElementsTest, DeleteRemovesOnePositionAndTheLaterCoversMoveDown) {
-  PutDataFile(SaveText(NumberedCovers(3)));
+  PutDataFile(SaveFile::Text(NumberedCovers(3)));
   SerilizeElements::DeleteElement(0);
   EXPECT_EQ(Names(), (std::vector<int>{101, 102}));
   SerilizeElements::DeleteElement(1);
@@ -158,7 +158,7 @@ TEST_F(SerilizeElementsTest, DeleteThatCannotBeDoneRaisesAndLeavesTheFileAsItWas
     std::optional<std::string> file;
     int id;
   };
-  const std::string three = SaveText(NumberedCovers(3));
+  const std::string three = SaveFile::Text(NumberedCovers(3));
   for (const Case& c : {Case{"missing file", std::nullopt, 0}, Case{"empty file", "", 0},
                         Case{"damaged file", "{\"Poze\":[", 0}, Case{"position after the last", three, 3},
                         Case{"negative position", three, -1}, Case{"no covers", "{}", 0}}) {
@@ -183,13 +183,13 @@ struct FailingStep {
 
 TEST_F(SerilizeElementsTest, InterruptedWriteLeavesEitherAllOldOrAllNewCovers) {
   using Step = platform::DataFolder::WriteStep;
-  const std::string old = SaveText(NumberedCovers(11));
+  const std::string old = SaveFile::Text(NumberedCovers(11));
   for (const Step step : {Step::CreateTemp, Step::WriteTemp, Step::SyncTemp, Step::Rename}) {
     SCOPED_TRACE("failing step " + std::to_string(static_cast<int>(step)));
     {
       PutDataFile(old);
       FailingStep fault(step);
-      SetCoverRecord(Cover({{1, 7}}));
+      SetCoverRecord(SaveFile::MakeCover({{1, 7}}));
       Store()->SaveDataAddElement();
       EXPECT_EQ(DataFile(), old);
 

@@ -13,13 +13,14 @@
 #include <regex>
 
 #include "e2e/E2eHarness.h"
-#include "e2e/PictureDigest.h"
+#include "support/PictureDigest.h"
 
 namespace e2e {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace scripts;
+using testing_support::PictureDigest;
 using testing_support::SaveFile;
 
 // The files in a folder, by name.

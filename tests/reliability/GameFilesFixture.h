@@ -19,6 +19,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"
 #include "support/EngineFixture.h"
+#include "support/SaveFile.h"
 #include "wardrobe/CharacterInit.h"
 
 namespace reliability {
@@ -140,12 +141,9 @@ class GameFilesFixture : public testing_support::EngineFixture {
   }
 
   static std::string SaveText(const std::vector<int>& names) {
-    std::string text = "{\"Poze\":[";
-    for (std::size_t c = 0; c < names.size(); ++c) {
-      text += c ? "," : "";
-      text += "{\"Vec\":[0," + std::to_string(names[c]) + ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]}";
-    }
-    return text + "]}";
+    std::vector<testing_support::SaveFile::Cover> covers;
+    for (int name : names) covers.push_back(testing_support::SaveFile::MakeCover({{1, name}}));
+    return testing_support::SaveFile::Text(covers);
   }
 
   // Files read and written past the data folder, as a separate program would.

@@ -1,6 +1,7 @@
-// A PNG picture the game wrote, boiled down to one average colour per block of pixels: enough to tell
-// whether two pictures show the same thing, tolerant of the odd pixel of rounding. Decoded with
-// SDL_image, so only in builds with the desktop backend.
+// A picture boiled down to one average colour per block of pixels: enough to tell whether two
+// pictures show the same thing, tolerant of the odd pixel of rounding. Made from a PNG the game wrote
+// or from an area of a surface (a frame on screen). Uses SDL and SDL_image, so only in builds with the
+// desktop backend.
 #pragma once
 #ifdef DRESSUP_HAS_SDL
 #include <SDL.h>
@@ -14,37 +15,43 @@
 #include <string>
 #include <vector>
 
-namespace e2e {
+namespace testing_support {
 
 class PictureDigest {
  public:
   static constexpr int kBlock = 30;  // pixels a side
 
-  int width = 0, height = 0;
+  int width = 0, height = 0;      // of the picture or area
   std::vector<SDL_Color> blocks;  // row by row; the blocks that fit whole
 
-  // Nullopt (with `error` set) when the file cannot be read as a picture.
+  // The whole picture in a file; nullopt (with `error` set) when it cannot be read as a picture.
   static std::optional<PictureDigest> Of(const std::filesystem::path& file, std::string& error) {
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
       error = IMG_GetError();
       return std::nullopt;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    std::optional<PictureDigest> d = Of(loaded, {0, 0, loaded->w, loaded->h}, error);
     SDL_FreeSurface(loaded);
+    return d;
+  }
+
+  // An area of a surface in any pixel format (x, y, w, h in its pixels, inside it).
+  static std::optional<PictureDigest> Of(SDL_Surface* surface, const SDL_Rect& area, std::string& error) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) {
       error = SDL_GetError();
       return std::nullopt;
     }
     PictureDigest d;
-    d.width = rgba->w;
-    d.height = rgba->h;
-    for (int by = 0; by + kBlock <= rgba->h; by += kBlock)
-      for (int bx = 0; bx + kBlock <= rgba->w; bx += kBlock) {
+    d.width = area.w;
+    d.height = area.h;
+    for (int by = 0; by + kBlock <= area.h; by += kBlock)
+      for (int bx = 0; bx + kBlock <= area.w; bx += kBlock) {
         long sum[3] = {0, 0, 0};
-        for (int y = by; y < by + kBlock; ++y) {
+        for (int y = area.y + by; y < area.y + by + kBlock; ++y) {
           const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-          for (int x = bx; x < bx + kBlock; ++x)
+          for (int x = area.x + bx; x < area.x + bx + kBlock; ++x)
             for (int c = 0; c < 3; ++c) sum[c] += row[x * 4 + c];
         }
         const long n = kBlock * kBlock;
@@ -73,5 +80,5 @@ class PictureDigest {
   }
 };
 
-}  // namespace e2e
+}  // namespace testing_support
 #endif  // DRESSUP_HAS_SDL
