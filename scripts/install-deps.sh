@@ -9,7 +9,7 @@
 set -euo pipefail
 
 # Building and testing.
-packages=(build-essential cmake pkg-config git
+packages=(build-essential cmake pkg-config git python3
           libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
           libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
           libcairo2-dev zlib1g-dev fonts-dejavu-core clang libclang-rt-dev)

@@ -3,12 +3,15 @@
 
 The committed JSON files are what the game loads; this script is how we write them without repeating
 ourselves. Run it after changing a screen:  python3 tools/scenegen/scenegen.py
+Given a folder (python3 tools/scenegen/scenegen.py OUT), it writes there instead; the test suite does
+that to check the committed files are what the script makes. Needs only Python 3's standard library.
 Coordinates below are designer coordinates: boxes (x, y, w, h) measured from the top-left of their
 parent, y down, on the 1080 x 1920 reference canvas. They are turned into the engine's anchored
 positions (origin at the parent's centre, y up).
 """
 import json
 import os
+import sys
 
 W, H = 1080, 1920
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "scenes")
@@ -681,15 +684,16 @@ def magazine():
 
 
 def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else OUT
     builders = [loading, menu, character_select, dress_up, photo_shoot, magazine]
-    os.makedirs(OUT, exist_ok=True)
+    os.makedirs(out, exist_ok=True)
     for name, build in zip(SCENES, builders):
         scene = build()
         assert scene["name"] == name
-        with open(os.path.join(OUT, name + ".json"), "w") as f:
+        with open(os.path.join(out, name + ".json"), "w", encoding="utf-8", newline="\n") as f:
             json.dump(scene, f, indent=1)
             f.write("\n")
-    with open(os.path.join(OUT, "scenes.json"), "w") as f:
+    with open(os.path.join(out, "scenes.json"), "w", encoding="utf-8", newline="\n") as f:
         json.dump({"scenes": SCENES}, f, indent=1)
         f.write("\n")
 
