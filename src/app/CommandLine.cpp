@@ -41,7 +41,7 @@ std::optional<double> ParseFiniteNumber(const std::string& s) {
 
 std::string Usage() {
   return "usage:\n"
-         "  dressup [--data DIR] [--assets DIR] [--window WxH]            play on the desktop\n"
+         "  dressup [--fullscreen] [--window WxH] [--data DIR] [--assets DIR]   play on the desktop\n"
          "  dressup --headless [--script FILE|-] [--data DIR] [--seed N] [--date YYYY-MM-DDTHH:MM:SS]\n"
          "                     [--screen WxH] [--safe-area X,Y,W,H] [--dump FILE] [--assets DIR]\n"
          "                     [--pictures DIR]   (kept cover pictures; default DATA/Pictures when headless)\n"
@@ -66,6 +66,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
     if (a == "--headless") headless = true;
     else if (a == "--check-content") check = true;
     else if (a == "--help" || a == "-h") help = true;
+    else if (a == "--fullscreen") o.fullscreen = true;
     else if (a == "--script") {
       if (!(v = need(i, "--script"))) return std::nullopt;
       o.script = *v;

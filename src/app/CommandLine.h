@@ -24,6 +24,7 @@ struct Options {
   int screenWidth = 1080, screenHeight = 1920;
   std::optional<platform::Rect> safeArea;
   int windowWidth = 540, windowHeight = 960;
+  bool fullscreen = false;      // desktop: the window covers the screen
 };
 
 // Parses argv; on error returns nullopt and sets `error` to a one-line reason.

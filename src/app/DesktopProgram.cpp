@@ -8,6 +8,7 @@
 #include "app/ScriptDriver.h"
 #include "platform/backend/FrameStep.h"
 #include "platform/backend/WindowConfig.h"
+#include "platform/assets/Resources.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
@@ -23,6 +24,8 @@ namespace {
 
 constexpr const char* kOrganisation = "Tarnwell Studio";
 constexpr const char* kGame = "DressUpStars";
+// The application icon at the size window managers show best; the launcher's come from the icon theme.
+constexpr const char* kWindowIcon = "Icons/dressup-stars-64.png";
 
 int Fail(const std::string& message) {
   std::cerr << "dressup: " << message << "\n";
@@ -54,6 +57,8 @@ int DesktopProgram::Run(const Options& options) {
   platform::WindowConfig config;
   config.width = o.windowWidth;
   config.height = o.windowHeight;
+  config.fullscreen = o.fullscreen;
+  config.iconFile = platform::Resources::Root() + "/" + kWindowIcon;
   const bool picture = o.mode == Options::Mode::Screenshot;
   // Made before the first scene loads: the window shows its backdrop meanwhile, and the scene's
   // sounds and text find the backend in place.

@@ -53,8 +53,9 @@ SdlBackend::~SdlBackend() {
 
 std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const platform::WindowConfig& config, std::string& error) {
   std::unique_ptr<SdlBackend> b(new SdlBackend());
-  b->window_ = SdlWindow::Open(SdlWindow::Kind::Desktop, config.title, config.width, config.height, error);
+  b->window_ = SdlWindow::Open(SdlWindow::Kind::Desktop, config.title, config.width, config.height, error, config.fullscreen);
   if (!b->window_) return nullptr;
+  b->window_->SetIcon(config.iconFile);
   b->drawer_ = std::make_unique<SceneDrawer>(b->window_->Renderer());
   b->input_ = std::make_unique<SdlInput>();
   b->pacer_ = std::make_unique<FramePacer>();

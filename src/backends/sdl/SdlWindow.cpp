@@ -8,7 +8,8 @@ namespace sdlbackend {
 
 void SdlWindow::PreferOffscreenDriver() { setenv("SDL_VIDEODRIVER", "offscreen", 0); }
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(Kind kind, const std::string& title, int width, int height, std::string& error) {
+std::unique_ptr<SdlWindow> SdlWindow::Open(Kind kind, const std::string& title, int width, int height, std::string& error,
+                                           bool fullscreen) {
   if (kind == Kind::Offscreen) PreferOffscreenDriver();
   // A software renderer draws straight into the window's pixels, never through a GL texture (the
   // environment may still say otherwise). Accelerated renderers do not use this.
@@ -18,7 +19,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Kind kind, const std::string& title, 
     return nullptr;
   }
   IMG_Init(IMG_INIT_PNG);  // idempotent; kept for the process, as other windows may still decode
-  const Uint32 flags = kind == Kind::Desktop ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+  Uint32 flags = SDL_WINDOW_HIDDEN;
+  if (kind == Kind::Desktop) {
+    flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  }
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window) {
     error = std::string("cannot open a window: ") + SDL_GetError();
@@ -36,6 +41,15 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Kind kind, const std::string& title, 
   }
   if (kind == Kind::Desktop) SDL_SetWindowMinimumSize(window, 180, 320);
   return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer));
+}
+
+bool SdlWindow::SetIcon(const std::string& file) {
+  if (file.empty()) return false;
+  SDL_Surface* icon = IMG_Load(file.c_str());
+  if (!icon) return false;
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+  return true;
 }
 
 SdlWindow::~SdlWindow() {

@@ -16,11 +16,17 @@ class SdlWindow {
  public:
   enum class Kind { Desktop, Offscreen };
 
-  // Null with `error` set when SDL cannot give a window or a renderer.
-  static std::unique_ptr<SdlWindow> Open(Kind kind, const std::string& title, int width, int height, std::string& error);
+  // Null with `error` set when SDL cannot give a window or a renderer. A desktop window asks for the
+  // screen's full pixel density (sharp on high-DPI screens; drawing uses OutputView's pixels) and, with
+  // `fullscreen`, covers the screen at the desktop's resolution.
+  static std::unique_ptr<SdlWindow> Open(Kind kind, const std::string& title, int width, int height, std::string& error,
+                                         bool fullscreen = false);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // Shows the PNG `file` as the window's icon; false (and the system's icon stays) when it cannot be read.
+  bool SetIcon(const std::string& file);
 
   SDL_Window* Window() const { return window_; }
   SDL_Renderer* Renderer() const { return renderer_; }
