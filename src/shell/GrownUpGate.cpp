@@ -3,10 +3,13 @@
 #include <numeric>
 #include <utility>
 
+#include "ads/AdBanner.h"
+#include "ads/BannerAddControl.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RichText.h"
 #include "shell/SoundManager.h"
@@ -14,6 +17,8 @@
 namespace shell {
 
 bool GrownUpGate::IsOpen = false;
+int GrownUpGate::WrongInARow = 0;
+double GrownUpGate::RestUntil = 0;
 GrownUpGate* GrownUpGate::openGate = nullptr;
 int GrownUpGate::lastTask = -1;
 
@@ -44,10 +49,16 @@ void GrownUpGate::OnEnable() {
 // or a tap in the control's first frame would run its action without asking.
 void GrownUpGate::Start() { TakeClicks(); }
 
+bool GrownUpGate::Resting() { return platform::Time::Now() < RestUntil; }
+
 void GrownUpGate::Update() {
   TakeClicks();
+  if (pressedKey >= 0 && platform::Time::Now() >= pressedUntil) LookPressed(-1);
+  if (openGate != this) return;
   // A dialog switched off by something else (a scene binding) is closed: nothing runs.
-  if (openGate == this && !(panel && panel->ActiveInHierarchy())) Finish(false);
+  if (!(panel && panel->ActiveInHierarchy())) Finish(false);
+  // The rest is over: the clock goes; the next tap asks again.
+  else if (restSign && restSign->ActiveSelf() && !Resting()) Finish(false, true);
 }
 
 void GrownUpGate::OnDisable() {
@@ -109,6 +120,10 @@ bool GrownUpGate::HasDialog() const {
 }
 
 void GrownUpGate::Ask() {
+  if (Resting()) {
+    platform::Debug::Log("GrownUpGate: resting after wrong answers; '" + Object()->Path() + "' stays closed");
+    return;
+  }
   if (!HasDialog()) {
     // Failing closed: without its dialog the way out stays shut.
     if (!missingDialogLogged)
@@ -122,6 +137,8 @@ void GrownUpGate::Ask() {
     if (auto* image = keys[static_cast<std::size_t>(k)]->Object()->GetComponent<platform::Image>())
       image->sprite = platform::Resources::LoadSprite(kKeySprite + std::to_string(keyDigits[static_cast<std::size_t>(k)]));
   task->text = TaskText(taskDigits);
+  ShowResting(false);
+  LookPressed(-1);
   entered = 0;
   pendingTap.reset();
   openGate = this;
@@ -134,6 +151,7 @@ void GrownUpGate::Ask() {
     Finish(false);
     return;
   }
+  ads::AdBanner::SetBannerHidden(true);
   PlayClick(Object());
 }
 
@@ -176,7 +194,7 @@ void GrownUpGate::Listen() {
     }));
   }
   listening.emplace_back(closeButton, closeButton->onClick.AddListener([this, alive = LifeToken()] {
-    if (!alive.expired() && openGate == this) Finish(false);
+    if (!alive.expired() && openGate == this) Finish(false, true);
   }));
 }
 
@@ -188,21 +206,62 @@ void GrownUpGate::StopListening() {
 void GrownUpGate::PressKey(int key) {
   if (openGate != this || key < 0 || key >= kKeys || entered >= kTaskLength) return;
   PlayClick(keys[static_cast<std::size_t>(key)]->Object());
+  LookPressed(key);
   if (keyDigits[static_cast<std::size_t>(key)] != taskDigits[static_cast<std::size_t>(entered)]) {
     platform::Debug::Log("GrownUpGate: not the asked number; '" + Object()->Path() + "' stays closed");
-    Finish(false);
+    if (++WrongInARow < kWrongAnswersBeforeRest) {
+      Finish(false, true);
+      return;
+    }
+    WrongInARow = 0;
+    RestUntil = platform::Time::Now() + kRestSeconds;
+    platform::Debug::Log("GrownUpGate: three wrong answers in a row; every gate rests for a minute");
+    if (!restSign) {
+      Finish(false, true);
+      return;
+    }
+    entered = kTaskLength;  // no more keys count on this opening
+    ShowResting(true);
     return;
   }
-  if (++entered == kTaskLength) Finish(true);
+  if (++entered == kTaskLength) {
+    WrongInARow = 0;
+    Finish(true, true);
+  }
 }
 
-void GrownUpGate::Finish(bool approved) {
+void GrownUpGate::ShowResting(bool resting) {
+  if (restSign) restSign->SetActive(resting);
+  task->Object()->SetActive(!resting);
+  for (platform::Button* key : keys) key->Object()->SetActive(!resting);
+}
+
+void GrownUpGate::LookPressed(int key) {
+  if (pressedKey >= 0 && pressedKey < static_cast<int>(keys.size()) && keys[static_cast<std::size_t>(pressedKey)]) {
+    platform::GameObject* o = keys[static_cast<std::size_t>(pressedKey)]->Object();
+    o->SetLocalScale({1, 1, 1});
+    if (auto* image = o->GetComponent<platform::Image>()) image->color = pressedKeyColor;
+  }
+  pressedKey = key;
+  if (key < 0) return;
+  platform::GameObject* o = keys[static_cast<std::size_t>(key)]->Object();
+  o->SetLocalScale({kPressedScale, kPressedScale, 1});
+  if (auto* image = o->GetComponent<platform::Image>()) {
+    pressedKeyColor = image->color;
+    image->color = {image->color.r * kPressedShade, image->color.g * kPressedShade, image->color.b * kPressedShade, image->color.a};
+  }
+  pressedUntil = platform::Time::Now() + kPressedSeconds;
+}
+
+void GrownUpGate::Finish(bool approved, bool byPlayer) {
   if (openGate != this) return;
   std::optional<platform::PointerEventData> tap = std::exchange(pendingTap, std::nullopt);
   StopListening();
   openGate = nullptr;
   IsOpen = false;
   if (panel) panel->SetActive(false);
+  // Back as it was under the dialog: the banner shows unless another overlay keeps it away.
+  if (byPlayer) ads::BannerAddControl::ShowBanner2();
   if (approved) RunHeldAction(tap);
 }
 
@@ -221,7 +280,7 @@ void GrownUpGate::RunHeldAction(std::optional<platform::PointerEventData> tap) {
 }
 
 void GrownUpGate::Close() {
-  if (openGate) openGate->Finish(false);
+  if (openGate) openGate->Finish(false, true);
 }
 
 void GrownUpGate::Declare(platform::TypeBuilder<GrownUpGate>& t) {
@@ -229,12 +288,14 @@ void GrownUpGate::Declare(platform::TypeBuilder<GrownUpGate>& t) {
       .Field("task", &GrownUpGate::task)
       .Field("keys", &GrownUpGate::keys)
       .Field("closeButton", &GrownUpGate::closeButton)
+      .Field("restSign", &GrownUpGate::restSign)
       .State("taskDigits", &GrownUpGate::taskDigits)
       .State("keyDigits", &GrownUpGate::keyDigits)
       .State("entered", &GrownUpGate::entered)
       .State("held", &GrownUpGate::held);
   t.Handler("Ask", &GrownUpGate::Ask);
   t.Static("IsOpen", &IsOpen).Static("openGate", &openGate).Static("lastTask", &lastTask);
+  t.Static("WrongInARow", &WrongInARow).Static("RestUntil", &RestUntil);
   t.Validate([](const GrownUpGate& g) -> std::string {
     if (!g.HasDialog()) return "a gate needs its dialog: panel, task, ten keys and closeButton";
     return "";

@@ -4,6 +4,10 @@
 // chance: tap three numbers, spelled out in words, in order, on ten keys whose digits are shuffled.
 // The task and the keys change at every opening. Only the right answer lets the control's own action
 // run; a wrong key, the close button or the back key closes the dialog and nothing else happens.
+// Three wrong answers in a row make the gate rest for a minute of game time: the dialog shows a calm
+// clock instead of the task and keys, and meanwhile taps on every guarded control do nothing. A right
+// answer starts the count again. A pressed key shows it (smaller and darker) for a moment. The banner
+// is hidden while the dialog is open, as under the other overlays.
 //
 // A gate sits on the guarded control's object; the dialog (`panel`, its task label, ten keys and a
 // close button) is one per screen, shared by all its gates. On a button the gate takes the button's
@@ -33,9 +37,21 @@ class GrownUpGate : public platform::Behaviour {
   static constexpr int kTaskLength = 3;
   // Key k shows the sprite of its digit d: this prefix followed by d.
   static constexpr const char* kKeySprite = "Sprites/ui/digit-";
+  // Wrong answers in a row that make the gate rest, and for how long (game seconds).
+  static constexpr int kWrongAnswersBeforeRest = 3;
+  static constexpr double kRestSeconds = 60.0;
+  // How long a pressed key looks pressed, and how.
+  static constexpr double kPressedSeconds = 0.2;
+  static constexpr float kPressedScale = 0.88f;
+  static constexpr float kPressedShade = 0.75f;
 
   // True while a gate's dialog is open. The device keys close it before any other overlay.
   static bool IsOpen;
+  // Wrong answers since the last right one (or the last rest), over every gate.
+  static int WrongInARow;
+  // Game time until which every gate rests; taps on guarded controls do nothing before it.
+  static double RestUntil;
+  static bool Resting();
   // Closes the open dialog, if any, as its close button does: the guarded action does not run.
   static void Close();
 
@@ -44,6 +60,9 @@ class GrownUpGate : public platform::Behaviour {
   platform::Text* task = nullptr;
   std::vector<platform::Button*> keys;
   platform::Button* closeButton = nullptr;
+  // The calm clock shown instead of the task and keys while the gate rests (optional: without it the
+  // dialog just closes).
+  platform::GameObject* restSign = nullptr;
 
   // Takes the guarded control's clicks or taps (each time the control shows).
   void OnEnable() override;
@@ -78,7 +97,12 @@ class GrownUpGate : public platform::Behaviour {
   void ReleaseTaps();
   void NewTask();
   // Closes this gate's dialog; after a right answer the held action runs.
-  void Finish(bool approved);
+  // `byPlayer`: the player closed it or answered (not a screen going away), so the banner may come back.
+  void Finish(bool approved, bool byPlayer = false);
+  // The dialog's parts for asking (task and keys) or for resting (the clock).
+  void ShowResting(bool resting);
+  // Puts the pressed look on key `key` (-1: on none).
+  void LookPressed(int key);
   void RunHeldAction(std::optional<platform::PointerEventData> tap);
   void Listen();
   void StopListening();
@@ -94,6 +118,9 @@ class GrownUpGate : public platform::Behaviour {
   std::vector<int> taskDigits;
   std::vector<int> keyDigits;
   int entered = 0;
+  int pressedKey = -1;
+  double pressedUntil = 0;
+  platform::Color pressedKeyColor;
   bool missingDialogLogged = false;
 };
 

@@ -181,6 +181,87 @@ INSTANTIATE_TEST_SUITE_P(
                             paths::kPolicyText, "https://policies.google.com/technologies/ads", paths::kSettingsPolicy, ""}),
     [](const testing::TestParamInfo<Guarded>& info) { return std::string(info.param.name); });
 
+// Wrong answers on the real menu: each closes the dialog, three in a row make every gate rest for a
+// minute of game time behind a clock (taps on guarded controls do nothing then), a right answer starts
+// the count again. The banner is away while the dialog is up and back when it closes.
+TEST(GrownUpGateRestTest, ThreeWrongAnswersInARowRestEveryGateForAMinute) {
+  Game game("gate-rest");
+  LiveSession live(game);
+  live.Send(AnswerAgeGate());
+  ASSERT_TRUE(live.DumpNow().BannerVisible());
+  const std::string open = Cooldown() + Tap(paths::kMore);
+  const auto wrongAnswer = [&](const std::string& control) {
+    live.Send(Cooldown() + Tap(control));
+    const Dump asked = live.DumpNow();
+    EXPECT_TRUE(asked.Active(paths::kGate)) << control;
+    EXPECT_FALSE(asked.BannerVisible()) << "the banner shows under the gate";
+    live.Send(Question::Of(asked, control).WrongKey());
+    return live.DumpNow();
+  };
+
+  // Two wrong, then a right answer: the count starts again.
+  for (int k = 0; k < 2; ++k) {
+    const Dump wrong = wrongAnswer(k ? paths::kPrivacy : paths::kMore);
+    EXPECT_FALSE(wrong.Active(paths::kGate));
+    EXPECT_TRUE(wrong.BannerVisible()) << "the banner is back once the dialog has closed";
+  }
+  live.Send(open);
+  live.Send(Question::Of(live.DumpNow(), paths::kMore).Answer());
+  const Dump approved = live.DumpNow();
+  ASSERT_EQ(approved.Opened().size(), 1u);
+  EXPECT_EQ(approved.Static("GrownUpGate.WrongInARow"), 0);
+
+  // Three wrong in a row: the clock instead of the task and keys, the banner still away.
+  wrongAnswer(paths::kMore);
+  wrongAnswer(paths::kPrivacy);
+  const Dump resting = wrongAnswer(paths::kMore);
+  EXPECT_TRUE(resting.Active(paths::kGate));
+  EXPECT_TRUE(resting.Active(paths::kGateRest));
+  EXPECT_FALSE(resting.Active(paths::kGateTask));
+  for (int k = 0; k < 10; ++k) EXPECT_FALSE(resting.Active(paths::GateKey(k))) << "key " << k;
+  EXPECT_FALSE(resting.BannerVisible());
+
+  // Closed, every guarded control does nothing for the rest of the minute.
+  live.Send(Tap(paths::kGateClose) + Wait(30));
+  EXPECT_TRUE(live.DumpNow().BannerVisible());
+  for (const std::string& control : {paths::kMore, paths::kPrivacy}) {
+    live.Send(Cooldown() + Tap(control));
+    const Dump tapped = live.DumpNow();
+    EXPECT_FALSE(tapped.Active(paths::kGate)) << control;
+    EXPECT_EQ(tapped.Opened(), approved.Opened()) << control;
+  }
+
+  // A minute after the third wrong answer the gate asks again.
+  live.Send(Wait(30) + open);
+  const Dump again = live.DumpNow();
+  ExpectAsking(again, paths::kMore);
+  EXPECT_FALSE(again.Active(paths::kGateRest));
+  live.Send(Question::Of(again, paths::kMore).Answer());
+  EXPECT_EQ(live.DumpNow().Opened().size(), 2u);
+  EXPECT_EQ(live.End(), 0) << live.Describe();
+  EXPECT_EQ(live.Printed(), "") << "a tap did not take";
+}
+
+// A key shows that it was pressed (smaller and darker) for a moment, then looks as before.
+TEST(GrownUpGateKeysTest, APressedKeyLooksPressedForAMoment) {
+  Game game("gate-keys");
+  LiveSession live(game);
+  live.Send(AnswerAgeGate() + Cooldown() + Tap(paths::kMore));
+  const Question q = Question::Of(live.DumpNow(), paths::kMore);
+  ASSERT_EQ(q.task.size(), 3u);
+  const std::string tap = q.TapDigit(q.task[0]);
+  const std::string key = tap.substr(4, tap.size() - 5);
+  live.Send(tap);
+  const Dump pressed = live.DumpNow();
+  EXPECT_LT(pressed.ScaleX(key), 1.0f);
+  EXPECT_LT(pressed.Component(key, "Image")["color"][0].get<float>(), 1.0f);
+  live.Send(Wait(0.5));
+  const Dump later = live.DumpNow();
+  EXPECT_TRUE(later.Active(paths::kGate)) << "one right key keeps the dialog open";
+  EXPECT_EQ(later.ScaleX(key), 1.0f);
+  EXPECT_EQ(later.Component(key, "Image")["color"], nlohmann::json({1.0, 1.0, 1.0, 1.0}));
+}
+
 // Listeners that behaviours add when they start (the store and web links, the rate prompt's own
 // closing) must be behind the gate from the first frame the control can be tapped. A tap that comes
 // in that frame is what a child hammering the screen while the menu loads, or a slow device's long

@@ -55,6 +55,7 @@ inline const std::string kAlbumGirl = kAlbumCover + "Personaj";
 inline const std::string kGate = kBg + "GrownUpGate";
 inline const std::string kGateTask = kGate + "/Card/Task";
 inline const std::string kGateClose = kGate + "/Card/Close";
+inline const std::string kGateRest = kGate + "/Card/RestSign";  // the clock while the gate rests
 inline std::string GateKey(int k) { return kGate + "/Card/Keys/Key" + std::to_string(k); }
 
 // Character selection.

@@ -228,6 +228,9 @@ void AddScreens(std::vector<Asset>& out) {
   out.push_back(Drawing(kUi + "picture-kept", 600, 600, UiPainter::PictureKept));
   out.push_back(Drawing(kUi + "save-failed", 600, 600, UiPainter::SaveFailed));
   out.push_back(Drawing(kUi + "gate-panel", 900, 1200, UiPainter::GatePanel));
+  out.push_back(Drawing(kUi + "cover-saved", 600, 600, UiPainter::CoverSaved));
+  out.push_back(Drawing(kUi + "gate-rest", 600, 600, UiPainter::GateRest));
+  out.push_back(Drawing(kUi + "lock", 120, 120, UiPainter::Lock));
   for (int d = 0; d <= 9; ++d) {
     out.push_back(Drawing(kUi + "digit-" + std::to_string(d), 160, 160, [d](Canvas& c) { UiPainter::Digit(c, d); }));
   }

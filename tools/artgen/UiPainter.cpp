@@ -494,16 +494,25 @@ void UiPainter::AlbumEmpty(Canvas& canvas) {
   Sparkles(pen, w, h, 8, 12, Colour::Hex(0xffb3d9));
 }
 
+namespace {
+
+// The green check in the lower right corner of a w-wide status sign: it worked.
+void DoneBadge(Pen& pen, double w) {
+  pen.Circle(w * 0.72, w * 0.7, w * 0.15);
+  pen.Stroke(colours::kWhite, 10, true);
+  pen.FillGradient(Colour::Hex(0x9ff0c8), Colour::Hex(0x3fc98e), w * 0.57, w * 0.85);
+  IconPainter::Paint(pen, Icon::kYes, w * 0.72, w * 0.7, w * 0.18, colours::kWhite, colours::kWhite.WithAlpha(0));
+}
+
+}  // namespace
+
 void UiPainter::PictureKept(Canvas& canvas) {
   Pen pen(canvas.Context());
   const double w = canvas.Width();
   pen.Circle(w / 2, w / 2, w * 0.44);
   pen.FillRadial(Colour::Hex(0xfff6d8, 0.9), Colour::Hex(0xfff6d8, 0), w / 2, w / 2, w * 0.44);
   IconPainter::Paint(pen, Icon::kKeep, w / 2 - 20, w / 2 - 10, w * 0.6, colours::kWhite, Colour::Hex(0xff8fc1));
-  pen.Circle(w * 0.72, w * 0.7, w * 0.15);
-  pen.Stroke(colours::kWhite, 10, true);
-  pen.FillGradient(Colour::Hex(0x9ff0c8), Colour::Hex(0x3fc98e), w * 0.57, w * 0.85);
-  IconPainter::Paint(pen, Icon::kYes, w * 0.72, w * 0.7, w * 0.18, colours::kWhite, colours::kWhite.WithAlpha(0));
+  DoneBadge(pen, w);
   Sparkles(pen, w, w, 10, 21, Colour::Hex(0xffd84d));
 }
 
@@ -519,6 +528,74 @@ void UiPainter::SaveFailed(Canvas& canvas) {
   pen.RoundedRect(w * 0.72 - 9, w * 0.7 - 48, 18, 60, 9);
   pen.Circle(w * 0.72, w * 0.7 + 34, 11);
   pen.Fill(colours::kWhite);
+}
+
+void UiPainter::CoverSaved(Canvas& canvas) {
+  Pen pen(canvas.Context());
+  const double w = canvas.Width();
+  pen.Circle(w / 2, w / 2, w * 0.44);
+  pen.FillRadial(Colour::Hex(0xffe8f4, 0.95), Colour::Hex(0xffe8f4, 0), w / 2, w / 2, w * 0.44);
+  // a little magazine: pink band along the top, a heart on the page
+  pen.RoundedRect(w * 0.26, w * 0.16, w * 0.4, w * 0.54, 18);
+  pen.Stroke(Colour::Hex(0xffb3d9), 10, true);
+  pen.FillGradient(colours::kWhite, Colour::Hex(0xfbeefa), w * 0.16, w * 0.7);
+  pen.RoundedRect(w * 0.3, w * 0.2, w * 0.32, w * 0.09, 10);
+  pen.Fill(kRose);
+  pen.Heart(w * 0.46, w * 0.47, w * 0.16);
+  pen.Fill(colours::kPink);
+  DoneBadge(pen, w);
+  Sparkles(pen, w, w, 8, 33, Colour::Hex(0xffd84d));
+}
+
+void UiPainter::GateRest(Canvas& canvas) {
+  Pen pen(canvas.Context());
+  const double w = canvas.Width(), c = w / 2, r = w * 0.34;
+  pen.Circle(c, c, w * 0.46);
+  pen.FillRadial(Colour::Hex(0xe9dcff, 0.9), Colour::Hex(0xe9dcff, 0), c, c, w * 0.46);
+  // a round, soft alarm clock: two bells, little feet, a sleepy face of hands
+  for (int side : {-1, 1}) {
+    pen.Circle(c + side * r * 0.72, c - r * 0.86, r * 0.28);
+    pen.Fill(colours::kLavender);
+    pen.RoundedRect(c + side * r * 0.62 - 14, c + r * 0.82, 28, r * 0.3, 12);
+    pen.Fill(Colour::Hex(0xa688e0));
+  }
+  pen.Circle(c, c, r);
+  pen.Stroke(Colour::Hex(0xa688e0), 22, true);
+  pen.FillGradient(colours::kWhite, Colour::Hex(0xf3ecff), c - r, c + r);
+  for (int k = 0; k < 12; ++k) {
+    const double a = k * kPi / 6;
+    pen.Circle(c + std::cos(a) * r * 0.8, c + std::sin(a) * r * 0.8, k % 3 == 0 ? 9 : 5);
+    pen.Fill(Colour::Hex(0xc7a6ff));
+  }
+  cairo_t* cr = canvas.Context();
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_new_path(cr);
+  cairo_move_to(cr, c, c);
+  cairo_line_to(cr, c, c - r * 0.62);
+  pen.Stroke(kPlum, 16);
+  cairo_new_path(cr);
+  cairo_move_to(cr, c, c);
+  cairo_line_to(cr, c + r * 0.42, c + r * 0.12);
+  pen.Stroke(kPlum, 16);
+  pen.Circle(c, c, 14);
+  pen.Fill(colours::kPink);
+  // resting: three soft "z" stars drifting up
+  Sparkles(pen, w, w * 0.4, 5, 47, Colour::Hex(0xc7a6ff));
+}
+
+void UiPainter::Lock(Canvas& canvas) {
+  Pen pen(canvas.Context());
+  cairo_t* cr = canvas.Context();
+  const double w = canvas.Width();
+  pen.Circle(w / 2, w / 2, w * 0.48);
+  pen.Fill(Colour::Hex(0xfff2c4));
+  cairo_new_path(cr);
+  cairo_arc(cr, w / 2, w * 0.42, w * 0.17, kPi, 2 * kPi);
+  pen.Stroke(Colour::Hex(0xb08a2a), w * 0.08);
+  pen.RoundedRect(w * 0.26, w * 0.42, w * 0.48, w * 0.36, w * 0.08);
+  pen.FillGradient(Colour::Hex(0xffd84d), Colour::Hex(0xf0a820), w * 0.42, w * 0.78);
+  pen.Circle(w / 2, w * 0.58, w * 0.06);
+  pen.Fill(Colour::Hex(0x8a6410));
 }
 
 void UiPainter::Glow(Canvas& canvas) {

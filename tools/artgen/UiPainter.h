@@ -42,6 +42,9 @@ class UiPainter {
   static void AlbumEmpty(Canvas& canvas);
   static void PictureKept(Canvas& canvas);
   static void SaveFailed(Canvas& canvas);
+  static void CoverSaved(Canvas& canvas);
+  static void GateRest(Canvas& canvas);
+  static void Lock(Canvas& canvas);
 
   static void Glow(Canvas& canvas);
   static void StarRow(Canvas& canvas);

@@ -284,6 +284,7 @@ def gate():
         obj("Card", {"pos": [0, 40], "size": [900, 1200]}, [image("Sprites/ui/gate-panel")], children=[
             obj("Task", {"pos": [0, 300], "size": [800, 240]}, [text("", 56)]),
             obj("Keys", {"pos": [0, -60], "size": [860, 380]}, children=keys),
+            obj("RestSign", {"pos": [0, 40], "size": [600, 600]}, [image("Sprites/ui/gate-rest", raycast=False)], active=False),
             obj("Close", {"pos": [0, -460], "size": [160, 160]},
                 [image(UI["close"]), button(), {"type": "AudioSource", "clip": CLICK}]),
         ])])
@@ -292,7 +293,8 @@ def gate():
 def guarded():
     """The component that puts the grown-ups' gate in front of a control's own action."""
     return {"type": "GrownUpGate", "panel": GATE, "task": GATE + "/Card/Task",
-            "keys": [GATE + "/Card/Keys/Key%d" % k for k in range(10)], "closeButton": GATE + "/Card/Close"}
+            "keys": [GATE + "/Card/Keys/Key%d" % k for k in range(10)], "closeButton": GATE + "/Card/Close",
+            "restSign": GATE + "/Card/RestSign"}
 
 def album_view():
     """The album: a cover drawn from its 21 saved values. Personaj sits three levels under the view."""
