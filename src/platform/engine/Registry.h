@@ -224,6 +224,9 @@ struct Codec<Event<A...>> {
   static void Set(Event<A...>& f, const nlohmann::json& j, FieldContext& ctx) {
     if (!j.is_array()) Fail("expects an array of handler bindings, got " + j.dump());
     for (std::size_t i = 0; i < j.size(); ++i) {
+      // The same binding twice would run its handler twice per event.
+      for (std::size_t k = 0; k < i; ++k)
+        if (j[k] == j[i]) Fail("[" + std::to_string(i) + "] the same binding as [" + std::to_string(k) + "]");
       std::function<void(const HandlerArg&)> call;
       try {
         call = ctx.BindHandler(j[i], EventArgKind<A...>());

@@ -139,6 +139,13 @@ class Builder : public FieldContext {
     throw SceneError("binding: " + method + " takes " + ArgKindName(kind) + ", got " + a.dump());
   }
 
+  // Anchors are fractions of the parent's rectangle.
+  static Vector2 Anchor(const json& j, const std::string& where) {
+    const Vector2 a = Vec2(j, where);
+    if (a.x < 0 || a.x > 1 || a.y < 0 || a.y > 1) throw SceneError(where + ": anchors run from 0 to 1, got " + j.dump());
+    return a;
+  }
+
   static Vector2 Vec2(const json& j, const std::string& where) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
       throw SceneError(where + ": expects [x, y], got " + j.dump());
@@ -152,6 +159,9 @@ class Builder : public FieldContext {
     const std::string name = j["name"].get<std::string>();
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     const std::string where = label_ + ": " + path;
+    // Paths name objects: a "/" in a name, or two siblings of one name, would make one path mean two.
+    if (name.find('/') != std::string::npos) throw SceneError(where + ": an object name cannot hold \"/\"");
+    if (!siblingNames_.back().insert(name).second) throw SceneError(where + ": two objects here are named \"" + name + "\"");
     if (++objectsBuilt_ > kMaxObjects)
       throw SceneError(where + ": more than " + std::to_string(kMaxObjects) + " objects in one scene");
     auto object = std::make_unique<GameObject>(name);
@@ -168,9 +178,9 @@ class Builder : public FieldContext {
       auto* rt = object->AddComponent<RectTransform>();
       for (auto& [key, v] : r.items()) {
         const std::string w = where + ": rect." + key;
-        if (key == "anchorMin") rt->anchorMin = Vec2(v, w);
-        else if (key == "anchorMax") rt->anchorMax = Vec2(v, w);
-        else if (key == "anchor") rt->anchorMin = rt->anchorMax = Vec2(v, w);
+        if (key == "anchorMin") rt->anchorMin = Anchor(v, w);
+        else if (key == "anchorMax") rt->anchorMax = Anchor(v, w);
+        else if (key == "anchor") rt->anchorMin = rt->anchorMax = Anchor(v, w);
         else if (key == "pivot") rt->pivot = Vec2(v, w);
         else if (key == "size") rt->sizeDelta = Vec2(v, w);
         else if (key == "pos") {
@@ -180,6 +190,8 @@ class Builder : public FieldContext {
           throw SceneError(where + ": rect: unknown key \"" + key + "\"");
         }
       }
+      if (rt->anchorMin.x > rt->anchorMax.x || rt->anchorMin.y > rt->anchorMax.y)
+        throw SceneError(where + ": rect: anchorMin lies above or right of anchorMax");
     }
     if (j.contains("position")) {
       if (object->Rect()) throw SceneError(where + ": position: an object with a rect is placed by rect.pos");
@@ -192,6 +204,7 @@ class Builder : public FieldContext {
     }
     if (j.contains("components")) {
       if (!j["components"].is_array()) throw SceneError(where + ": components: expects an array");
+      std::set<std::string> typesSeen;
       for (auto& c : j["components"]) {
         if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
           throw SceneError(where + ": components: each component needs a \"type\" string");
@@ -199,6 +212,7 @@ class Builder : public FieldContext {
         if (typeName == "RectTransform") throw SceneError(where + ": a layout rectangle is given by the object's \"rect\" key");
         const TypeInfo* type = Registry::Get().Find(typeName);
         if (!type || !type->create) throw SceneError(where + ": unknown component type \"" + typeName + "\"");
+        if (!typesSeen.insert(typeName).second) throw SceneError(where + ": the component \"" + typeName + "\" is listed twice");
         json fields = c;
         fields.erase("type");
         for (auto& [key, v] : fields.items()) {
@@ -212,8 +226,9 @@ class Builder : public FieldContext {
     }
     if (j.contains("children")) {
       if (!j["children"].is_array()) throw SceneError(where + ": children: expects an array");
-      for (auto& c : j["children"])
-        object->AddChild(BuildObject(c, path));
+      siblingNames_.emplace_back();
+      for (auto& c : j["children"]) object->AddChild(BuildObject(c, path));
+      siblingNames_.pop_back();
     }
     return object;
   }
@@ -236,6 +251,8 @@ class Builder : public FieldContext {
   std::unique_ptr<Scene> scene_;
   std::vector<PendingComponent> pending_;
   int objectsBuilt_ = 0;
+  // The names taken at each level being built, the scene's roots first.
+  std::vector<std::set<std::string>> siblingNames_{1};
 };
 
 }  // namespace

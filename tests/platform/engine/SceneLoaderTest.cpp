@@ -76,6 +76,18 @@ TEST_F(SceneLoaderTest, BrokenFilesNameTheFileTheObjectAndTheField) {
        "T.json: A: Button.onClick: [0] binding: Door.OpenTo takes an int; give \"arg\""},
       {R"([{"name": "A", "colour": 1}])", "T.json: A: unknown key \"colour\""},
       {R"([{"components": []}])", "T.json: <root>: every object needs a \"name\" string"},
+      // Paths must name one object each, and a scene says each thing once.
+      {R"([{"name": "A", "children": [{"name": "B/C"}]}])", "T.json: A/B/C: an object name cannot hold \"/\""},
+      {R"([{"name": "A", "children": [{"name": "B"}, {"name": "B"}]}])", "T.json: A/B: two objects here are named \"B\""},
+      {R"([{"name": "A"}, {"name": "A"}])", "T.json: A: two objects here are named \"A\""},
+      {R"([{"name": "A", "components": [{"type": "Door"}, {"type": "Door"}]}])", "T.json: A: the component \"Door\" is listed twice"},
+      {R"([{"name": "A", "components": [{"type": "Door"}, {"type": "Button", "onClick": [{"target": "A", "method": "Door.Open"},
+                                                                                   {"target": "A", "method": "Door.Open"}]}]}])",
+       "T.json: A: Button.onClick: [1] the same binding as [0]"},
+      {R"([{"name": "A", "children": [{"name": "B", "rect": {"anchorMin": [0, -0.5], "anchorMax": [1, 1]}}]}])",
+       "T.json: A/B: rect.anchorMin: anchors run from 0 to 1, got [0,-0.5]"},
+      {R"([{"name": "A", "rect": {"anchor": [1.5, 0.5]}}])", "T.json: A: rect.anchor: anchors run from 0 to 1, got [1.5,0.5]"},
+      {R"([{"name": "A", "rect": {"anchorMin": [1, 0], "anchorMax": [0, 1]}}])", "T.json: A: rect: anchorMin lies above or right of anchorMax"},
   };
   for (const Case& c : cases) {
     try {
