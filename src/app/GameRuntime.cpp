@@ -101,9 +101,14 @@ bool GameRuntime::Setup(const Options& options, std::string& error) {
     return false;
   }
   platform::Prefs::Load();
-  // A scripted run never writes into the player's real pictures folder.
-  if (!options.picturesDir.empty()) platform::PicturesFolder::SetFolder(options.picturesDir);
-  else if (options.mode == Options::Mode::Headless) platform::PicturesFolder::SetFolder(data + "/Pictures");
+  // A scripted run never writes into the player's real pictures folder. The folder is made absolute
+  // here: the storage layer takes a relative path as one inside the data folder.
+  std::string pictures = options.picturesDir;
+  if (pictures.empty() && options.mode == Options::Mode::Headless) pictures = data + "/Pictures";
+  if (!pictures.empty()) {
+    const fs::path absolute = fs::absolute(pictures, ec);
+    platform::PicturesFolder::SetFolder(ec ? pictures : absolute.lexically_normal().string());
+  }
   // Every launch plays differently unless the caller fixes the seed (tests, scripts, benchmarks).
   s.seed = options.seed ? *options.seed : std::random_device{}();
   platform::Random::Seed(s.seed);

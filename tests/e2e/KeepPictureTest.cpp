@@ -152,6 +152,19 @@ TEST(KeepPictureTest, TheCoverEditorKeepsTheCoverOnceItIsSaved) {
   EXPECT_EQ(FilesIn(game.DataDir() / "Pictures").size(), 2u);
 }
 
+// A pictures folder given relative to where the game starts is the folder the picture goes to.
+TEST(KeepPictureTest, ARelativePicturesFolderKeepsThePicture) {
+  Game game("keep-relative");
+  const fs::path folder = game.Dir() / "pictures";
+  game.WriteDataFile("Saves.json", SaveFile::Text({SaveFile::MakeCover({{12, 2}, {16, 1}})}));
+  const Session s = game.Play(AnswerAgeGate() + Tap(paths::kAlbum) + Tap(paths::kAlbumKeep) + "DUMP\n",
+                              std::string("--date ") + Game::kToday + " --pictures " + Game::Quote(fs::relative(folder)));
+  ASSERT_EQ(s.status, 0) << s.Describe();
+  ASSERT_EQ(s.dumps.size(), 1u);
+  EXPECT_EQ(s.dumps[0].LogLines("KeepCoverPicture: kept the cover as " + folder.string()).size(), 1u);
+  EXPECT_EQ(FilesIn(folder).size(), 1u);
+}
+
 // A pictures folder the game cannot write to. Root writes anywhere, so there the game runs as nobody.
 TEST(KeepPictureTest, AFolderThatCannotBeWrittenGivesTheGentleSignAndTheGameGoesOn) {
   Game game("keep-read-only");
