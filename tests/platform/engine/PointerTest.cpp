@@ -8,12 +8,11 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
-#include "support/EngineFixture.h"
+#include "support/CanvasFixture.h"
 
 namespace {
 
@@ -45,13 +44,11 @@ class Window : public platform::Component {
   bool ClipsChildren() const override { return true; }
 };
 
-class PointerTest : public testing_support::EngineFixture {
+class PointerTest : public testing_support::CanvasFixture {
  protected:
-  // A box on the canvas centred at canvas centre + offset, hit through its image.
-  platform::GameObject* Box(platform::GameObject* parent, const std::string& name, Vector2 offset, Vector2 size) {
-    platform::GameObject* o = parent ? parent->CreateChild(name) : Root(name);
-    o->AddComponent<platform::RectTransform>()->sizeDelta = size;
-    o->SetLocalPosition({offset.x, offset.y, 0});
+  // A box hit through its image.
+  platform::GameObject* Pictured(platform::GameObject* parent, const std::string& name, Vector2 size, Vector2 offset = {}) {
+    platform::GameObject* o = Box(parent, name, size, offset);
     o->AddComponent<platform::Image>();
     return o;
   }
@@ -62,12 +59,8 @@ class PointerTest : public testing_support::EngineFixture {
     r->drag = drag;
     return r;
   }
-  void Press(Vector2 p) { platform::Engine::QueuePointerDown(p); }
-  void Move(Vector2 p) { platform::Engine::QueuePointerMove(p); }
-  void Release(Vector2 p) { platform::Engine::QueuePointerUp(p); }
 
   std::string log;
-  static constexpr Vector2 kCentre{540, 960};
 };
 
 TEST_F(PointerTest, WindowsClipTheirChildrenForHitsWhateverTheirKind) {
@@ -92,12 +85,10 @@ TEST_F(PointerTest, WindowsClipTheirChildrenForHitsWhateverTheirKind) {
   std::vector<Built> built;
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const float offset = (static_cast<float>(i) - 1.5f) * 260;
-    platform::GameObject* window = Root(cases[i].what);
-    window->AddComponent<platform::RectTransform>()->sizeDelta = {240, 400};
-    window->SetLocalPosition({offset, 0, 0});
+    platform::GameObject* window = Box(nullptr, cases[i].what, {240, 400}, {offset, 0});
     cases[i].clip(window);
-    platform::GameObject* child = Box(window, "Child", {0, 0}, {100, 1200});
-    built.push_back({child, Box(child, "Grandchild", {0, -500}, {100, 100}), kCentre.x + offset});
+    platform::GameObject* child = Pictured(window, "Child", {100, 1200});
+    built.push_back({child, Pictured(child, "Grandchild", {100, 100}, {0, -500}), kCentre.x + offset});
   }
   Go();
   for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -112,9 +103,9 @@ TEST_F(PointerTest, WindowsClipTheirChildrenForHitsWhateverTheirKind) {
 
 TEST_F(PointerTest, APressBecomesADragOnlyPastTheThresholdAndThenIsNoClick) {
   // A list that drags (as a scroll view does) holding a button that only takes taps.
-  platform::GameObject* list = Box(nullptr, "List", {0, 0}, {800, 800});
+  platform::GameObject* list = Pictured(nullptr, "List", {800, 800});
   Record(list, false, true);
-  Record(Box(list, "Item", {0, 0}, {200, 200}), true, false);
+  Record(Pictured(list, "Item", {200, 200}), true, false);
   Go();
   struct Case {
     const char* what;
@@ -128,44 +119,31 @@ TEST_F(PointerTest, APressBecomesADragOnlyPastTheThresholdAndThenIsNoClick) {
   };
   for (const Case& c : cases) {
     log.clear();
-    Press(kCentre);
-    Move(c.moveTo);
-    Release(c.moveTo);
-    Frame();
+    Swipe(kCentre, {c.moveTo});
     EXPECT_EQ(log, c.expected) << c.what;
   }
   // Once dragging, every later move reaches the list with its own delta.
   log.clear();
-  Press(kCentre);
-  Move({kCentre.x, kCentre.y + 30});
-  Move({kCentre.x - 5, kCentre.y + 40});
-  Release({kCentre.x - 5, kCentre.y + 40});
-  Frame();
+  Swipe(kCentre, {{kCentre.x, kCentre.y + 30}, {kCentre.x - 5, kCentre.y + 40}});
   EXPECT_EQ(log, "Item:down List:drag(0,30) List:drag(-5,10) Item:up List:up ");
 }
 
 TEST_F(PointerTest, AControlThatTakesBothPressAndDragFollowsFromTheFirstMove) {
   // A slider handle: the drag begins at once, and a release over it still counts as its tap.
-  Record(Box(nullptr, "Handle", {0, 0}, {200, 200}), true, true);
+  Record(Pictured(nullptr, "Handle", {200, 200}), true, true);
   Go();
-  Press(kCentre);
-  Move({kCentre.x + 5, kCentre.y});
-  Release({kCentre.x + 5, kCentre.y});
-  Frame();
+  Swipe(kCentre, {{kCentre.x + 5, kCentre.y}});
   EXPECT_EQ(log, "Handle:down Handle:drag(5,0) Handle:up Handle:click ");
 }
 
 TEST_F(PointerTest, ACaptureTakesEveryEventUntilReleasedOrDestroyed) {
-  Record(Box(nullptr, "Under", {0, 0}, {400, 400}), true, false);
+  Record(Pictured(nullptr, "Under", {400, 400}), true, false);
   platform::GameObject* holder = Root("Holder");
   Recorder* capture = Record(holder, true, false);
   Go();
   const auto tap = [&](Vector2 p) {
     log.clear();
-    Press(p);
-    Move({p.x, p.y + 50});
-    Release({p.x, p.y + 50});
-    Frame();
+    Swipe(p, {{p.x, p.y + 50}});
     return log;
   };
   platform::Engine::SetPointerCapture(capture);
