@@ -45,6 +45,7 @@ std::string Usage() {
          "  dressup --headless [--script FILE|-] [--data DIR] [--seed N] [--date YYYY-MM-DDTHH:MM:SS]\n"
          "                     [--screen WxH] [--safe-area X,Y,W,H] [--dump FILE] [--assets DIR]\n"
          "                     [--pictures DIR]   (kept cover pictures; default DATA/Pictures when headless)\n"
+         "                     (--seed N fixes the random numbers; without it each run draws a fresh seed)\n"
          "  dressup --screenshot FILE [--after SECONDS] [--data DIR] [--screen WxH]\n"
          "  dressup --check-content [--assets DIR]                       validate every scene\n"
          "  dressup --help\n";

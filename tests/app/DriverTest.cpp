@@ -146,7 +146,7 @@ TEST(DriverTest, InputEchoedInAnErrorIsCutShortAndCannotDriveTheTerminal) {
   EXPECT_LT(r.err.size(), 300u);
 }
 
-TEST(DriverTest, ATapGoesWhereAFingerWouldAndCallStillReachesTheHandler) {
+TEST(DriverTest, ATapGoesWhereAFingerWould) {
   // On a first start the age gate covers the menu: its Play button cannot be pressed through it.
   const std::string play = "Canvas/Background/Play";
   const RunResult r = RunDressup("--headless --seed 1 --script -", "wait 2.6\ntap " + play + "\nwait 1.5\ndump -\n");
