@@ -13,6 +13,8 @@ packages=(build-essential cmake pkg-config git python3
           libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
           libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
           libcairo2-dev zlib1g-dev fonts-dejavu-core clang libclang-rt-dev)
+# The file-fault tests make read errors in the running game with strace's fault injection.
+packages+=(strace)
 # What the game itself uses when it runs: the desktop's URL opener for the store and privacy pages.
 packages+=(xdg-utils)
 for arg in "$@"; do
