@@ -25,7 +25,8 @@ struct Fault {
 
 void PrintTo(const Fault& row, std::ostream* os) { *os << row.name; }
 
-bool CanRun(const char* command) { return std::system((std::string("command -v ") + command + " >/dev/null 2>&1").c_str()) == 0; }
+// strace is there and may trace here (a sandbox can forbid ptrace).
+bool CanTrace() { return std::system("strace -f -qq -o /dev/null true >/dev/null 2>&1") == 0; }
 
 // A 64 KiB tmpfs on the data folder, filled up but for the save file already on it.
 std::string FullDisk(Game& game) {
@@ -41,7 +42,7 @@ std::string FullDisk(Game& game) {
 
 // Every open of the save file fails with EIO; the rest of the game runs as usual.
 std::string ReadError(Game& game) {
-  if (!CanRun("strace")) return "strace is not installed";
+  if (!CanTrace()) return "strace is not installed or may not trace here";
   // LeakSanitizer cannot stop a traced process to look for leaks at exit.
   game.RunAs("env ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null -P " + Game::Quote(game.DataDir() / "Saves.json") +
              " -e trace=openat -e inject=openat:error=EIO");
