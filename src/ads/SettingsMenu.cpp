@@ -33,6 +33,7 @@ void SettingsMenu::CloseSettings() { Object()->SetActive(false); }
 void SettingsMenu::OnEnable() {
   UpdateWithdrawUI();
   if (PrivacySettings) PrivacySettings->interactable = !AgeData::IsUnderage;
+  if (privacyLock) privacyLock->SetActive(AgeData::IsUnderage);
   const std::string policy = std::string(kPolicyFolder) + (AgeData::IsUnderage ? kUnderagePolicy : kOveragePolicy);
   if (privacyPolicy) {
     const std::optional<std::string> text = platform::Resources::LoadText(policy);
@@ -99,6 +100,7 @@ void SettingsMenu::Declare(platform::TypeBuilder<SettingsMenu>& t) {
       .Field("SoundSlider", &SettingsMenu::SoundSlider)
       .Field("privacyPolicy", &SettingsMenu::privacyPolicy)
       .Field("PrivacySettings", &SettingsMenu::PrivacySettings)
+      .Field("privacyLock", &SettingsMenu::privacyLock)
       .Field("WithdrawConsent", &SettingsMenu::WithdrawConsent)
       .Field("YesConsent", &SettingsMenu::YesConsent)
       .Field("NoConsent", &SettingsMenu::NoConsent)

@@ -27,6 +27,8 @@ class SettingsMenu : public platform::Behaviour {
   platform::RichText* privacyPolicy = nullptr;
   // Enabled only for players who are not underage.
   platform::Button* PrivacySettings = nullptr;
+  // The small lock on the consent button, shown while a child's account keeps it disabled.
+  platform::GameObject* privacyLock = nullptr;
   // Enabled only while consent is given and the player is not underage.
   platform::Button* WithdrawConsent = nullptr;
   platform::Toggle* YesConsent = nullptr;

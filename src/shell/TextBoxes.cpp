@@ -24,12 +24,13 @@ platform::Routine TextBoxes::RunText() {
   PlayClose(Text2);
   co_await platform::WaitForSeconds{kCloseSeconds};
   SetActive(Text2, false);
+  while (Text3After && !Text3After->ActiveInHierarchy()) co_await platform::NextFrame{};
   SetActive(Text3, true);
   co_await platform::WaitForSeconds{Timer};
 }
 
 void TextBoxes::Declare(platform::TypeBuilder<TextBoxes>& t) {
-  t.Field("Text1", &TextBoxes::Text1).Field("Text2", &TextBoxes::Text2).Field("Text3", &TextBoxes::Text3).Field("Timer", &TextBoxes::Timer);
+  t.Field("Text1", &TextBoxes::Text1).Field("Text2", &TextBoxes::Text2).Field("Text3", &TextBoxes::Text3).Field("Text3After", &TextBoxes::Text3After).Field("Timer", &TextBoxes::Timer);
 }
 
 DRESSUP_REGISTER(TextBoxes)

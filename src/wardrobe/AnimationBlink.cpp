@@ -1,5 +1,6 @@
 #include "wardrobe/AnimationBlink.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
@@ -15,12 +16,13 @@ constexpr float kRestart = 360;
 void AnimationBlink::Update() {
   if (Ung < kRestart) Ung += kStep;
   else Ung = 0;
-  Gr = (std::sin(Ung) + 1) / 2;
+  const float floor = std::clamp(minOpacity, 0.0f, 1.0f);
+  Gr = floor + (1 - floor) * (std::sin(Ung) + 1) / 2;
   if (auto* image = Object()->GetComponent<platform::Image>()) image->color.a = Gr;
 }
 
 void AnimationBlink::Declare(platform::TypeBuilder<AnimationBlink>& t) {
-  t.Field("Ung", &AnimationBlink::Ung).Field("Gr", &AnimationBlink::Gr);
+  t.Field("Ung", &AnimationBlink::Ung).Field("Gr", &AnimationBlink::Gr).Field("minOpacity", &AnimationBlink::minOpacity);
 }
 
 DRESSUP_REGISTER(AnimationBlink)

@@ -72,17 +72,18 @@ class CoverPlayer {
   using Look = std::array<int, 16>;
   static constexpr int kGirls = 5;
   static constexpr int kNextShowsAt = 3;
-  // The category strip shows six categories a page; a category's item list starts at the top and
+  // The category strip shows five categories a page; a category's item list starts at the top and
   // shows four items, and an arrow press glides it by one item in half a second.
-  static constexpr int kCategoriesShown = 6;
+  static constexpr int kCategoriesShown = 5;
   static constexpr int kItemsShown = 4;
 
-  // The page arrow press that brings `category` into view when the strip shows `page`.
+  // The page arrow presses that bring `category` into view when the strip shows `page` (from 1).
   static std::string PageTo(int category, int& page) {
-    const int wanted = category > kCategoriesShown ? 2 : 1;
-    if (wanted == page) return "";
-    page = wanted;
-    return scripts::Tap(wanted == 2 ? paths::kCatNext : paths::kCatPrev);
+    const int wanted = 1 + (category - 1) / kCategoriesShown;
+    std::string s;
+    for (; page < wanted; ++page) s += scripts::Tap(paths::kCatNext);
+    for (; page > wanted; --page) s += scripts::Tap(paths::kCatPrev);
+    return s;
   }
   // The arrow presses that bring `item` into view in a list just opened.
   static std::string ScrollTo(int item) {

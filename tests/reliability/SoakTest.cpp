@@ -31,8 +31,8 @@
 namespace reliability {
 namespace {
 
-// A short run: a few seconds under the sanitizers.
-constexpr long kCiActions = 600;
+// A short run: a few seconds under the sanitizers, long enough for seed 1 to save a cover.
+constexpr long kCiActions = 800;
 // A transition with no ad on screen that has not finished after this much game time is stuck.
 constexpr double kStuckSeconds = 20.0;
 constexpr std::size_t kRecentActions = 25;

@@ -42,6 +42,18 @@ TEST_F(AnimationBlinkTest, OpacitySwingsTickByTickAndTheColourStays) {
   EXPECT_EQ(image->color.b, 0.6f);
 }
 
+TEST_F(AnimationBlinkTest, AFloorKeepsThePulseAboveIt) {
+  pulse->minOpacity = 0.6f;
+  float low = 1, high = 0;
+  for (int i = 0; i < 64; ++i) {
+    Frame();
+    low = std::min(low, image->color.a);
+    high = std::max(high, image->color.a);
+  }
+  EXPECT_NEAR(low, 0.6f, 0.01f);
+  EXPECT_GT(high, 0.99f);
+}
+
 TEST_F(AnimationBlinkTest, PhaseRestartsAtThreeHundredSixty) {
   pulse->Ung = 360;
   Frame();

@@ -126,8 +126,12 @@ def icon_button(name, rect, sprite, *clicks, active=True, extra=(), children=(),
     return obj(name, rect, comps, children, active=active)
 
 
-def pulse():
-    return {"type": "AnimationBlink"}
+def pulse(floor=0.0):
+    """A smooth opacity pulse; `floor` is the lowest opacity (a pulsing button stays clearly visible)."""
+    return {"type": "AnimationBlink", "minOpacity": floor}
+
+
+BUTTON_PULSE_FLOOR = 0.6
 
 
 # --- shared screen furniture -------------------------------------------------------------------
@@ -343,9 +347,9 @@ def settings_panel():
     pw, ph = 940, 1500
     main = obj("MainPage", box(70, 170, pw, ph), [image(UI["panel_tall"])], children=[
         obj("Title", box(0, 40, pw, 120, pw, ph), [text("Settings", 80)]),
-        obj("SoundSlider", box(200, 260, 640, 120, pw, ph), [image(UI["slider_track"]),
+        obj("SoundSlider", box(200, 248, 640, 144, pw, ph), [image(UI["slider_track"]),
                                                            {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 1}]),
-        obj("MusicSlider", box(200, 460, 640, 120, pw, ph), [image(UI["slider_track"]),
+        obj("MusicSlider", box(200, 448, 640, 144, pw, ph), [image(UI["slider_track"]),
                                                            {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 1}]),
         obj("SoundIcon", box(50, 250, 140, 140, pw, ph), [image(UI["sound"], raycast=False)]),
         obj("MusicIcon", box(50, 450, 140, 140, pw, ph), [image(UI["music"], raycast=False)]),
@@ -353,12 +357,13 @@ def settings_panel():
                     bind(S + "/PolicyPage", "GameObject.SetActive", True), bind(S + "/MainPage", "GameObject.SetActive", False)),
         icon_button("PrivacySettings", box(450, 700, 340, 220, pw, ph), UI["shield"],
                     bind(S + "/ConsentPage", "GameObject.SetActive", True), bind(S + "/MainPage", "GameObject.SetActive", False),
-                    extra=[guarded()]),
+                    extra=[guarded()],
+                    children=[obj("Lock", box(236, 116, 120, 120, 340, 220), [image("Sprites/ui/lock", raycast=False)], active=False)]),
         obj("Version", box(100, 1000, 740, 80, pw, ph), [text("", 40, bold=False), {"type": "VersionUpdate"}]),
         icon_button("Close", box(380, 1180, 180, 180, pw, ph), UI["close"], bind(S, "SettingsMenu.CloseSettings")),
     ])
     policy = obj("PolicyPage", box(70, 170, pw, ph), [image(UI["panel_tall"])], active=False, children=[
-        obj("Scroll", box(60, 170, 760, 1040, pw, ph), [image(None, [1, 1, 1, 0.6]),
+        obj("Scroll", box(40, 170, 730, 1040, pw, ph), [image(None, [1, 1, 1, 0.6]),
                                                        {"type": "ScrollRect", "content": S + "/PolicyPage/Scroll/Content",
                                                         "vertical": True, "horizontal": False,
                                                         "verticalScrollbar": S + "/PolicyPage/Scrollbar"}], children=[
@@ -366,10 +371,11 @@ def settings_panel():
                 [dict(text("", 38, bold=False, align=0, valign=0), type="RichText", raycastTarget=True, autoHeight=True),
                  {"type": "TMPHyperlink"}, guarded()]),
         ]),
-        obj("Scrollbar", box(840, 290, 60, 800, pw, ph), [image(UI["scroll_track"]), {"type": "Scrollbar", "size": 0.25}]),
-        icon_button("ScrollUp", box(820, 170, 100, 100, pw, ph), UI["up"], bind(S + "/PolicyPage/ScrollUp", "ScrollButtons.Decrement"),
+        # The bar takes taps over 144 px; the drawer paints it thin in the middle.
+        obj("Scrollbar", box(780, 318, 144, 780, pw, ph), [image(None, [1, 1, 1, 0]), {"type": "Scrollbar", "size": 0.25}]),
+        icon_button("ScrollUp", box(780, 170, 144, 144, pw, ph), UI["up"], bind(S + "/PolicyPage/ScrollUp", "ScrollButtons.Decrement"),
                     extra=[{"type": "ScrollButtons", "Target": S + "/PolicyPage/Scrollbar", "TheOtherButton": S + "/PolicyPage/ScrollDown", "Step": 0.1}]),
-        icon_button("ScrollDown", box(820, 1110, 100, 100, pw, ph), UI["down"], bind(S + "/PolicyPage/ScrollDown", "ScrollButtons.Increment"),
+        icon_button("ScrollDown", box(780, 1102, 144, 144, pw, ph), UI["down"], bind(S + "/PolicyPage/ScrollDown", "ScrollButtons.Increment"),
                     extra=[{"type": "ScrollButtons", "Target": S + "/PolicyPage/Scrollbar", "TheOtherButton": S + "/PolicyPage/ScrollUp", "Step": 0.1}]),
         obj("Pager", box(0, 0, 10, 10, pw, ph), [{"type": "SecondaryButtonsController", "Up": S + "/PolicyPage/PageUp",
                                                  "Down": S + "/PolicyPage/PageDown", "content": S + "/PolicyPage/Scroll/Content",
@@ -405,6 +411,7 @@ def settings_panel():
         image(None, [0.2, 0.1, 0.25, 0.5]),
         {"type": "SettingsMenu", "MusicSlider": S + "/MainPage/MusicSlider", "SoundSlider": S + "/MainPage/SoundSlider",
          "privacyPolicy": S + "/PolicyPage/Scroll/Content", "PrivacySettings": S + "/MainPage/PrivacySettings",
+         "privacyLock": S + "/MainPage/PrivacySettings/Lock",
          "WithdrawConsent": S + "/ConsentPage/WithdrawConsent", "YesConsent": S + "/ConsentPage/YesConsent",
          "NoConsent": S + "/ConsentPage/NoConsent", "YesWithdrawConsent": S + "/WithdrawPage/YesWithdraw",
          "soundButtons": [], "settingsPanel": S + "/MainPage",
@@ -501,7 +508,7 @@ def character_select():
         icon_button("ResetGirl", box(40, 300, 200, 200), UI["reset"], bind(G, "CharacterSelect.CharacterReset"),
                     bind("Canvas/Background/Bubble", "Message.CheckReset")),
         icon_button("Back", box(20, 20, 180, 180), UI["back"], nav(MENU)),
-        icon_button("Next", box(820, 1480, 220, 220), UI["ok"], nav(DRESSUP), extra=[pulse()]),
+        icon_button("Next", box(820, 1480, 220, 220), UI["ok"], nav(DRESSUP), extra=[pulse(BUTTON_PULSE_FLOOR)]),
         obj("Cooldown", comps=[{"type": "ButtonsCooldown", "Butoane": ["Canvas/Background/PrevGirl", "Canvas/Background/NextGirl",
                                                                      "Canvas/Background/Back", "Canvas/Background/Next"]}]),
     ]
@@ -525,31 +532,32 @@ def dress_up():
                          children=[obj("Picture", box(10, 10, 200, 200, 220, 220),
                                        [image("Sprites/PREZENTARE ELEMENTE/B-coafura%d" % k)])]))
     strip_h = ITEMS * item_h + 20
-    items_menu = obj("Items", box(820, 250, 250, 1180), [image(UI["bar"]),
+    items_menu = obj("Items", box(820, 250, 250, 1212), [image(UI["bar"]),
                                                          # One press glides one row: item_h over half a second.
                                                          {"type": "NewScrollMenu", "procMove": item_h / (220 * 0.5), "TimerStart": 0.5,
                                                           "ButtonNext": L + "/Down", "ButtonPrev": L + "/Up"}], children=[
-        obj("Window", box(0, 120, 250, 940, 250, 1180), [{"type": "Mask"}], children=[
+        obj("Window", box(0, 146, 250, 920, 250, 1212), [{"type": "Mask"}], children=[
             obj("List", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "pos": [0, 0], "size": [250, strip_h]},
                 children=items),
             obj("Extent", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "pos": [0, 0], "size": [10, strip_h]}),
         ]),
-        icon_button("Up", box(65, 0, 120, 120, 250, 1180), UI["up"]),
-        icon_button("Down", box(65, 1060, 120, 120, 250, 1180), UI["down"]),
+        icon_button("Up", box(53, 0, 144, 144, 250, 1212), UI["up"]),
+        icon_button("Down", box(53, 1068, 144, 144, 250, 1212), UI["down"]),
     ])
-    cat_w = 140
+    cat_w = 156  # five tabs of 148 a page: the window is 5 x 156 wide and a page moves that far
     cats = []
     for k in range(1, 12):
         sprite = B + CATEGORY_BUTTONS[k - 1] + ("On" if k == 1 else "Off")
         cats.append(obj("Cat%d" % k, {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
-                                      "pos": [5 + (k - 1) * cat_w, 0], "size": [130, 130]},
+                                      "pos": [4 + (k - 1) * cat_w, 0], "size": [148, 148]},
                         [image(sprite), button(bind(M, "SelectMenuScript.ChangeSelected", k))] + sound()))
-    categories_window = obj("CategoryWindow", box(120, 40, 840, 180), [{"type": "Mask"}], children=[
+    categories_window = obj("CategoryWindow", box(150, 40, 5 * cat_w, 180), [{"type": "Mask"}], children=[
         obj("Categories", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5], "pos": [0, 0], "size": [11 * cat_w + 20, 180]},
             [{"type": "SelectMenuScript", "NumeButoane": [B + c for c in CATEGORY_BUTTONS], "TerminatieOn": "On",
               "TerminatieOff": "Off", "Chenar": L + "/Window/List", "ButtonNext": "Canvas/Background/Next"}],
             children=cats)])
-    pager = obj("CategoryPager", comps=[{"type": "MenuControls", "MaxPosition": 2, "procRect": 9000,
+    # A page is procRect x 1920 x 18/37 / 10000 canvas units (see docs/shell.md): one window width.
+    pager = obj("CategoryPager", comps=[{"type": "MenuControls", "MaxPosition": 3, "procRect": round(5 * cat_w * 10000 * 37 / (1920 * 18)),
                                          "NextBut": "Canvas/Background/CatNext", "PrevBut": "Canvas/Background/CatPrev",
                                          "Rect": "Canvas/Background/CategoryWindow/Categories"}])
     hints = obj("Hints", box(240, 1290, 560, 160), children=[
@@ -559,19 +567,20 @@ def dress_up():
             {"name": "TextClose", "duration": 0.8, "scale": [[1, 1], [0, 0]]}]}], active=False),
         obj("Hint3", fill(), [image(UI["hint_next"], raycast=False)], active=False),
     ], comps=[{"type": "TextBoxes", "Text1": "Canvas/Background/Hints/Hint1", "Text2": "Canvas/Background/Hints/Hint2",
-               "Text3": "Canvas/Background/Hints/Hint3", "Timer": 4}])
+               "Text3": "Canvas/Background/Hints/Hint3", "Timer": 4,
+               "Text3After": "Canvas/Background/Next"}])
     content = [
         girl("Girl", box(150, 270, gw, gh), comps=[
             {"type": "LoadCharacterDressup", "Particles": [G + "/Sparkle%d" % k for k in range(7)]},
             {"type": "CharacterBlink"}], extra_children=particles(gw, gh)),
         categories_window,
-        icon_button("CatPrev", box(0, 70, 120, 120), UI["prev"]),
-        icon_button("CatNext", box(960, 70, 120, 120), UI["next"]),
+        icon_button("CatPrev", box(2, 58, 144, 144), UI["prev"]),
+        icon_button("CatNext", box(934, 58, 144, 144), UI["next"]),
         pager,
         items_menu,
         icon_button("Wink", box(30, 1120, 170, 170), UI["wink"], bind(G, "CharacterBlink.StartWink")),
         icon_button("Back", box(20, 1500, 200, 200), UI["back"], nav(SELECT)),
-        icon_button("Next", box(840, 1480, 220, 220), UI["next"], nav(PHOTO, ad=True), active=False, extra=[pulse()]),
+        icon_button("Next", box(840, 1480, 220, 220), UI["next"], nav(PHOTO, ad=True), active=False, extra=[pulse(BUTTON_PULSE_FLOOR)]),
         hints,
     ]
     return screen("DressUp", "bg_dressup", content)
@@ -614,7 +623,7 @@ def photo_shoot():
         frames.append(podium("Photo%d" % k, box(x, 1330, fw, fh), fw, fh, active=False,
                              girl_child=photo_girl("Girl", fw, fh)))
         numbers.append(obj("Slot%d" % k, box(x, 1330, fw, fh), [image(UI["slot%d" % k], raycast=False)]))
-        marks.append(icon_button("Delete%d" % k, box(x + fw - 120, 1330 - 20, 140, 140), UI["delete_mark"],
+        marks.append(icon_button("Delete%d" % k, box(x + fw - 124, 1330 - 24, 144, 144), UI["delete_mark"],
                                  bind(P + "Shutter", "PhotosLoad.DeleteElement", k), active=False))
     frame_bg = [obj("FrameBack%d" % k, box(20 + (k - 1) * 350, 1320, 310, 400), [image(UI["photo_frame"], raycast=False)]) for k in range(1, 4)]
     content = [stage, decor] + frame_bg + frames + numbers + marks + [
@@ -624,7 +633,7 @@ def photo_shoot():
                             "Personaj": P + "Stage/Girl", "NextBut": P + "Next", "CameraFlash": P + "Flash"}]),
         icon_button("Mirror", box(40, 1110, 160, 160), UI["mirror"], bind(P + "Shutter", "PhotosLoad.ChangeOrientation")),
         icon_button("Back", box(20, 20, 180, 180), UI["back"], nav(DRESSUP)),
-        icon_button("Next", box(860, 20, 200, 200), UI["next"], nav(MAGAZINE, ad=True), extra=[pulse()]),
+        icon_button("Next", box(860, 20, 200, 200), UI["next"], nav(MAGAZINE, ad=True), extra=[pulse(BUTTON_PULSE_FLOOR)]),
         obj("Flash", fill(), [image(UI["flash"], raycast=False), {"type": "Animator", "states": [
             {"name": "Flash", "duration": 0.45, "opacity": [1, 0], "deactivateAtEnd": True}]}], active=False),
     ]
@@ -671,15 +680,17 @@ def magazine():
         # Save keeps the cover in the album and stays, so it can also be kept as a picture; Done goes on.
         # A save that fails shows the failure sign where Keep would come, and Save stays for another try.
         icon_button("Save", box(820, 1500, 220, 220), UI["save"], bind(P + "Save", "SaveCover.Save"),
-                    extra=[pulse(), {"type": "SaveCover", "store": P + "Store", "afterSave": [P + "Done", P + "Keep"],
+                    extra=[pulse(BUTTON_PULSE_FLOOR), {"type": "SaveCover", "store": P + "Store", "afterSave": [P + "Done", P + "Keep", P + "SavedSign"],
                                      "failedSign": P + "SaveFailedSign"}]),
-        icon_button("Done", box(820, 1500, 220, 220), UI["next"], nav(MENU, ad=True), active=False, extra=[pulse()]),
+        icon_button("Done", box(820, 1500, 220, 220), UI["next"], nav(MENU, ad=True), active=False, extra=[pulse(BUTTON_PULSE_FLOOR)]),
         icon_button("Keep", box(580, 1500, 220, 220), "Sprites/ui/btn-keep", bind(P + "Keep", "KeepCoverPicture.Keep"), active=False,
                     extra=[{"type": "KeepCoverPicture", "cover": P + "Cover", "pictureWidth": 900, "keptSign": P + "KeptSign",
                             "failedSign": P + "FailedSign"}]),
         obj("KeptSign", {"pos": [-175, 320], "size": [500, 500]}, [image("Sprites/ui/picture-kept", raycast=False)], active=False),
         obj("FailedSign", {"pos": [-175, 320], "size": [500, 500]}, [image("Sprites/ui/save-failed", raycast=False)], active=False),
         obj("SaveFailedSign", box(580, 1500, 220, 220), [image("Sprites/ui/save-failed", raycast=False)], active=False),
+        # The cover is in the album: a sign beside Keep for as long as the screen shows.
+        obj("SavedSign", box(340, 1500, 220, 220), [image("Sprites/ui/cover-saved", raycast=False)], active=False),
         icon_button("Back", box(20, 20, 180, 180), UI["back"], nav(PHOTO)),
     ]
     return screen("Magazine", "bg_magazine", content)

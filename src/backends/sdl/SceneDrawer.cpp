@@ -33,6 +33,8 @@ constexpr Color kControlInk{0.3f, 0.2f, 0.35f, 1};
 constexpr Color kTrack{0.9f, 0.82f, 0.9f, 1};
 constexpr Color kAccent{0.95f, 0.45f, 0.7f, 1};
 constexpr Color kHighlight{1, 0.88f, 0.95f, 1};
+// How wide a scroll bar looks, in canvas units, whatever the width it takes taps over.
+constexpr float kScrollbarLook = 48;
 
 Color Times(Color c, float k, float alpha = 1) { return {c.r * k, c.g * k, c.b * k, c.a * alpha}; }
 
@@ -231,10 +233,11 @@ void SceneDrawer::DrawSlider(const platform::Slider& slider) {
   const float x = r.x + r.w * std::clamp(slider.NormalizedValue(), 0.0f, 1.0f);
   const float cy = r.y + r.h / 2;
   const Color accent = slider.interactable ? kAccent : Greyed(kAccent);
-  if (!Skinned(o)) {
-    painter_.Fill({r.x, cy - trackH / 2, r.w, trackH}, kTrack);
-    painter_.Fill({r.x, cy - trackH / 2, x - r.x, trackH}, accent);
-  }
+  if (!Skinned(o)) painter_.Fill({r.x, cy - trackH / 2, r.w, trackH}, kTrack);
+  // The filled part, from the left end to the handle, over a track picture too: it shows how loud.
+  const float fillH = Skinned(o) ? trackH * 0.8f : trackH;
+  painter_.Disc({r.x + fillH / 2, cy}, fillH / 2, accent);
+  painter_.Fill({r.x + fillH / 2, cy - fillH / 2, std::max(0.0f, x - r.x - fillH / 2), fillH}, accent);
   painter_.Disc({x, cy}, handleR, kControlFrame);
   painter_.Disc({x, cy}, handleR * 0.8f, slider.interactable ? kControlFace : Greyed(kControlFace));
 }
@@ -305,8 +308,12 @@ void SceneDrawer::DrawScrollbar(const platform::Scrollbar& bar) {
   const SDL_FRect r = painter_.View().ToPixels(o->Rect()->WorldRect());
   if (!Visible(r, painter_.View())) return;
   const float handleH = r.h * std::clamp(bar.size, 0.05f, 1.0f);
-  if (!Skinned(o)) painter_.Fill(r, kTrack);
-  painter_.Fill({r.x, r.y + (r.h - handleH) * std::clamp(bar.Value(), 0.0f, 1.0f), r.w, handleH}, bar.interactable ? kAccent : Greyed(kAccent));
+  // A bar wider than it looks (a finger-sized hit area) is painted thin in its middle.
+  const float unit = r.w / std::max(1.0f, o->Rect()->WorldRect().w);
+  const float w = std::min(r.w, kScrollbarLook * unit);
+  const SDL_FRect look{r.x + (r.w - w) / 2, r.y, w, r.h};
+  if (!Skinned(o)) painter_.Fill(look, kTrack);
+  painter_.Fill({look.x, r.y + (r.h - handleH) * std::clamp(bar.Value(), 0.0f, 1.0f), w, handleH}, bar.interactable ? kAccent : Greyed(kAccent));
 }
 
 void SceneDrawer::DrawParticles(const platform::ParticleSystem& ps) {
