@@ -15,6 +15,9 @@ packages=(build-essential cmake pkg-config git python3
           libcairo2-dev zlib1g-dev fonts-dejavu-core clang libclang-rt-dev)
 # The file-fault tests make read errors in the running game with strace's fault injection.
 packages+=(strace)
+# The libcxx preset: LLVM's standard library for clang 14, and GoogleTest's source to build against it
+# (Google Benchmark's comes from its Debian source package, see the source line below).
+packages+=(clang-14 libc++-14-dev libc++abi-14-dev googletest dpkg-dev)
 # What the game itself uses when it runs: the desktop's URL opener for the store and privacy pages.
 packages+=(xdg-utils)
 for arg in "$@"; do
@@ -24,6 +27,27 @@ for arg in "$@"; do
   esac
 done
 
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ] && command -v sudo > /dev/null; then sudo_cmd=(sudo); fi
+
+# The libcxx preset builds Google Benchmark from Debian's source package, which apt-get source only
+# finds with a deb-src line for bookworm main. Added once, and only when no such line is there.
+src_list=/etc/apt/sources.list.d/debian-src.sources
+if ! apt-cache showsrc benchmark 2>/dev/null | grep -q '^Package: benchmark'; then
+  if [ "$(id -u)" -ne 0 ] && [ ${#sudo_cmd[@]} -eq 0 ]; then
+    echo "install-deps: no Debian source packages known; the libcxx preset needs a deb-src line for" >&2
+    echo "install-deps: bookworm main (as root, add one to $src_list and run apt-get update)" >&2
+  else
+    if [ ! -e "$src_list" ]; then
+      echo "install-deps: adding Debian's source packages for bookworm main ($src_list)"
+      printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' |
+        "${sudo_cmd[@]}" tee "$src_list" > /dev/null
+    fi
+    echo "install-deps: updating the package lists for the source packages"
+    "${sudo_cmd[@]}" apt-get update -qq
+  fi
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -32,15 +56,13 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
-  if ! command -v sudo > /dev/null; then
+  if [ ${#sudo_cmd[@]} -eq 0 ]; then
     echo "install-deps: these Debian packages are missing: ${missing[*]}" >&2
     echo "install-deps: this user is not root and sudo is not installed; as root, run:" >&2
     echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
     exit 1
   fi
-  sudo_cmd=(sudo)
 fi
 
 echo "install-deps: installing ${#missing[@]} Debian packages (and what they depend on): ${missing[*]}"

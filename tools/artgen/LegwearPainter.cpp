@@ -332,7 +332,7 @@ void LegwearPainter::Shoes(Pen& pen, int item) {
       parts.push_back([side, extra](Pen& p) { Figure::Foot(p, side, extra); });
     } else {
       // a low shoe: the foot's outline below the opening, closed with a curved top
-      parts.push_back([side, top, extra, fx](Pen& p) {
+      parts.push_back([top, extra, fx](Pen& p) {
         cairo_t* c = p.Cr();
         cairo_new_sub_path(c);
         cairo_move_to(c, fx - 25 - extra, top + 8);

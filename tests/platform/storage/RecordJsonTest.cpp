@@ -55,6 +55,9 @@ TEST(RecordJsonTest, ReadsBackWhatItWrote) {
 
   auto coversBack = RecordJson::Parse<Covers>(RecordJson::Serialize(covers));
   auto mixedBack = RecordJson::Parse<Mixed>(RecordJson::Serialize(mixed));
+  // A record without fields still wants an object.
+  EXPECT_TRUE(RecordJson::Parse<Empty>("{}"));
+  EXPECT_FALSE(RecordJson::Parse<Empty>("[]"));
 
   ASSERT_TRUE(coversBack);
   ASSERT_EQ(coversBack->Poze.size(), 2u);
