@@ -1,8 +1,9 @@
 #include "platform/device/RecordingAndroidBridge.h"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <utility>
+
+#include "platform/engine/FloatText.h"
 
 namespace platform {
 
@@ -55,11 +56,7 @@ std::string RecordingAndroidBridge::Describe(const Value& value) const {
     std::string operator()(bool b) const { return b ? "true" : "false"; }
     std::string operator()(std::int32_t i) const { return std::to_string(i); }
     std::string operator()(std::int64_t l) const { return std::to_string(l) + "L"; }
-    std::string operator()(double d) const {
-      char buffer[32];
-      auto result = std::to_chars(buffer, buffer + sizeof buffer, d);
-      return std::string(buffer, result.ptr);
-    }
+    std::string operator()(double d) const { return FloatText(d); }
     // Quoted and escaped as Java would write the literal (JSON's escapes are the same for these).
     std::string operator()(const std::string& s) const {
       return nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

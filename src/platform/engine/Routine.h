@@ -15,6 +15,10 @@ using std::suspend_always;
 }  // namespace platform::coro
 #elif __has_include(<experimental/coroutine>)
 #include <experimental/coroutine>
+// clang warns at every routine that the experimental header is going away; it is what this library has.
+#if defined(__clang__) && __has_warning("-Wdeprecated-experimental-coroutine")
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
+#endif
 namespace platform::coro {
 using std::experimental::coroutine_handle;
 using std::experimental::suspend_always;
