@@ -1,12 +1,13 @@
 #include "backends/sdl/SdlWindow.h"
 
+#include <SDL_hints.h>
 #include <SDL_image.h>
-
-#include <cstdlib>
 
 namespace sdlbackend {
 
-void SdlWindow::PreferOffscreenDriver() { setenv("SDL_VIDEODRIVER", "offscreen", 0); }
+// A hint rather than the environment variable of the same name: SDL reads the variable first, so one
+// the user set still wins, and nothing leaks into programs the game starts (the URL opener).
+void SdlWindow::PreferOffscreenDriver() { SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen"); }
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(Kind kind, const std::string& title, int width, int height, std::string& error,
                                            bool fullscreen) {

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <limits>
 
+#include "platform/calendar/SystemClock.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/Time.h"
@@ -33,14 +34,6 @@ constexpr double kClockSlack = 1e-6;
 
 constexpr const char* kEnglishMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
                                             "July",    "August",   "September", "October", "November", "December"};
-
-DateTime RealLocalNow() {
-  std::time_t t = std::time(nullptr);
-  std::tm tm{};
-  if (localtime_r(&t, &tm) == nullptr) return DateTime{2000, 1, 1, 0, 0, 0};
-  // A leap second (tm_sec 60) is shown as the last second of its minute.
-  return DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, std::min(tm.tm_sec, 59)};
-}
 
 long long DayNumber(const DateTime& d) {
   const chr::year_month_day ymd{chr::year{d.year}, chr::month{static_cast<unsigned>(d.month)},
@@ -80,7 +73,7 @@ bool ReadNumber(std::string_view text, std::size_t at, std::size_t digits, int& 
 
 DateTime Calendar::Now() {
   if (!S().base) {
-    S().base = RealLocalNow();
+    S().base = SystemClock::LocalNow().value_or(DateTime{2000, 1, 1, 0, 0, 0});
     S().baseGameTime = Time::Now();
   }
   const double elapsed = std::max(0.0, Time::Now() - S().baseGameTime);
