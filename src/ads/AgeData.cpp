@@ -10,6 +10,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/i18n/Language.h"
 #include "platform/storage/Prefs.h"
 
 namespace ads {
@@ -123,13 +124,14 @@ void AgeData::OnPressCancel() {
 }
 
 std::string AgeData::GenerateIncorrectMessage() const {
-  std::vector<const char*> missing;
-  if (Chosen(yearDropdown) == 0) missing.push_back("year");
-  if (Chosen(monthDropdown) == 0) missing.push_back("month");
-  if (Chosen(dayDropdown) == 0) missing.push_back("day");
-  std::string message = "Select a ";
+  using platform::Language;
+  std::vector<std::string> missing;
+  if (Chosen(yearDropdown) == 0) missing.push_back(Language::Tr("year"));
+  if (Chosen(monthDropdown) == 0) missing.push_back(Language::Tr("month"));
+  if (Chosen(dayDropdown) == 0) missing.push_back(Language::Tr("day"));
+  std::string message = Language::Tr("Select a ");
   for (std::size_t i = 0; i < missing.size(); ++i) {
-    if (i > 0) message += i + 1 == missing.size() ? " and " : ", ";
+    if (i > 0) message += i + 1 == missing.size() ? Language::Tr(" and ") : Language::Tr(", ");
     message += missing[i];
   }
   return message;

@@ -8,6 +8,7 @@
 #include "ads/AgeData.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/Debug.h"
+#include "platform/i18n/Language.h"
 #include "platform/storage/Prefs.h"
 #include "shell/SoundManager.h"
 
@@ -28,6 +29,17 @@ void Listen(platform::Event<A...>& event, const platform::Component& owner, F ha
 }
 }  // namespace
 
+std::optional<std::string> SettingsMenu::PolicyText(bool underage) {
+  using platform::Language;
+  const std::string name = underage ? kUnderagePolicy : kOveragePolicy;
+  const std::string& language = Language::Current();
+  if (language != "en" && language != Language::kPseudo)
+    if (auto text = platform::Resources::LoadText(std::string(kPolicyFolder) + language + "/" + name)) return text;
+  auto english = platform::Resources::LoadText(std::string(kPolicyFolder) + name);
+  if (english && language == Language::kPseudo) return Language::Pseudo(*english);
+  return english;
+}
+
 void SettingsMenu::CloseSettings() { Object()->SetActive(false); }
 
 void SettingsMenu::OnEnable() {
@@ -36,7 +48,7 @@ void SettingsMenu::OnEnable() {
   if (privacyLock) privacyLock->SetActive(AgeData::IsUnderage);
   const std::string policy = std::string(kPolicyFolder) + (AgeData::IsUnderage ? kUnderagePolicy : kOveragePolicy);
   if (privacyPolicy) {
-    const std::optional<std::string> text = platform::Resources::LoadText(policy);
+    const std::optional<std::string> text = PolicyText(AgeData::IsUnderage);
     if (text)
       privacyPolicy->text = *text;
     else

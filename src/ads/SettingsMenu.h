@@ -4,6 +4,8 @@
 // gate recorded shapes it: underage players read the underage policy and find the privacy-settings and
 // withdraw-consent buttons disabled. Consent itself is the ad manager's; this panel only sets it.
 #pragma once
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -21,6 +23,9 @@ class SettingsMenu : public platform::Behaviour {
   static constexpr const char* kPolicyFolder = "Privacy Policy/";
   static constexpr const char* kUnderagePolicy = "Underage";
   static constexpr const char* kOveragePolicy = "Overage";
+  // The privacy policy for the age group in the language in force (Privacy Policy/<code>/<name>),
+  // the English one where that language has none.
+  static std::optional<std::string> PolicyText(bool underage);
 
   platform::Slider* MusicSlider = nullptr;
   platform::Slider* SoundSlider = nullptr;

@@ -7,6 +7,7 @@
 
 #include "platform/calendar/Calendar.h"
 #include "platform/engine/Echo.h"
+#include "platform/i18n/Language.h"
 
 namespace app {
 namespace {
@@ -48,6 +49,8 @@ std::string Usage() {
          "                     (--seed N fixes the random numbers; without it each run draws a fresh seed)\n"
          "  dressup --screenshot FILE [--after SECONDS] [--data DIR] [--screen WxH]\n"
          "  dressup --check-content [--assets DIR]                       validate every scene\n"
+         "  every mode but --check-content also takes --lang CODE: the language for the run\n"
+         "                     (en es pt fr de it ro ru tr ar hi ja, or qps for a pseudo-language)\n"
          "  dressup --help\n";
 }
 
@@ -110,6 +113,15 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
         return std::nullopt;
       }
       o.date = *v;
+    } else if (a == "--lang") {
+      if (!(v = need(i, "--lang"))) return std::nullopt;
+      if (!platform::Language::Find(*v)) {
+        std::string codes;
+        for (const auto& l : platform::Language::All()) codes += l.code + " ";
+        error = "--lang expects one of " + codes + "or " + platform::Language::kPseudo + ", got '" + *v + "'";
+        return std::nullopt;
+      }
+      o.language = *v;
     } else if (a == "--screen" || a == "--window") {
       if (!(v = need(i, a.c_str()))) return std::nullopt;
       const auto parts = Split(*v, 'x');

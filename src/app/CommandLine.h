@@ -21,6 +21,7 @@ struct Options {
   // The seed of the game's random numbers; none: a fresh one from the system's entropy.
   std::optional<std::uint32_t> seed;
   std::optional<std::string> date;  // YYYY-MM-DDTHH:MM:SS
+  std::optional<std::string> language;  // --lang: the language for this run, over every other choice
   int screenWidth = 1080, screenHeight = 1920;
   std::optional<platform::Rect> safeArea;
   int windowWidth = 540, windowHeight = 960;

@@ -12,6 +12,7 @@
 #include "platform/device/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
+#include "platform/i18n/Language.h"
 
 #ifdef DRESSUP_HAS_SDL
 #include "backends/sdl/SdlBackend.h"
@@ -53,6 +54,7 @@ int DesktopProgram::Run(const Options& options) {
       return 1;
     }
   }
+  platform::Language::SetPreferred(sdlbackend::SdlBackend::PreferredLanguages());
   if (!GameRuntime::Setup(o, error)) return Fail(error);
   platform::WindowConfig config;
   config.width = o.windowWidth;
@@ -88,7 +90,8 @@ int DesktopProgram::Run(const Options& options) {
 void DesktopProgram::InstallShots() {
   ScriptDriver::SetShotFunction([](const std::string& file, std::string& error) {
     // Made on the first shot and kept, so every sprite is decoded once however many shots a script
-    // takes. The driver keeps the engine's own text measure, so a script runs the same without shots.
+    // takes. The text is measured with the game's fonts from the start of the run (below), so a
+    // script runs the same with or without shots.
     static std::unique_ptr<sdlbackend::SdlBackend> shots;
     if (!shots) {
       platform::WindowConfig config;
@@ -97,6 +100,7 @@ void DesktopProgram::InstallShots() {
     }
     return shots && shots->WritePicture(file, error);
   });
+  sdlbackend::SdlBackend::InstallFontMeasure();
 }
 
 std::string DesktopProgram::ProgramFolder() { return sdlbackend::SdlBackend::ProgramFolder(); }

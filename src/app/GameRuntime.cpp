@@ -15,6 +15,7 @@
 #include "platform/adsdk/TestAdNetwork.h"
 #include "platform/assets/Resources.h"
 #include "platform/calendar/Calendar.h"
+#include "platform/i18n/Language.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -101,6 +102,8 @@ bool GameRuntime::Setup(const Options& options, std::string& error) {
     return false;
   }
   platform::Prefs::Load();
+  platform::Language::SetFolder(s.assets + "/locale");
+  platform::Language::Choose(options.language);
   // A scripted run never writes into the player's real pictures folder. The folder is made absolute
   // here: the storage layer takes a relative path as one inside the data folder.
   std::string pictures = options.picturesDir;

@@ -13,6 +13,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/StateReport.h"
 #include "platform/engine/Time.h"
+#include "platform/i18n/Language.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"
 
@@ -72,6 +73,7 @@ json StateDump() {
   d["scenes"] = platform::Engine::SceneList();
   const platform::CanvasPlacement view = platform::Screen::Placement();
   d["view"] = {{"scale", view.scale}, {"offset", {view.offset.x, view.offset.y}}};
+  d["language"] = platform::Language::Current();
   d["targetFrameRate"] = platform::Time::TargetFrameRate();
   d["statics"] = platform::Registry::Get().DumpStatics();
   d["characters"] = platform::StateReport::Get("characters");

@@ -1,5 +1,4 @@
 // dressup: the desktop game, the headless scripted driver and the content check.
-#include <clocale>
 #include <iostream>
 
 #include "app/CommandLine.h"
@@ -8,8 +7,6 @@
 #include "app/ScriptDriver.h"
 
 int main(int argc, char** argv) {
-  // Month names in the age gate follow the player's language.
-  std::setlocale(LC_TIME, "");
   std::string error;
   const auto options = app::ParseCommandLine(argc, argv, error);
   if (!options) {

@@ -10,6 +10,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "platform/i18n/Language.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RichText.h"
 #include "shell/SoundManager.h"
@@ -24,8 +25,12 @@ int GrownUpGate::lastTask = -1;
 
 namespace {
 
-constexpr const char* kWords[GrownUpGate::kKeys] = {"zero", "one", "two", "three", "four",
-                                                     "five", "six", "seven", "eight", "nine"};
+// The digits spelled out, in the language in force.
+std::vector<std::string> NumberWords() {
+  using platform::Language;
+  return {Language::Tr("zero"), Language::Tr("one"), Language::Tr("two"),   Language::Tr("three"), Language::Tr("four"),
+          Language::Tr("five"), Language::Tr("six"), Language::Tr("seven"), Language::Tr("eight"), Language::Tr("nine")};
+}
 
 // The click of a control, at the sound volume, as its sound button would play it (without counting it).
 void PlayClick(const platform::GameObject* o) {
@@ -176,13 +181,15 @@ void GrownUpGate::NewTask() {
 }
 
 std::string GrownUpGate::TaskText(const std::vector<int>& digits) {
-  std::string text = "For grown-ups: tap ";
+  using platform::Language;
+  const std::vector<std::string> words = NumberWords();
+  std::string text = Language::Tr("For grown-ups: tap ");
   for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0) text += i + 1 == digits.size() ? " and " : ", ";
+    if (i > 0) text += i + 1 == digits.size() ? Language::Tr(" and ") : Language::Tr(", ");
     const int d = digits[i];
-    text += d >= 0 && d < kKeys ? kWords[d] : "?";
+    text += d >= 0 && d < kKeys ? words[static_cast<std::size_t>(d)] : "?";
   }
-  return text + ", in this order";
+  return text + Language::Tr(", in this order");
 }
 
 void GrownUpGate::Listen() {

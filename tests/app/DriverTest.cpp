@@ -123,7 +123,7 @@ TEST(DriverTest, ScriptErrorsNameTheLineAndExitWithTwo) {
 TEST(DriverTest, BadCommandLinesGetTheUsageAndExitWithTwo) {
   for (const char* args : {"--headles", "--headless --seed -4", "--headless --screen 10by20", "--headless --date 2026-13-01T00:00:00",
                            "--dump x.json", "--screenshot x.png --after inf", "--screenshot x.png --after nan",
-                           "--screenshot x.png --after 1e300"}) {
+                           "--screenshot x.png --after 1e300", "--headless --lang xx", "--headless --lang"}) {
     const RunResult r = RunDressup(args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_NE(r.err.find("usage:"), std::string::npos) << args;

@@ -7,6 +7,7 @@
 #include "ButtonPainter.h"
 #include "Cast.h"
 #include "Figure.h"
+#include "FlagPainter.h"
 #include "GirlPainter.h"
 #include "HairPainter.h"
 #include "MagazinePainter.h"
@@ -233,6 +234,10 @@ void AddScreens(std::vector<Asset>& out) {
   out.push_back(Drawing(kUi + "lock", 120, 120, UiPainter::Lock));
   for (int d = 0; d <= 9; ++d) {
     out.push_back(Drawing(kUi + "digit-" + std::to_string(d), 160, 160, [d](Canvas& c) { UiPainter::Digit(c, d); }));
+  }
+  for (const char* code : FlagPainter::kCodes) {
+    const std::string c = code;
+    out.push_back(Drawing(kUi + "flag-" + c, 240, 160, [c](Canvas& canvas) { FlagPainter::Paint(canvas, c); }));
   }
   out.push_back(Drawing(kUi + "cover-blank", 660, 880, UiPainter::CoverEmpty));
   out.push_back(Drawing(kUi + "pick-photo", 400, 300, UiPainter::PickPhoto));

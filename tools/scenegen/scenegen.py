@@ -60,6 +60,12 @@ ITEM_PICTURES = ["coafura", "rochie", "bluza", "fusta", "pantaloni", "pantalonas
 
 # --- building blocks -------------------------------------------------------------------------------
 
+def _(s):
+    """Marks words the player reads: xgettext collects them into assets/locale/dressup.pot, and the game
+    puts them into the player's language as it reads the scene (the files keep the English)."""
+    return s
+
+
 def box(x, y, w, h, pw=W, ph=H):
     """A rect for a child of a (pw x ph) parent whose pivot is its centre."""
     return {"pos": [x + w / 2 - pw / 2, ph / 2 - (y + h / 2)], "size": [w, h]}
@@ -149,7 +155,7 @@ def exit_dialog():
             obj("Shade", fill(), [image(None, [0.15, 0.05, 0.2, 0.55])]),
             obj("Card", box(140, 560, 800, 700), [image(UI["panel"])], children=[
                 obj("Icon", box(300, 60, 200, 200, 800, 700), [image(UI["exit"], raycast=False)]),
-                obj("Question", box(50, 280, 700, 120, 800, 700), [text("Leave the game?", 64)]),
+                obj("Question", box(50, 280, 700, 120, 800, 700), [text(_("Leave the game?"), 64)]),
                 icon_button("Yes", box(130, 440, 200, 200, 800, 700), UI["yes"]),
                 icon_button("No", box(470, 440, 200, 200, 800, 700), UI["no"]),
             ]),
@@ -346,7 +352,7 @@ def settings_panel():
     S = "Canvas/Background/DeTestat/Settings"
     pw, ph = 940, 1500
     main = obj("MainPage", box(70, 170, pw, ph), [image(UI["panel_tall"])], children=[
-        obj("Title", box(0, 40, pw, 120, pw, ph), [text("Settings", 80)]),
+        obj("Title", box(0, 40, pw, 120, pw, ph), [text(_("Settings"), 80)]),
         obj("SoundSlider", box(200, 248, 640, 144, pw, ph), [image(UI["slider_track"]),
                                                            {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 1}]),
         obj("MusicSlider", box(200, 448, 640, 144, pw, ph), [image(UI["slider_track"]),
@@ -359,8 +365,11 @@ def settings_panel():
                     bind(S + "/ConsentPage", "GameObject.SetActive", True), bind(S + "/MainPage", "GameObject.SetActive", False),
                     extra=[guarded()],
                     children=[obj("Lock", box(236, 116, 120, 120, 340, 220), [image("Sprites/ui/lock", raycast=False)], active=False)]),
-        obj("Version", box(100, 1000, 740, 80, pw, ph), [text("", 40, bold=False), {"type": "VersionUpdate"}]),
+        icon_button("LanguageButton", box(170, 960, 600, 170, pw, ph), UI["dropdown"],
+                    bind(S + "/LanguagePage", "GameObject.SetActive", True), bind(S + "/MainPage", "GameObject.SetActive", False),
+                    extra=[guarded()], children=language_face(600, 170)),
         icon_button("Close", box(380, 1180, 180, 180, pw, ph), UI["close"], bind(S, "SettingsMenu.CloseSettings")),
+        obj("Version", box(100, 1385, 740, 70, pw, ph), [text("", 40, bold=False), {"type": "VersionUpdate"}]),
     ])
     policy = obj("PolicyPage", box(70, 170, pw, ph), [image(UI["panel_tall"])], active=False, children=[
         obj("Scroll", box(40, 170, 730, 1040, pw, ph), [image(None, [1, 1, 1, 0.6]),
@@ -389,23 +398,36 @@ def settings_panel():
                     active=False),
     ])
     consent = obj("ConsentPage", box(70, 170, pw, ph), [image(UI["panel_tall"])], active=False, children=[
-        obj("Title", box(0, 40, pw, 120, pw, ph), [text("Ads", 80)]),
-        obj("Explain", box(60, 180, 820, 240, pw, ph), [text("Personalised ads for grown-ups? Children always get non-personalised ads.", 40, bold=False)]),
+        obj("Title", box(0, 40, pw, 120, pw, ph), [text(_("Ads"), 80)]),
+        obj("Explain", box(60, 180, 820, 240, pw, ph), [text(_("Personalised ads for grown-ups? Children always get non-personalised ads."), 40, bold=False)]),
         obj("YesConsent", box(170, 460, 200, 200, pw, ph), [image(None, [1, 1, 1, 0]), {"type": "Toggle", "allowSwitchOff": False}],
-            children=[obj("Label", box(-50, 200, 300, 80, 200, 200), [text("Yes", 48)])]),
+            children=[obj("Label", box(-50, 200, 300, 80, 200, 200), [text(_("Yes"), 48)])]),
         obj("NoConsent", box(570, 460, 200, 200, pw, ph), [image(None, [1, 1, 1, 0]), {"type": "Toggle", "allowSwitchOff": False}],
-            children=[obj("Label", box(-50, 200, 300, 80, 200, 200), [text("No", 48)])]),
+            children=[obj("Label", box(-50, 200, 300, 80, 200, 200), [text(_("No"), 48)])]),
         icon_button("WithdrawConsent", box(370, 820, 200, 200, pw, ph), UI["no"],
                     bind(S + "/WithdrawPage", "GameObject.SetActive", True), bind(S + "/ConsentPage", "GameObject.SetActive", False)),
         icon_button("Back", box(380, 1180, 180, 180, pw, ph), UI["back"],
                     bind(S + "/ConsentPage", "GameObject.SetActive", False), bind(S + "/MainPage", "GameObject.SetActive", True)),
     ])
     withdraw = obj("WithdrawPage", box(70, 170, pw, ph), [image(UI["panel_tall"])], active=False, children=[
-        obj("Question", box(60, 200, 820, 300, pw, ph), [text("Stop personalised ads?", 64)]),
+        obj("Question", box(60, 200, 820, 300, pw, ph), [text(_("Stop personalised ads?"), 64)]),
         icon_button("YesWithdraw", box(190, 700, 200, 200, pw, ph), UI["yes"],
                     bind(S + "/WithdrawPage", "GameObject.SetActive", False), bind(S + "/ConsentPage", "GameObject.SetActive", True)),
         icon_button("NoWithdraw", box(550, 700, 200, 200, pw, ph), UI["no"],
                     bind(S + "/WithdrawPage", "GameObject.SetActive", False), bind(S + "/ConsentPage", "GameObject.SetActive", True)),
+    ])
+    choices = []
+    for k, code in enumerate(LANGUAGES):
+        x = 50 + (k % 2) * 430
+        y = 60 + (k // 2) * 180
+        choices.append(icon_button("Lang_" + code, box(x, y, 410, 160, pw, ph), UI["dropdown"],
+                                   bind(S + "/LanguagePage", "LanguageMenu.Choose", code), children=language_face(410, 160)))
+    languages = obj("LanguagePage", box(70, 170, pw, ph), [image(UI["panel_tall"]),
+                                                           {"type": "LanguageMenu", "current": S + "/MainPage/LanguageButton",
+                                                            "choices": [S + "/LanguagePage/Lang_" + c for c in LANGUAGES]}],
+                    active=False, children=choices + [
+        icon_button("Back", box(380, 1180, 180, 180, pw, ph), UI["back"],
+                    bind(S + "/LanguagePage", "GameObject.SetActive", False), bind(S + "/MainPage", "GameObject.SetActive", True)),
     ])
     panel = obj("Settings", fill(), active=False, comps=[
         image(None, [0.2, 0.1, 0.25, 0.5]),
@@ -415,11 +437,23 @@ def settings_panel():
          "WithdrawConsent": S + "/ConsentPage/WithdrawConsent", "YesConsent": S + "/ConsentPage/YesConsent",
          "NoConsent": S + "/ConsentPage/NoConsent", "YesWithdrawConsent": S + "/WithdrawPage/YesWithdraw",
          "soundButtons": [], "settingsPanel": S + "/MainPage",
-         "nonSettingsPanels": [S + "/PolicyPage", S + "/ConsentPage", S + "/WithdrawPage"],
+         "nonSettingsPanels": [S + "/PolicyPage", S + "/ConsentPage", S + "/WithdrawPage", S + "/LanguagePage"],
          "buttonDefaultClosePolicy": S + "/PolicyPage/CloseDefault", "buttonMenuClosePolicy": S + "/PolicyPage/CloseMenu"},
         {"type": "CloseApp", "Yes": S + "/MainPage/Close", "No": S + "/MainPage/Close", "CloseAppA": False, "RateApp": False},
-    ], children=[main, policy, consent, withdraw])
+    ], children=[main, policy, consent, withdraw, languages])
     return panel
+
+
+# The languages in the game's order (platform::Language::All); their flags and own names are filled in
+# by LanguageMenu.
+LANGUAGES = ["en", "es", "pt", "fr", "de", "it", "ro", "ru", "tr", "ar", "hi", "ja"]
+
+
+def language_face(w, h):
+    """A language button's flag and name (LanguageMenu fills them in)."""
+    fh = h - 40
+    return [obj("Flag", box(20, 20, fh * 1.5, fh, w, h), [image(None, raycast=False)]),
+            obj("Name", box(40 + fh * 1.5, 10, w - 60 - fh * 1.5, h - 20, w, h), [text("", 52, align=0)])]
 
 
 def age_gate():
@@ -431,8 +465,8 @@ def age_gate():
     panel = obj("AgePanel", fill(), active=False, comps=[image(None, [0.25, 0.1, 0.3, 0.75])], children=[
         obj("Card", box(70, 300, pw, ph), [image(UI["panel_tall"])], children=[
             obj("Cake", box(370, 40, 200, 200, pw, ph), [image(UI["birthday"], raycast=False)]),
-            obj("Ask", box(40, 250, 860, 110, pw, ph), [text("When were you born?", 64)]),
-            dropdown("Year", 40, "Year"), dropdown("Month", 340, "Month"), dropdown("Day", 640, "Day"),
+            obj("Ask", box(40, 250, 860, 110, pw, ph), [text(_("When were you born?"), 64)]),
+            dropdown("Year", 40, _("Year")), dropdown("Month", 340, _("Month")), dropdown("Day", 640, _("Day")),
             icon_button("Ok", box(180, 900, 220, 220, pw, ph), UI["ok"], bind(G, "AgeData.PlayButtonSFX"), bind(G, "AgeData.OnPressOk"), clicky=False),
             icon_button("Cancel", box(540, 900, 220, 220, pw, ph), UI["no"], bind(G, "AgeData.PlayButtonSFX"), bind(G, "AgeData.OnPressCancel"), clicky=False),
         ]),
@@ -477,7 +511,7 @@ def menu():
         {"type": "CloseApp", "Yes": R + "/Card/Yes", "No": R + "/Card/No", "CloseAppA": False, "RateApp": True}], children=[
         obj("Card", box(140, 560, 800, 700), [image(UI["panel"])], children=[
             obj("Stars", box(200, 60, 400, 200, 800, 700), [image(UI["star"], raycast=False)]),
-            obj("Question", box(50, 280, 700, 120, 800, 700), [text("Do you like the game?", 60)]),
+            obj("Question", box(50, 280, 700, 120, 800, 700), [text(_("Do you like the game?"), 60)]),
             icon_button("Yes", box(130, 440, 200, 200, 800, 700), UI["yes"], extra=[{"type": "GoToLink", "Select": 1}, guarded()]),
             icon_button("No", box(470, 440, 200, 200, 800, 700), UI["no"]),
         ])])

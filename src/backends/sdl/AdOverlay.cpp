@@ -4,10 +4,12 @@
 
 #include "platform/adsdk/MobileAds.h"
 #include "platform/engine/Screen.h"
+#include "platform/i18n/Language.h"
 
 namespace sdlbackend {
 namespace {
 using platform::Color;
+using platform::Language;
 using platform::adsdk::AdFormat;
 using platform::adsdk::AdScreen;
 
@@ -19,11 +21,11 @@ constexpr Color kAccent{0.25f, 0.55f, 0.95f, 1};
 std::string FormatLabel(AdFormat format) {
   switch (format) {
     case AdFormat::Banner:
-      return "Banner";
+      return Language::Tr("Banner");
     case AdFormat::Interstitial:
-      return "Interstitial";
+      return Language::Tr("Interstitial");
     case AdFormat::Rewarded:
-      return "Rewarded";
+      return Language::Tr("Rewarded");
   }
   return "";
 }
@@ -56,7 +58,7 @@ void AdOverlay::Draw(Painter& p, TextRenderer& text, const AdScreen& screen) {
     const SDL_FRect r = view.ToPixels(*banner);
     p.Fill(r, kCardColor);
     p.Outline(r, std::max(1.0f, 4 * view.Scale()), kFrame);
-    Label(p, text, *banner, "Test Ad", 0.5f, true, kInk, 0.05f, 0.6f);
+    Label(p, text, *banner, Language::Tr("Test Ad"), 0.5f, true, kInk, 0.05f, 0.6f);
     Label(p, text, *banner, FormatLabel(AdFormat::Banner), 0.7f, false, kFrame, 0.6f, 0.35f);
   }
   if (!screen.fullScreen) return;
@@ -64,7 +66,7 @@ void AdOverlay::Draw(Painter& p, TextRenderer& text, const AdScreen& screen) {
   const SDL_FRect card = view.ToPixels(kCard);
   p.Fill(card, kCardColor);
   p.Outline(card, 8 * view.Scale(), kFrame);
-  Label(p, text, kCard, "Test Ad", 0.7f, true, kInk, 0.3f, 0.14f);
+  Label(p, text, kCard, Language::Tr("Test Ad"), 0.7f, true, kInk, 0.3f, 0.14f);
   Label(p, text, kCard, FormatLabel(*screen.fullScreen), 0.6f, false, kFrame, 0.45f, 0.08f);
 
   const SDL_FRect close = view.ToPixels(kCloseButton);
@@ -75,7 +77,7 @@ void AdOverlay::Draw(Painter& p, TextRenderer& text, const AdScreen& screen) {
 
   if (*screen.fullScreen == AdFormat::Rewarded) {
     p.Fill(view.ToPixels(kRewardButton), kAccent);
-    Label(p, text, kRewardButton, "Get reward", 0.45f, true, kCardColor);
+    Label(p, text, kRewardButton, Language::Tr("Get reward"), 0.45f, true, kCardColor);
   }
 }
 

@@ -218,8 +218,8 @@ void SceneDrawer::DrawText(const platform::Text& text, bool renderOnly) {
     // Runs in their own colour (links, colour tags) fade with the label.
     Color c = run.color;
     if (!(c == text.color)) c.a *= text.color.a;
-    if (renderOnly) text_.Render(run.text, static_cast<float>(text.fontSize) * ky, run.bold);
-    else text_.Draw(run.text, static_cast<float>(text.fontSize) * ky, run.bold, c, line, 0);
+    if (renderOnly) text_.Render(run.text, static_cast<float>(run.fontSize) * ky, run.bold);
+    else text_.Draw(run.text, static_cast<float>(run.fontSize) * ky, run.bold, c, line, 0);
   }
 }
 

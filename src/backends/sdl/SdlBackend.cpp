@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "backends/sdl/FontBook.h"
 #include "backends/sdl/FramePacer.h"
 #include "backends/sdl/OffscreenShot.h"
 #include "backends/sdl/SceneDrawer.h"
@@ -146,6 +147,21 @@ std::string SdlBackend::ProgramFolder() {
   std::string folder = base;
   SDL_free(base);
   return folder;
+}
+
+std::vector<std::string> SdlBackend::PreferredLanguages() {
+  std::vector<std::string> locales;
+  if (SDL_Locale* list = SDL_GetPreferredLocales()) {
+    for (const SDL_Locale* l = list; l->language; ++l)
+      locales.push_back(std::string(l->language) + (l->country ? std::string("_") + l->country : std::string()));
+    SDL_free(list);
+  }
+  return locales;
+}
+
+void SdlBackend::InstallFontMeasure() {
+  static FontBook fonts;
+  fonts.InstallAsMeasure();
 }
 
 }  // namespace sdlbackend

@@ -13,6 +13,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/backend/Backend.h"
 #include "platform/backend/WindowConfig.h"
@@ -58,6 +59,11 @@ class SdlBackend final : public platform::Backend {
   static std::string DataFolder(const std::string& organisation, const std::string& game, std::string& error);
   // The folder the program was started from, with a trailing separator; empty when SDL cannot tell.
   static std::string ProgramFolder();
+  // The system's preferred languages, most wanted first ("pt_BR", "ja"), from SDL_GetPreferredLocales.
+  static std::vector<std::string> PreferredLanguages();
+  // Makes the text layout measure with the game's real fonts from now on, without any window, as a
+  // headless run needs so that its pictures and its `fits` answers match the game on screen.
+  static void InstallFontMeasure();
 
  private:
   SdlBackend();

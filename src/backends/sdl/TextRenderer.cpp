@@ -11,67 +11,29 @@ namespace {
 constexpr int kMaxPixelSize = 512;
 constexpr std::size_t kKeepPieces = 256;     // below this many, nothing is evicted
 constexpr long long kEvictAfterFrames = 120;  // unused this long, a piece goes
-constexpr std::size_t kKeepWidths = 20000;
 
 std::string Key(const std::string& text, int size, bool bold) {
   return std::to_string(size) + (bold ? "b|" : "r|") + text;
 }
 }  // namespace
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
-  if (TTF_Init() != 0) {
-    platform::Debug::Log(std::string("Text is not drawn: the font library failed to start (") + TTF_GetError() + ")");
-    return;
-  }
-  ready_ = true;
-  // Open the common size now so a missing font shows at start, not on the first label.
-  if (!Font(56, false) || !Font(56, true)) {
-    platform::Debug::Log(std::string("Text is not drawn: cannot open ") + kRegularFont + " or " + kBoldFont + " (" + TTF_GetError() + ")");
-    ready_ = false;
-  }
-}
+TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) { fonts_.Ready(); }
 
 TextRenderer::~TextRenderer() {
-  if (measuring_) platform::Text::SetMeasure(nullptr);
   for (auto& [key, piece] : pieces_)
     if (piece.texture) SDL_DestroyTexture(piece.texture);
-  for (auto& [key, font] : fonts_)
-    if (font) TTF_CloseFont(font);
-  if (TTF_WasInit()) TTF_Quit();
 }
 
-TTF_Font* TextRenderer::Font(int pixelSize, bool bold) {
-  pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
-  auto [it, added] = fonts_.try_emplace({pixelSize, bold}, nullptr);
-  if (added) it->second = TTF_OpenFont(bold ? kBoldFont : kRegularFont, pixelSize);
-  return it->second;
-}
+float TextRenderer::Measure(const std::string& text, int fontSize, bool bold) { return fonts_.Measure(text, fontSize, bold); }
 
-float TextRenderer::Measure(const std::string& text, int fontSize, bool bold) {
-  if (!ready_ || text.empty() || fontSize <= 0) return 0;
-  const std::string key = Key(text, fontSize, bold);
-  if (auto it = widths_.find(key); it != widths_.end()) return it->second;
-  int w = 0, h = 0;
-  TTF_Font* font = Font(fontSize, bold);
-  const float width = font && TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 ? static_cast<float>(w) : 0.0f;
-  if (widths_.size() > kKeepWidths) widths_.clear();
-  widths_.emplace(key, width);
-  return width;
-}
-
-void TextRenderer::InstallAsMeasure() {
-  if (!ready_) return;
-  measuring_ = true;
-  platform::Text::SetMeasure([this](const std::string& text, int fontSize, bool bold) { return Measure(text, fontSize, bold); });
-}
+void TextRenderer::InstallAsMeasure() { fonts_.InstallAsMeasure(); }
 
 const TextRenderer::Piece& TextRenderer::PieceFor(const std::string& text, int pixelSize, bool bold) {
   auto [it, added] = pieces_.try_emplace(Key(text, pixelSize, bold));
   Piece& piece = it->second;
   piece.lastUsed = frame_;
   if (!added) return piece;
-  TTF_Font* font = Font(pixelSize, bold);
-  SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+  SDL_Surface* surface = fonts_.Render(text, pixelSize, bold);
   ++renders_;
   if (!surface) return piece;  // kept empty, so a text that cannot be drawn is not retried each frame
   piece.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -83,7 +45,7 @@ const TextRenderer::Piece& TextRenderer::PieceFor(const std::string& text, int p
 }
 
 const TextRenderer::Piece* TextRenderer::PieceAt(const std::string& text, float pixelSize, bool bold) {
-  if (!ready_ || text.empty()) return nullptr;
+  if (!fonts_.Ready() || text.empty()) return nullptr;
   const int size = static_cast<int>(std::lround(pixelSize));
   if (size < 1) return nullptr;
   const Piece& piece = PieceFor(text, std::min(size, kMaxPixelSize), bold);

@@ -1,17 +1,16 @@
-// Text on one renderer with DejaVu Sans (bold: DejaVu Sans Bold). Each distinct piece of text is
-// rendered once per pixel size and kept as a white texture that draws take in any colour; pieces
-// unused for a while are dropped. It also measures text in canvas units for the layout, so the
-// words are drawn where the layout put them.
+// Text on one renderer with the game's fonts (FontBook). Each distinct piece of text is rendered once
+// per pixel size and kept as a white texture that draws take in any colour; pieces unused for a while
+// are dropped. It also measures text in canvas units for the layout, so the words are drawn where the
+// layout put them.
 #pragma once
 #include <SDL.h>
-#include <SDL_ttf.h>
 
-#include <map>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "backends/sdl/FontBook.h"
 #include "backends/sdl/SpriteDraw.h"
 #include "platform/engine/Math.h"
 
@@ -19,16 +18,13 @@ namespace sdlbackend {
 
 class TextRenderer {
  public:
-  static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-  static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-
   explicit TextRenderer(SDL_Renderer* renderer);
   ~TextRenderer();
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;
 
   // False when the fonts cannot be opened (logged once); nothing is drawn then.
-  bool Ready() const { return ready_; }
+  bool Ready() { return fonts_.Ready(); }
   // Width of `text` at `fontSize` canvas units, in canvas units.
   float Measure(const std::string& text, int fontSize, bool bold);
   // Makes the text layout measure with these fonts until this renderer goes.
@@ -52,17 +48,13 @@ class TextRenderer {
     int width = 0, height = 0;
     long long lastUsed = 0;
   };
-  TTF_Font* Font(int pixelSize, bool bold);
   const Piece& PieceFor(const std::string& text, int pixelSize, bool bold);
   // The piece Draw and Render use for this text at this size; null when there is nothing to draw.
   const Piece* PieceAt(const std::string& text, float pixelSize, bool bold);
 
   SDL_Renderer* renderer_;
-  bool ready_ = false;
-  bool measuring_ = false;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  FontBook fonts_;
   std::unordered_map<std::string, Piece> pieces_;
-  std::unordered_map<std::string, float> widths_;
   std::vector<SpriteDraw>* record_ = nullptr;
   long long frame_ = 0;
   int renders_ = 0;

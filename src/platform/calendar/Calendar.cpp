@@ -11,6 +11,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/Time.h"
+#include "platform/i18n/Language.h"
 
 namespace platform {
 namespace {
@@ -32,31 +33,11 @@ constexpr long long kSecondsPerDay = 24 * 60 * 60;
 // rounding error just below it.
 constexpr double kClockSlack = 1e-6;
 
-constexpr const char* kEnglishMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                            "July",    "August",   "September", "October", "November", "December"};
 
 long long DayNumber(const DateTime& d) {
   const chr::year_month_day ymd{chr::year{d.year}, chr::month{static_cast<unsigned>(d.month)},
                                 chr::day{static_cast<unsigned>(d.day)}};
   return chr::sys_days{ymd}.time_since_epoch().count();
-}
-
-// The name of month (0-based) in the current LC_TIME locale, or "" when the library gives none.
-std::string LocaleMonthName(int month) {
-  std::tm tm{};
-  tm.tm_year = 100;
-  tm.tm_mon = month;
-  tm.tm_mday = 1;
-  char buffer[128];
-  // %OB is the stand-alone (nominative) name where the C library knows one; some languages inflect
-  // the plain %B for use inside a date. Libraries that lack it leave the conversion unexpanded.
-  const char* formats[] = {"%OB", "%B"};
-  for (const char* format : formats) {
-    std::size_t n = std::strftime(buffer, sizeof buffer, format, &tm);
-    std::string name(buffer, n);
-    if (!name.empty() && name.find('%') == std::string::npos) return name;
-  }
-  return {};
 }
 
 bool ReadNumber(std::string_view text, std::size_t at, std::size_t digits, int& out) {
@@ -132,12 +113,9 @@ DateTime Calendar::AddSeconds(const DateTime& date, long long seconds) {
 }
 
 std::vector<std::string> Calendar::MonthNames() {
-  std::vector<std::string> names;
-  for (int month = 0; month < 12; ++month) {
-    std::string name = LocaleMonthName(month);
-    names.push_back(name.empty() ? kEnglishMonths[month] : name);
-  }
-  return names;
+  return {Language::Tr("January"), Language::Tr("February"), Language::Tr("March"),     Language::Tr("April"),
+          Language::Tr("May"),     Language::Tr("June"),     Language::Tr("July"),      Language::Tr("August"),
+          Language::Tr("September"), Language::Tr("October"), Language::Tr("November"), Language::Tr("December")};
 }
 
 std::optional<DateTime> Calendar::Parse(std::string_view text) {

@@ -1,5 +1,5 @@
-// The device's calendar: the local date and time, month lengths, whole-year steps and the month names of
-// the current locale. The clock is a base date (the real local time when first asked, or one set with
+// The device's calendar: the local date and time, month lengths, whole-year steps and the month names in
+// the game's language. The clock is a base date (the real local time when first asked, or one set with
 // SetNow, as the driver's --date does) that advances with game time, so a headless run is
 // deterministic. Main thread only.
 #pragma once
@@ -33,8 +33,8 @@ class Calendar {
   // The moment seconds later (or earlier), across days, months and years.
   static DateTime AddSeconds(const DateTime& date, long long seconds);
 
-  // The 12 month names, January first, in the current LC_TIME locale of the C library (the process
-  // picks it with setlocale). A name the library cannot give falls back to the C locale's English name.
+  // The 12 month names, January first, in the game's language (from its catalogue, never from the C
+  // library's locale, which phones and browsers do not have).
   static std::vector<std::string> MonthNames();
 
   // "YYYY-MM-DDTHH:MM:SS" exactly, a real date; nullopt for anything else.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/i18n/Language.h"
+
 namespace platform {
 
 const char* ArgKindName(ArgKind k) {
@@ -30,6 +32,14 @@ const HandlerInfo* TypeInfo::FindHandler(const std::string& n) const {
 namespace codec {
 
 void Fail(const std::string& what) { throw SceneError(what); }
+
+nlohmann::json Translate(const nlohmann::json& j) {
+  if (j.is_string()) return Language::Tr(j.get<std::string>());
+  if (!j.is_array()) return j;
+  nlohmann::json out = nlohmann::json::array();
+  for (const auto& e : j) out.push_back(e.is_string() ? nlohmann::json(Language::Tr(e.get<std::string>())) : e);
+  return out;
+}
 
 std::string PathOf(const GameObject* o) { return o ? o->Path() : std::string(); }
 std::string PathOf(const Component* c) { return c && c->Object() ? c->Object()->Path() : std::string(); }

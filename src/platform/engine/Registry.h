@@ -92,6 +92,8 @@ struct TypeInfo {
 namespace codec {
 
 [[noreturn]] void Fail(const std::string& what);
+// A scene value with its strings (the value itself, or the members of a list) in the language in force.
+nlohmann::json Translate(const nlohmann::json& j);
 std::string PathOf(const GameObject* o);
 std::string PathOf(const Component* c);
 
@@ -325,6 +327,14 @@ class TypeBuilder {
     info_.handlers.push_back({name, KindFor<D>(), [method](Component& c, const HandlerArg& a) {
                                 (static_cast<T&>(c).*method)(codec::ArgAs<D>(a));
                               }});
+    return *this;
+  }
+
+  // Marks the field declared last as words the player reads: what a scene gives it (a string, or each
+  // string of a list) is put into the language in force as the scene is read.
+  TypeBuilder& Translated() {
+    FieldInfo& f = info_.fields.back();
+    f.set = [set = std::move(f.set)](Component& c, const nlohmann::json& j, FieldContext& ctx) { set(c, codec::Translate(j), ctx); };
     return *this;
   }
 

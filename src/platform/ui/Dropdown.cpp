@@ -111,7 +111,7 @@ void Dropdown::OnPointerClick(const PointerEventData& e) {
 }
 
 void Dropdown::Declare(TypeBuilder<Dropdown>& t) {
-  t.Field("options", &Dropdown::options).Field("interactable", &Dropdown::interactable);
+  t.Field("options", &Dropdown::options).Translated().Field("interactable", &Dropdown::interactable);
   t.Field("visibleEntries", &Dropdown::visibleEntries).Field("onValueChanged", &Dropdown::onValueChanged);
   t.Custom("value", [](Dropdown& d, const nlohmann::json& j, FieldContext& ctx) {
     int v = 0;

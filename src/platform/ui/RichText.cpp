@@ -133,9 +133,10 @@ int RichText::FindIntersectingLink(Vector2 p) const {
 }
 
 void RichText::Declare(TypeBuilder<RichText>& t) {
-  t.Field("text", &RichText::text).Field("fontSize", &RichText::fontSize).Field("color", &RichText::color);
+  t.Field("text", &RichText::text).Translated().Field("fontSize", &RichText::fontSize).Field("color", &RichText::color);
   t.Field("alignment", &RichText::alignment).Field("verticalAlign", &RichText::verticalAlign).Field("bold", &RichText::bold);
   t.Field("raycastTarget", &RichText::raycastTarget).Field("autoHeight", &RichText::autoHeight);
+  t.Custom("fits", nullptr, [](const RichText& x) { return nlohmann::json(x.Fits()); });
   t.Field("linkColor", &RichText::linkColor);
 }
 

@@ -1,16 +1,25 @@
 #include "platform/ui/Text.h"
 
+#include <linebreak.h>
+
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/i18n/Script.h"
 
 namespace platform {
 namespace {
 Text::MeasureFn& Measurer() {
   static Text::MeasureFn fn;
   return fn;
+}
+// Counts the measuring functions installed, so a layout made with another one is redone.
+unsigned& MeasureGeneration() {
+  static unsigned n = 0;
+  return n;
 }
 std::size_t Utf8Length(const std::string& s) {
   std::size_t n = 0;
@@ -20,10 +29,17 @@ std::size_t Utf8Length(const std::string& s) {
 }
 }  // namespace
 
-void Text::SetMeasure(MeasureFn fn) { Measurer() = std::move(fn); }
+void Text::SetMeasure(MeasureFn fn) {
+  Measurer() = std::move(fn);
+  ++MeasureGeneration();
+}
 
 float Text::Measure(const std::string& s, int size, bool boldText) {
   if (Measurer()) return Measurer()(s, size, boldText);
+  return Estimate(s, size, boldText);
+}
+
+float Text::Estimate(const std::string& s, int size, bool boldText) {
   return static_cast<float>(Utf8Length(s)) * static_cast<float>(size) * (boldText ? 0.56f : 0.52f);
 }
 
@@ -55,60 +71,194 @@ std::vector<TextWord> Text::Words() const {
   return words;
 }
 
-std::vector<TextRun> Text::LayoutWords(const std::vector<TextWord>& words, float width, float height) const {
+namespace {
+
+// Byte offsets inside a word after which Unicode's rules allow a line to end.
+std::vector<std::size_t> InnerBreaks(const std::string& word) {
+  static const bool ready = [] {
+    init_linebreak();
+    return true;
+  }();
+  (void)ready;
+  std::vector<char> brks(word.size());
+  set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(word.data()), word.size(), nullptr, brks.data());
+  std::vector<std::size_t> at;
+  for (std::size_t i = 0; i + 1 < word.size(); ++i)
+    if (brks[i] == LINEBREAK_ALLOWBREAK || brks[i] == LINEBREAK_MUSTBREAK) at.push_back(i + 1);
+  return at;
+}
+
+bool WrittenWithoutSpaces(const std::string& word) {
+  for (char32_t c : Script::Decode(word))
+    if (Script::Of(c) == ScriptKind::Japanese) return true;
+  return false;
+}
+
+// Right-to-left lines: the runs in reverse order, except that a stretch of left-to-right runs
+// (a number, an address, a name in Latin letters) keeps its own order inside the stretch.
+void MirrorLine(std::vector<TextRun>& runs, float lineWidth) {
+  for (TextRun& r : runs) r.x = lineWidth - (r.x + r.w);
+  std::size_t i = 0;
+  while (i < runs.size()) {
+    if (Script::HasRightToLeft(runs[i].text)) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < runs.size() && !Script::HasRightToLeft(runs[j].text)) ++j;
+    if (j - i > 1) {
+      float left = runs[j - 1].x;
+      const float right = runs[i].x + runs[i].w;
+      const float gap = (right - left) - [&] {
+        float sum = 0;
+        for (std::size_t k = i; k < j; ++k) sum += runs[k].w;
+        return sum;
+      }();
+      const float space = gap / static_cast<float>(j - i - 1);
+      for (std::size_t k = i; k < j; ++k) {
+        runs[k].x = left;
+        left += runs[k].w + space;
+      }
+    }
+    i = j;
+  }
+}
+
+}  // namespace
+
+Text::Laid Text::LayoutAt(const std::vector<TextWord>& words, int size, float width, float height) const {
   struct Line {
     std::vector<TextRun> runs;
     float width = 0;
   };
+  Laid laid;
   std::vector<Line> lines(1);
-  const float space = Measure(" ", fontSize, false);
-  const float lineH = LineHeight(fontSize);
+  const float space = Measure(" ", size, false);
+  const float lineH = LineHeight(size);
+  const float slack = 0.5f;
+  auto newRun = [&](const TextWord& w, const std::string& piece, float pw) {
+    Line& line = lines.back();
+    TextRun run;
+    run.text = piece;
+    run.x = line.runs.empty() ? 0 : line.width + space;
+    run.w = pw;
+    run.h = lineH;
+    run.bold = w.bold;
+    run.link = w.link;
+    run.color = w.hasColor ? w.color : color;
+    run.fontSize = size;
+    line.width = run.x + pw;
+    line.runs.push_back(std::move(run));
+  };
   for (const TextWord& w : words) {
     if (w.lineBreak) {
       lines.emplace_back();
       continue;
     }
-    const float ww = Measure(w.text, fontSize, w.bold);
+    const float ww = Measure(w.text, size, w.bold);
     Line* line = &lines.back();
     const float needed = line->runs.empty() ? ww : line->width + space + ww;
-    if (!line->runs.empty() && needed > width) {
-      lines.emplace_back();
-      line = &lines.back();
+    const bool breakInside = (ww > width + slack || (needed > width + slack && WrittenWithoutSpaces(w.text)));
+    const std::vector<std::size_t> breaks = breakInside ? InnerBreaks(w.text) : std::vector<std::size_t>{};
+    if (breaks.empty()) {
+      if (!line->runs.empty() && needed > width + slack) lines.emplace_back();
+      newRun(w, w.text, ww);
+      continue;
     }
-    const float x = line->runs.empty() ? 0 : line->width + space;
-    TextRun run;
-    run.text = w.text;
-    run.x = x;
-    run.w = ww;
-    run.h = lineH;
-    run.bold = w.bold;
-    run.link = w.link;
-    run.color = w.hasColor ? w.color : color;
-    line->runs.push_back(run);
-    line->width = x + ww;
+    // Piece by piece: each piece joins the run of the word on this line while it fits.
+    std::size_t from = 0;
+    bool started = false;
+    for (std::size_t k = 0; k <= breaks.size(); ++k) {
+      const std::size_t to = k < breaks.size() ? breaks[k] : w.text.size();
+      const std::string piece = w.text.substr(from, to - from);
+      from = to;
+      line = &lines.back();
+      if (started) {
+        TextRun& last = line->runs.back();
+        const std::string joined = last.text + piece;
+        const float jw = Measure(joined, size, w.bold);
+        if (last.x + jw <= width + slack) {
+          last.text = joined;
+          last.w = jw;
+          line->width = last.x + jw;
+          continue;
+        }
+        lines.emplace_back();
+        newRun(w, piece, Measure(piece, size, w.bold));
+        continue;
+      }
+      const float pw = Measure(piece, size, w.bold);
+      if (!line->runs.empty() && line->width + space + pw > width + slack) lines.emplace_back();
+      newRun(w, piece, pw);
+      started = true;
+    }
   }
   const float total = lineH * static_cast<float>(lines.size());
+  if (!autoHeight && total > height + slack) laid.fits = false;
+  const bool rtl = [&] {
+    std::string all;
+    for (const TextWord& w : words) all += w.text + " ";
+    return Script::StartsRightToLeft(all);
+  }();
+  int align = alignment;
+  if (rtl && align != 1) align = 2 - align;
   float top = 0;
   if (verticalAlign == 1) top = (height - total) / 2;
   if (verticalAlign == 2) top = height - total;
-  std::vector<TextRun> out;
   for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].width > width + slack) laid.fits = false;
+    if (rtl) MirrorLine(lines[i].runs, lines[i].width);
     float shift = 0;
-    if (alignment == 1) shift = (width - lines[i].width) / 2;
-    if (alignment == 2) shift = width - lines[i].width;
+    if (align == 1) shift = (width - lines[i].width) / 2;
+    if (align == 2) shift = width - lines[i].width;
     for (TextRun r : lines[i].runs) {
       r.x += shift;
       r.y = top + lineH * static_cast<float>(i);
-      out.push_back(std::move(r));
+      laid.runs.push_back(std::move(r));
     }
   }
-  return out;
+  return laid;
 }
 
-std::vector<TextRun> Text::Layout() const {
-  Vector2 size{600, 200};
-  if (Object() && Object()->Rect()) size = Object()->Rect()->RectSize();
-  return LayoutWords(Words(), size.x, size.y);
+const std::vector<TextRun>& Text::Cached() const {
+  Vector2 box{600, 200};
+  if (Object() && Object()->Rect()) box = Object()->Rect()->RectSize();
+  std::vector<TextWord> words = Words();
+  Cache& c = cache_;
+  if (c.valid && c.words == words && c.fontSize == fontSize && c.alignment == alignment && c.verticalAlign == verticalAlign &&
+      c.autoHeight == autoHeight && c.color == color && c.width == box.x && c.height == box.y && c.measures == MeasureGeneration())
+    return c.runs;
+  c = Cache{};
+  c.words = std::move(words);
+  c.fontSize = fontSize;
+  c.alignment = alignment;
+  c.verticalAlign = verticalAlign;
+  c.autoHeight = autoHeight;
+  c.color = color;
+  c.width = box.x;
+  c.height = box.y;
+  c.measures = MeasureGeneration();
+  c.valid = true;
+  // The label's own size when it fits, else a step smaller each time, down to half of it.
+  constexpr int kSteps = 10;
+  for (int k = 0; k <= kSteps; ++k) {
+    const float factor = 1.0f - 0.05f * static_cast<float>(k);
+    const int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * factor)));
+    Laid laid = LayoutAt(c.words, size, box.x, box.y);
+    if (laid.fits || k == kSteps) {
+      c.fits = laid.fits && factor >= kLeastFitting - 1e-4f;
+      c.runs = std::move(laid.runs);
+      break;
+    }
+  }
+  return c.runs;
+}
+
+std::vector<TextRun> Text::Layout() const { return Cached(); }
+
+bool Text::Fits() const {
+  Cached();
+  return cache_.fits;
 }
 
 float Text::PreferredHeight() const {
@@ -128,9 +278,10 @@ void Text::Update() {
 }
 
 void Text::Declare(TypeBuilder<Text>& t) {
-  t.Field("text", &Text::text).Field("fontSize", &Text::fontSize).Field("color", &Text::color);
+  t.Field("text", &Text::text).Translated().Field("fontSize", &Text::fontSize).Field("color", &Text::color);
   t.Field("alignment", &Text::alignment).Field("verticalAlign", &Text::verticalAlign).Field("bold", &Text::bold);
   t.Field("raycastTarget", &Text::raycastTarget).Field("autoHeight", &Text::autoHeight);
+  t.Custom("fits", nullptr, [](const Text& x) { return nlohmann::json(x.Fits()); });
 }
 
 DRESSUP_REGISTER(Text)

@@ -1,7 +1,10 @@
 // A plain text label, laid out by one shared rule so that every backend draws the words where the
-// headless engine thinks they are (the rich-text link lookup depends on it). The layout wraps words to
-// the rect's width; a backend installs a measuring function for its font (the default assumes an
-// average glyph of half the font size).
+// headless engine thinks they are (the rich-text link lookup depends on it). The layout wraps lines
+// where Unicode's line-breaking rules allow (between words, and inside a word of a language written
+// without spaces), runs right to left when the text starts in a right-to-left script (its alignment
+// mirrored), and draws the text smaller, down to half its font size, when it would not fit its rect
+// otherwise. A backend installs a measuring function for its font (the default assumes an average
+// glyph of half the font size).
 #pragma once
 #include <functional>
 #include <string>
@@ -20,6 +23,7 @@ struct TextRun {
   bool bold = false;
   int link = -1;  // index of the rich-text link it belongs to
   Color color;
+  int fontSize = 0;  // the size it is drawn at: the label's, or smaller when that does not fit
 };
 
 // A styled word before layout.
@@ -30,6 +34,8 @@ struct TextWord {
   bool hasColor = false;
   Color color;
   bool lineBreak = false;  // a forced line break instead of a word
+
+  bool operator==(const TextWord&) const = default;
 };
 
 class Text : public Behaviour {
@@ -50,16 +56,42 @@ class Text : public Behaviour {
 
   std::vector<TextRun> Layout() const;
   float PreferredHeight() const;
+  // True when the text fits its rect at no less than kLeastFitting of its font size: every line
+  // within the width and, unless the rect grows to fit (autoHeight), all lines within the height.
+  bool Fits() const;
+  static constexpr float kLeastFitting = 0.8f;
 
   static void SetMeasure(MeasureFn fn);
   static float Measure(const std::string& s, int fontSize, bool bold);
+  // The engine's own rule, used while no measuring function is installed.
+  static float Estimate(const std::string& s, int fontSize, bool bold);
   static float LineHeight(int fontSize) { return static_cast<float>(fontSize) * 1.25f; }
 
   static void Declare(TypeBuilder<Text>& t);
 
  protected:
   virtual std::vector<TextWord> Words() const;
-  std::vector<TextRun> LayoutWords(const std::vector<TextWord>& words, float width, float height) const;
+
+ private:
+  struct Laid {
+    std::vector<TextRun> runs;
+    bool fits = true;
+  };
+  Laid LayoutAt(const std::vector<TextWord>& words, int size, float width, float height) const;
+  const std::vector<TextRun>& Cached() const;
+
+  // The last layout, kept while nothing it depends on changes (it is asked for every frame).
+  struct Cache {
+    std::vector<TextWord> words;
+    int fontSize = 0, alignment = 0, verticalAlign = 0;
+    bool autoHeight = false, valid = false;
+    Color color;
+    float width = -1, height = -1;
+    unsigned measures = 0;
+    std::vector<TextRun> runs;
+    bool fits = true;
+  };
+  mutable Cache cache_;
 };
 
 }  // namespace platform

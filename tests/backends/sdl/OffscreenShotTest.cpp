@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/GameFonts.h"
+
 namespace sdltest {
 namespace {
 namespace fs = std::filesystem;
@@ -27,6 +29,7 @@ class OffscreenShotTest : public ::testing::Test {
     fs::create_directories(dir / "assets" / "scenes");
     fs::create_directories(dir / "assets" / "Resources" / "Sprites");
     fs::create_directories(dir / "data");
+    testing_support::CopyGameFonts(dir / "assets" / "Resources");
     std::ofstream(dir / "assets" / "scenes" / "scenes.json") << R"({"scenes": ["Picture"]})";
     std::ofstream(dir / "assets" / "scenes" / "Picture.json") << R"({
   "name": "Picture",

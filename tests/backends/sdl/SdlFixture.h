@@ -16,6 +16,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/engine/RectTransform.h"
 #include "support/EngineFixture.h"
+#include "support/GameFonts.h"
 
 namespace sdltest {
 
@@ -31,6 +32,7 @@ class SdlFixture : public testing_support::EngineFixture {
     resources = std::filesystem::path(::testing::TempDir()) / ("sdl-" + std::string(info->test_suite_name()) + "-" + info->name());
     std::filesystem::remove_all(resources);
     std::filesystem::create_directories(resources / "Sprites");
+    testing_support::CopyGameFonts(resources);
     platform::Resources::SetRoot(resources.string());
     std::string error;
     shot = sdlbackend::OffscreenShot::Create(kWidth, kHeight, error);

@@ -113,37 +113,5 @@ TEST_F(CalendarTest, WithoutASetDateNowIsTheLocalTime) {
   EXPECT_LE(now, after);
 }
 
-// Restores the process's LC_TIME locale when it goes out of scope.
-class TimeLocale {
- public:
-  TimeLocale() : saved(std::setlocale(LC_TIME, nullptr)) {}
-  ~TimeLocale() { std::setlocale(LC_TIME, saved.c_str()); }
-  bool Use(const char* name) { return std::setlocale(LC_TIME, name) != nullptr; }
-
- private:
-  std::string saved;
-};
-
-TEST_F(CalendarTest, MonthNamesOfTheCLocaleAreTheEnglishOnes) {
-  TimeLocale locale;
-  ASSERT_TRUE(locale.Use("C"));
-
-  EXPECT_EQ(Calendar::MonthNames(),
-            (std::vector<std::string>{"January", "February", "March", "April", "May", "June", "July", "August",
-                                      "September", "October", "November", "December"}));
-}
-
-TEST_F(CalendarTest, MonthNamesFollowTheCurrentLocale) {
-  TimeLocale locale;
-  if (!locale.Use("de_DE.UTF-8") && !locale.Use("fr_FR.UTF-8") && !locale.Use("ro_RO.UTF-8")) {
-    GTEST_SKIP() << "no German, French or Romanian locale installed";
-  }
-  const auto names = Calendar::MonthNames();
-
-  ASSERT_EQ(names.size(), 12u);
-  for (const auto& name : names) EXPECT_FALSE(name.empty());
-  EXPECT_NE(names[0], "January");
-}
-
 }  // namespace
 }  // namespace platform

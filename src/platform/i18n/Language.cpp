@@ -1,0 +1,137 @@
+#include "platform/i18n/Language.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/ProcessState.h"
+#include "platform/i18n/Catalog.h"
+#include "platform/i18n/Script.h"
+#include "platform/storage/Prefs.h"
+
+namespace platform {
+namespace {
+
+struct State {
+  std::string folder;
+  std::string current = "en";
+  Catalog catalog;
+  std::vector<std::string> preferred;
+};
+State& S() {
+  static State s;
+  return s;
+}
+const bool kRegistered = ProcessState::Register("Language", [] { S() = State{}; });
+
+const LanguageInfo kPseudoInfo{Language::kPseudo, "Pséüdö", false};
+
+std::string Lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+}  // namespace
+
+const std::vector<LanguageInfo>& Language::All() {
+  static const std::vector<LanguageInfo> all = {
+      {"en", "English", false},  {"es", "Español", false}, {"pt", "Português", false}, {"fr", "Français", false},
+      {"de", "Deutsch", false},  {"it", "Italiano", false}, {"ro", "Română", false},    {"ru", "Русский", false},
+      {"tr", "Türkçe", false},   {"ar", "العربية", true},   {"hi", "हिन्दी", false},     {"ja", "日本語", false},
+  };
+  return all;
+}
+
+const LanguageInfo* Language::Find(const std::string& code) {
+  for (const LanguageInfo& l : All())
+    if (l.code == code) return &l;
+  return code == kPseudo ? &kPseudoInfo : nullptr;
+}
+
+void Language::SetFolder(const std::string& dir) { S().folder = dir; }
+const std::string& Language::Folder() { return S().folder; }
+
+bool Language::Set(const std::string& code) {
+  if (!Find(code)) {
+    Debug::Log("Language: the game does not speak '" + code + "'; it stays " + S().current);
+    return false;
+  }
+  S().current = code;
+  S().catalog = Catalog{};
+  if (code == "en" || code == kPseudo) return true;
+  const std::string file = S().folder + "/" + code + ".po";
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    Debug::Log("Language: no catalogue at " + file + "; its texts stay English");
+    return true;
+  }
+  std::vector<std::string> problems;
+  S().catalog = Catalog::Parse(std::string(std::istreambuf_iterator<char>(in), {}), &problems);
+  for (const std::string& p : problems) Debug::Log("Language: " + file + ", " + p);
+  return true;
+}
+
+const std::string& Language::Current() { return S().current; }
+const LanguageInfo& Language::CurrentInfo() { return *Find(S().current); }
+bool Language::RightToLeft() { return CurrentInfo().rightToLeft; }
+
+std::string Language::Tr(const std::string& english) {
+  if (S().current == kPseudo) return Pseudo(english);
+  if (const std::string* t = S().catalog.Find(english)) return *t;
+  return english;
+}
+
+void Language::SetPreferred(std::vector<std::string> locales) { S().preferred = std::move(locales); }
+const std::vector<std::string>& Language::Preferred() { return S().preferred; }
+
+std::string Language::FromPreferred(const std::vector<std::string>& locales) {
+  for (const std::string& locale : locales) {
+    std::string code = Lower(locale.substr(0, locale.find_first_of("-_.@")));
+    if (code != kPseudo && Find(code)) return code;
+  }
+  return "en";
+}
+
+std::string Language::Choose(const std::optional<std::string>& forced) {
+  std::string code;
+  if (forced) code = *forced;
+  else if (const std::string chosen = Prefs::GetString(kPrefsKey); !chosen.empty() && Find(chosen)) code = chosen;
+  else code = FromPreferred(S().preferred);
+  if (!Set(code)) Set("en");
+  return S().current;
+}
+
+std::string Language::Pseudo(const std::string& english) {
+  static const std::u32string plain = U"AaCcEeIiNnOoSsUuYyGgZzLlRrDdTt";
+  static const std::u32string accented = U"ÀàÇçÉéÎîÑñÖöŠšÜüÝýĜĝŽžĻļŘřĐđŢţ";
+  std::string out;
+  int letters = 0;
+  bool inTag = false;
+  std::string word;
+  auto flushPadding = [&] {
+    // Each word grows by half its letters, so lines fill as a longer language's would.
+    for (int k = 0; k < (letters + 1) / 2; ++k) out += "~";
+    letters = 0;
+  };
+  for (char32_t c : Script::Decode(english)) {
+    if (c == '<') inTag = true;
+    if (inTag) {
+      out += Script::Encode(c);
+      if (c == '>') inTag = false;
+      continue;
+    }
+    if (c == ' ' || c == '\n') {
+      flushPadding();
+      out += Script::Encode(c);
+      continue;
+    }
+    const auto at = plain.find(c);
+    out += Script::Encode(at == std::u32string::npos ? c : accented[at]);
+    if (Script::Of(c) == ScriptKind::Latin) ++letters;
+  }
+  flushPadding();
+  return out;
+}
+
+}  // namespace platform

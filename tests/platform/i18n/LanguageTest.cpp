@@ -1,0 +1,91 @@
+#include "platform/i18n/Language.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/calendar/Calendar.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/ProcessState.h"
+#include "platform/i18n/Script.h"
+#include "platform/storage/Prefs.h"
+
+namespace platform {
+namespace {
+namespace fs = std::filesystem;
+
+class LanguageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ProcessState::ResetAll();
+    folder = fs::path(::testing::TempDir()) / "language-test";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::ofstream(folder / "de.po") << "msgid \"January\"\nmsgstr \"Januar\"\n\nmsgid \"Yes\"\nmsgstr \"Ja\"\n";
+    Language::SetFolder(folder.string());
+  }
+  void TearDown() override {
+    ProcessState::ResetAll();
+    fs::remove_all(folder);
+  }
+  fs::path folder;
+};
+
+TEST_F(LanguageTest, TranslatesThroughTheCatalogueAndKeepsEnglishWhereItHasNone) {
+  EXPECT_EQ(Language::Current(), "en");
+  EXPECT_EQ(Language::Tr("Yes"), "Yes");
+
+  ASSERT_TRUE(Language::Set("de"));
+  EXPECT_EQ(Language::Tr("Yes"), "Ja");
+  EXPECT_EQ(Language::Tr("No"), "No") << "a text the catalogue lacks stays English";
+  const auto months = Calendar::MonthNames();
+  ASSERT_EQ(months.size(), 12u);
+  EXPECT_EQ(months[0], "Januar") << "month names come from the catalogue, not the C library";
+  EXPECT_EQ(months[11], "December");
+
+  EXPECT_FALSE(Language::Set("xx"));
+  EXPECT_EQ(Language::Current(), "de") << "an unknown code changes nothing";
+
+  ASSERT_TRUE(Language::Set("fr"));  // known, but without a catalogue here
+  EXPECT_EQ(Language::Tr("Yes"), "Yes");
+  EXPECT_NE(Debug::Lines().back().find("no catalogue"), std::string::npos);
+}
+
+TEST_F(LanguageTest, SystemLocalesPickTheFirstLanguageTheGameSpeaks) {
+  const struct {
+    std::vector<std::string> locales;
+    std::string code;
+  } cases[] = {
+      {{"pt_BR"}, "pt"},           {{"es-419", "en"}, "es"}, {{"zh_CN", "ja_JP.UTF-8"}, "ja"},
+      {{"AR"}, "ar"},              {{"qps"}, "en"},          {{"sv_SE", "nb"}, "en"},
+      {{}, "en"},                  {{"de@euro"}, "de"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Language::FromPreferred(c.locales), c.code) << c.locales.size();
+}
+
+TEST_F(LanguageTest, TheCommandLineBeatsTheGrownUpsChoiceWhichBeatsTheSystem) {
+  Language::SetPreferred({"de_DE"});
+  EXPECT_EQ(Language::Choose(std::nullopt), "de");
+  Prefs::SetString(Language::kPrefsKey, "ja");
+  EXPECT_EQ(Language::Choose(std::nullopt), "ja");
+  EXPECT_EQ(Language::Choose(std::string("ro")), "ro");
+  Prefs::SetString(Language::kPrefsKey, "klingon");
+  EXPECT_EQ(Language::Choose(std::nullopt), "de") << "a damaged choice falls back to the system's";
+}
+
+TEST_F(LanguageTest, PseudoLanguageIsLongerAndAccentedWithTagsAndLinksUntouched) {
+  const std::string english = "Read <link=\"https://example.com/a\">our page</link> now.\nOK";
+  const std::string pseudo = Language::Pseudo(english);
+  EXPECT_NE(pseudo.find("<link=\"https://example.com/a\">"), std::string::npos) << pseudo;
+  EXPECT_NE(pseudo.find("</link>"), std::string::npos);
+  EXPECT_NE(pseudo.find('\n'), std::string::npos);
+  EXPECT_NE(pseudo.find("Řéàđ"), std::string::npos) << pseudo;
+  const std::string words = "Read our page now, please";
+  EXPECT_GE(Script::Decode(Language::Pseudo(words)).size(), Script::Decode(words).size() * 4 / 3);
+  ASSERT_TRUE(Language::Set(Language::kPseudo));
+  EXPECT_EQ(Language::Tr("Yes"), Language::Pseudo("Yes"));
+}
+
+}  // namespace
+}  // namespace platform

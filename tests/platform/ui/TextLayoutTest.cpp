@@ -1,0 +1,99 @@
+// The shared text layout with the engine's own measuring rule (each character 0.52 of the font size,
+// 0.56 in bold), so the expected widths can be worked out by hand.
+#include <gtest/gtest.h>
+
+#include "platform/engine/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "support/EngineFixture.h"
+
+namespace platform {
+namespace {
+
+class TextLayoutTest : public testing_support::EngineFixture {
+ protected:
+  Text* Label(const std::string& s, Vector2 size, int fontSize = 50, int alignment = 0) {
+    GameObject* o = Root("Label");
+    o->AddComponent<RectTransform>()->sizeDelta = size;
+    auto* t = o->AddComponent<Text>();
+    t->text = s;
+    t->fontSize = fontSize;
+    t->alignment = alignment;
+    t->bold = false;
+    return t;
+  }
+  static std::vector<std::string> Lines(const std::vector<TextRun>& runs) {
+    std::vector<std::string> lines;
+    float y = -1;
+    for (const TextRun& r : runs) {
+      if (lines.empty() || r.y != y) lines.emplace_back();
+      else lines.back() += "|";
+      lines.back() += r.text;
+      y = r.y;
+    }
+    return lines;
+  }
+};
+
+TEST_F(TextLayoutTest, WordsWrapWholeAndAWordTooLongForALineBreaksWhereUnicodeAllows) {
+  // 26 units a character at 50: 12 characters to a 320-wide line.
+  Text* t = Label("Tap the non-stop star", {320, 400}, 50);
+  EXPECT_EQ(Lines(t->Layout()), (std::vector<std::string>{"Tap|the", "non-stop", "star"}))
+      << "a word that fits a line of its own is not cut";
+  t->text = "policies.google.com/technologies/ads";  // 36 characters; 21 to a 560-wide line
+  t->Object()->Rect()->sizeDelta = {560, 400};
+  EXPECT_EQ(Lines(t->Layout()), (std::vector<std::string>{"policies.google.com/", "technologies/ads"}));
+  EXPECT_EQ(t->Layout()[0].fontSize, 50);
+}
+
+TEST_F(TextLayoutTest, JapaneseBreaksBetweenCharactersButNotBeforeClosingMarks) {
+  Text* t = Label("ゲームをやめる？はい、やめます。", {5 * 26 + 1, 400}, 50);
+  const auto lines = Lines(t->Layout());
+  std::string joined;
+  for (const auto& l : lines) {
+    joined += l;
+    EXPECT_NE(l.rfind("？", 0), 0u) << "a line never starts with a closing mark: " << l;
+    EXPECT_NE(l.rfind("、", 0), 0u) << l;
+    EXPECT_NE(l.rfind("。", 0), 0u) << l;
+  }
+  EXPECT_EQ(joined, t->text) << "one run per line, nothing lost";
+  EXPECT_GE(lines.size(), 4u);
+  for (const TextRun& r : t->Layout()) EXPECT_LE(r.w, 131.5f) << r.text;
+}
+
+TEST_F(TextLayoutTest, RightToLeftTextRunsFromTheRightWithLatinStretchesInTheirOwnOrder) {
+  // Aligned left in the scene: mirrored, it sits on the right.
+  Text* t = Label("اختر Dress Up اليوم", {2000, 100}, 50, 0);
+  const auto runs = t->Layout();
+  ASSERT_EQ(runs.size(), 4u);
+  EXPECT_NEAR(runs[0].x + runs[0].w, 2000, 0.01) << "the first word is at the right edge";
+  EXPECT_LT(runs[1].x, runs[2].x) << "Dress before Up, as written";
+  EXPECT_LT(runs[2].x, runs[0].x);
+  EXPECT_LT(runs[3].x, runs[1].x) << "the last word is leftmost";
+  t->text = "V:1.0 اليوم";
+  EXPECT_NEAR(t->Layout()[0].x, 0, 0.01) << "text that starts left to right stays so";
+}
+
+TEST_F(TextLayoutTest, TextTooBigForItsBoxIsDrawnSmallerAndFitsWhileThatIsAtLeastFourFifths) {
+  // 10 characters at 50: 260 wide. A 240-wide box needs 0.9 of the size.
+  Text* t = Label("Abcdefghij", {240, 100}, 50);
+  auto runs = t->Layout();
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].fontSize, 45);
+  EXPECT_TRUE(t->Fits());
+  t->text = "Abcdefghijklmn";  // 364 wide at 50: would need 0.66
+  runs = t->Layout();
+  EXPECT_FALSE(t->Fits());
+  EXPECT_LT(runs[0].fontSize, 40);
+  t->text = "Tap";
+  EXPECT_EQ(t->Layout()[0].fontSize, 50) << "what fits keeps its size";
+  EXPECT_TRUE(t->Fits());
+  // Too many lines for the height.
+  t->text = "a b c d e f";
+  t->Object()->Rect()->sizeDelta = {30, 100};
+  EXPECT_FALSE(t->Fits());
+  t->autoHeight = true;
+  EXPECT_TRUE(t->Fits()) << "a rect that grows with its text never runs out of height";
+}
+
+}  // namespace
+}  // namespace platform
