@@ -124,11 +124,15 @@ void AgeData::OnPressCancel() {
 }
 
 std::string AgeData::GenerateIncorrectMessage() const {
+  return IncorrectMessage(Chosen(yearDropdown) == 0, Chosen(monthDropdown) == 0, Chosen(dayDropdown) == 0);
+}
+
+std::string AgeData::IncorrectMessage(bool year, bool month, bool day) {
   using platform::Language;
   std::vector<std::string> missing;
-  if (Chosen(yearDropdown) == 0) missing.push_back(Language::Tr("year"));
-  if (Chosen(monthDropdown) == 0) missing.push_back(Language::Tr("month"));
-  if (Chosen(dayDropdown) == 0) missing.push_back(Language::Tr("day"));
+  if (year) missing.push_back(Language::Tr("year"));
+  if (month) missing.push_back(Language::Tr("month"));
+  if (day) missing.push_back(Language::Tr("day"));
   std::string message = Language::Tr("Select a ");
   for (std::size_t i = 0; i < missing.size(); ++i) {
     if (i > 0) message += i + 1 == missing.size() ? Language::Tr(" and ") : Language::Tr(", ");

@@ -64,6 +64,8 @@ class AgeData : public platform::Behaviour {
   void OnPressCancel();
   // "Select a year", "Select a month and day", ... naming the parts not chosen.
   std::string GenerateIncorrectMessage() const;
+  // The message naming what is still to choose, in the language in force ("Select a year and day").
+  static std::string IncorrectMessage(bool year, bool month, bool day);
   // The click sound, on a short-lived child object.
   void PlayButtonSFX();
 

@@ -451,9 +451,10 @@ LANGUAGES = ["en", "es", "pt", "fr", "de", "it", "ro", "ru", "tr", "ar", "hi", "
 
 def language_face(w, h):
     """A language button's flag and name (LanguageMenu fills them in)."""
-    fh = h - 40
-    return [obj("Flag", box(20, 20, fh * 1.5, fh, w, h), [image(None, raycast=False)]),
-            obj("Name", box(40 + fh * 1.5, 10, w - 60 - fh * 1.5, h - 20, w, h), [text("", 52, align=0)])]
+    fh = 80 if w < 500 else 100
+    left = 16 + fh * 1.5 + 14
+    return [obj("Flag", box(16, (h - fh) / 2, fh * 1.5, fh, w, h), [image(None, raycast=False)]),
+            obj("Name", box(left, 10, w - left - 10, h - 20, w, h), [text("", 48, align=0)])]
 
 
 def age_gate():
