@@ -421,11 +421,8 @@ def settings_panel():
         x = 50 + (k % 2) * 430
         y = 60 + (k // 2) * 180
         choices.append(icon_button("Lang_" + code, box(x, y, 410, 160, pw, ph), UI["dropdown"],
-                                   bind(S + "/LanguagePage", "LanguageMenu.Choose", code), children=language_face(410, 160)))
-    languages = obj("LanguagePage", box(70, 170, pw, ph), [image(UI["panel_tall"]),
-                                                           {"type": "LanguageMenu", "current": S + "/MainPage/LanguageButton",
-                                                            "choices": [S + "/LanguagePage/Lang_" + c for c in LANGUAGES]}],
-                    active=False, children=choices + [
+                                   bind(S, "LanguageMenu.Choose", code), children=language_face(410, 160)))
+    languages = obj("LanguagePage", box(70, 170, pw, ph), [image(UI["panel_tall"])], active=False, children=choices + [
         icon_button("Back", box(380, 1180, 180, 180, pw, ph), UI["back"],
                     bind(S + "/LanguagePage", "GameObject.SetActive", False), bind(S + "/MainPage", "GameObject.SetActive", True)),
     ])
@@ -440,6 +437,8 @@ def settings_panel():
          "nonSettingsPanels": [S + "/PolicyPage", S + "/ConsentPage", S + "/WithdrawPage", S + "/LanguagePage"],
          "buttonDefaultClosePolicy": S + "/PolicyPage/CloseDefault", "buttonMenuClosePolicy": S + "/PolicyPage/CloseMenu"},
         {"type": "CloseApp", "Yes": S + "/MainPage/Close", "No": S + "/MainPage/Close", "CloseAppA": False, "RateApp": False},
+        # On the panel itself, so the settings' language button shows the language in force each time they open.
+        {"type": "LanguageMenu", "current": S + "/MainPage/LanguageButton", "choices": [S + "/LanguagePage/Lang_" + c for c in LANGUAGES]},
     ], children=[main, policy, consent, withdraw, languages])
     return panel
 
