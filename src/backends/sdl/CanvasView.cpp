@@ -1,6 +1,7 @@
 #include "backends/sdl/CanvasView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Screen.h"
@@ -27,6 +28,18 @@ SDL_FRect CanvasView::CanvasArea() const { return {offsetX_, offsetY_, area_.w *
 SDL_FRect CanvasView::ToPixels(const platform::Rect& r) const {
   const float top = area_.y + area_.h;
   return {offsetX_ + (r.x - area_.x) * scale_, offsetY_ + (top - r.y - r.h) * scale_, r.w * scale_, r.h * scale_};
+}
+
+SDL_FRect CanvasView::CoverIfFullCanvas(const platform::Rect& r) const {
+  const SDL_FRect px = ToPixels(r);
+  constexpr float kSlack = 0.5f;  // canvas units
+  const bool wholeView = area_.x == 0 && area_.y == 0 && area_.w == kW && area_.h == kH;
+  const bool fullCanvas = std::abs(r.x) < kSlack && std::abs(r.y) < kSlack && std::abs(r.w - kW) < kSlack && std::abs(r.h - kH) < kSlack;
+  if (!wholeView || !fullCanvas) return px;
+  const SDL_FRect area = CanvasArea();
+  const float grow = std::max(static_cast<float>(outputWidth_) / area.w, static_cast<float>(outputHeight_) / area.h);
+  const float cx = area.x + area.w / 2, cy = area.y + area.h / 2;
+  return {cx + (px.x - cx) * grow, cy + (px.y - cy) * grow, px.w * grow, px.h * grow};
 }
 
 SDL_FPoint CanvasView::ToPixels(platform::Vector2 p) const {

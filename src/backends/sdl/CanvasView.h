@@ -27,6 +27,11 @@ class CanvasView {
   // A canvas rectangle (origin bottom-left) in output pixels (origin top-left).
   SDL_FRect ToPixels(const platform::Rect& canvasRect) const;
   SDL_FPoint ToPixels(platform::Vector2 canvasPoint) const;
+  // For a picture that fills the whole canvas (a screen's background, a dimming layer): its output
+  // rectangle grown evenly about the canvas's centre until it covers the whole output, so no bars
+  // show beside or above the canvas on an output of another shape. Any other rectangle, or a view of
+  // a part of the canvas, comes back as it is.
+  SDL_FRect CoverIfFullCanvas(const platform::Rect& canvasRect) const;
   // An output pixel position as a canvas point (origin bottom-left); may lie outside the canvas.
   platform::Vector2 ToCanvas(float pixelX, float pixelY) const;
   // A rectangle of the device screen (Screen::Width x Height pixels, origin top-left) on the canvas,

@@ -184,7 +184,7 @@ void SceneDrawer::DrawSprite(platform::Sprite& sprite, SDL_FRect box, bool mirro
 void SceneDrawer::DrawImage(const platform::Image& image, platform::GameObject& o) {
   if (!o.Rect()) return;
   bool mirrorX = false, mirrorY = false;
-  SDL_FRect box = painter_.View().ToPixels(o.Rect()->WorldRect(&mirrorX, &mirrorY));
+  SDL_FRect box = painter_.View().CoverIfFullCanvas(o.Rect()->WorldRect(&mirrorX, &mirrorY));
   Color tint = image.color;
   if (const auto* button = o.GetComponent<platform::Button>(); button && button->Enabled()) {
     if (!button->interactable) tint = Greyed(tint);

@@ -45,6 +45,38 @@ TEST(CanvasViewTest, CanvasIsFittedAndCentred) {
   }
 }
 
+// A picture over the whole canvas grows evenly about the canvas's centre until it covers the output,
+// from 4:3 to 21:9; everything else keeps the fitted place.
+TEST(CanvasViewTest, FullCanvasPicturesCoverOutputsOfEveryShape) {
+  struct Case {
+    int w, h;
+    SDL_FRect cover;
+  };
+  const Case cases[] = {
+      {1080, 1920, {0, 0, 1080, 1920}},
+      {1080, 2400, {-135, 0, 1350, 2400}},      // 20:9: the canvas fits the width; the picture grows to the height
+      {1536, 2048, {0, -341.333f, 1536, 2730.667f}},  // 4:3: fits the height; grows to the width
+      {1080, 2520, {-168.75f, 0, 1417.5f, 2520}},     // 21:9
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    const CanvasView v(c.w, c.h);
+    const SDL_FRect r = v.CoverIfFullCanvas({0, 0, 1080, 1920});
+    EXPECT_NEAR(r.x, c.cover.x, 0.01f);
+    EXPECT_NEAR(r.y, c.cover.y, 0.01f);
+    EXPECT_NEAR(r.w, c.cover.w, 0.01f);
+    EXPECT_NEAR(r.h, c.cover.h, 0.01f);
+    const SDL_FRect button = v.CoverIfFullCanvas({100, 100, 200, 200});
+    const SDL_FRect fitted = v.ToPixels(platform::Rect{100, 100, 200, 200});
+    EXPECT_EQ(button.x, fitted.x);
+    EXPECT_EQ(button.w, fitted.w);
+  }
+  // A view of a part of the canvas (a picture of one object) draws nothing beyond that part.
+  const CanvasView part(900, 1200, {90, 220, 900, 1200});
+  const SDL_FRect r = part.CoverIfFullCanvas({0, 0, 1080, 1920});
+  EXPECT_EQ(r.w, part.ToPixels(platform::Rect{0, 0, 1080, 1920}).w);
+}
+
 TEST(CanvasViewTest, PartOfTheCanvasFillsTheOutput) {
   // The rectangle x 100..500, y 200..1000 (canvas) onto 200 x 400 pixels: half scale.
   const CanvasView v(200, 400, platform::Rect{100, 200, 400, 800});
