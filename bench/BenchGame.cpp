@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/ProcessState.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/Dropdown.h"
 #include "shell/Tranzition.h"
 
 namespace bench {
@@ -86,6 +87,14 @@ void BenchGame::GoTo(const std::string& scene) {
   headlessbackend::HeadlessBackend::Step();
   Settle();
   if (platform::Engine::ActiveScene()->Name() != scene) Fail("the game did not stay on '" + scene + "'");
+}
+
+void BenchGame::PassAgeGate() {
+  auto* year = Named<platform::Dropdown>("Year");
+  platform::Engine::QueueInput([year] { year->SetValue(10); });
+  headlessbackend::HeadlessBackend::Step();
+  Tap("Ok");
+  Settle();
 }
 
 }  // namespace bench

@@ -38,6 +38,8 @@ class BenchGame {
   // quarter of a second; aborts when that takes more than a minute of game time (a stuck screen).
   static void Settle();
   static void GoTo(const std::string& scene);
+  // On the menu of a first start: a grown-up's birthday given to the age gate, which then closes.
+  static void PassAgeGate();
 
   [[noreturn]] static void Fail(const std::string& message);
 

@@ -2,42 +2,55 @@
 // screen, 10,000 item taps across the eleven categories, then 100 covers made and saved (three photos,
 // the magazine, save, done, and back round through the menu). Reports game seconds played per wall-clock second and
 // the process's peak memory. Run it on its own for the memory figure:
-//   dressup_bench --benchmark_filter=PlayThrough
+//   dressup_bench --benchmark_filter='^PlayThrough$'
+// DrawnPlayThrough is a shorter one (every item of every category once, eleven covers) with every
+// screen drawn at the full 1080 x 1920 canvas by the SDL software renderer, for the peak memory of the
+// pictures: run it on its own, as its process's peak is the figure:
+//   dressup_bench --benchmark_filter=DrawnPlayThrough
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "BenchGame.h"
 #include "album/SerilizeElements.h"
 #include "backends/headless/HeadlessBackend.h"
+#include "backends/sdl/OffscreenShot.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
-#include "platform/ui/Dropdown.h"
 
 namespace bench {
 namespace {
 
-constexpr int kItemTaps = 10000;
-constexpr int kCovers = 100;
 constexpr int kItemsPerCategory = 10;
 constexpr int kCategories = 11;
 
 const std::string kItem = "Item";
 const std::string kCategory = "Cat";
 
+// Runs after every tap and every settled screen (drawing them, for the drawn play-through).
+std::function<void()> afterMove = [] {};
+
+void Tap(const std::string& name) {
+  BenchGame::Tap(name);
+  afterMove();
+}
+
 void PassAgeGate() {
-  auto* year = BenchGame::Named<platform::Dropdown>("Year");
-  platform::Engine::QueueInput([year] { year->SetValue(10); });
-  headlessbackend::HeadlessBackend::Step();
-  BenchGame::Tap("Ok");
-  BenchGame::Settle();
+  BenchGame::PassAgeGate();
+  afterMove();
 }
 
 void TapAndSettle(const std::string& path) {
   BenchGame::Tap(path);
   BenchGame::Settle();
+  afterMove();
 }
 
 void ExpectScene(const char* name) {
@@ -45,7 +58,7 @@ void ExpectScene(const char* name) {
     BenchGame::Fail(std::string("expected the ") + name + " screen, the game shows " + platform::Engine::ActiveScene()->Name());
 }
 
-void PlayThrough(benchmark::State& state) {
+void Play(benchmark::State& state, int itemTaps, int covers) {
   for (auto _ : state) {
     BenchGame game;
     const double gameStart = platform::Time::Now();
@@ -56,28 +69,28 @@ void PlayThrough(benchmark::State& state) {
     ExpectScene("CharacterSelect");
     TapAndSettle("Next");
     ExpectScene("DressUp");
-    for (int tap = 0; tap < kItemTaps; ++tap) {
-      if (tap % kItemsPerCategory == 0) BenchGame::Tap(kCategory + std::to_string(tap / kItemsPerCategory % kCategories + 1));
-      BenchGame::Tap(kItem + std::to_string(tap % kItemsPerCategory + 1));
+    for (int tap = 0; tap < itemTaps; ++tap) {
+      if (tap % kItemsPerCategory == 0) Tap(kCategory + std::to_string(tap / kItemsPerCategory % kCategories + 1));
+      Tap(kItem + std::to_string(tap % kItemsPerCategory + 1));
     }
-    for (int cover = 0; cover < kCovers; ++cover) {
+    for (int cover = 0; cover < covers; ++cover) {
       TapAndSettle("Next");
       ExpectScene("PhotoShoot");
-      BenchGame::Tap("Walls");
+      Tap("Walls");
       // All three photo slots must be taken before the next button lights up; taps on a full
       // shoot are ignored, as the player's would be.
       for (int photo = 0; photo < 3; ++photo) TapAndSettle("Shutter");
       TapAndSettle("Next");
       ExpectScene("Magazine");
-      BenchGame::Tap("Thumb1");
-      BenchGame::Tap("Title");
+      Tap("Thumb1");
+      Tap("Title");
       TapAndSettle("Save");
       TapAndSettle("Done");
       ExpectScene("Menu");
       TapAndSettle("Play");
       TapAndSettle("Next");
       ExpectScene("DressUp");
-      BenchGame::Tap(kItem + std::to_string(cover % kItemsPerCategory + 1));
+      Tap(kItem + std::to_string(cover % kItemsPerCategory + 1));
     }
 
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
@@ -92,7 +105,35 @@ void PlayThrough(benchmark::State& state) {
   ::getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
+
+void PlayThrough(benchmark::State& state) { Play(state, 10000, 100); }
 BENCHMARK(PlayThrough)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+void DrawnPlayThrough(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  std::string error;
+  std::unique_ptr<sdlbackend::OffscreenShot> shot = sdlbackend::OffscreenShot::Create(1080, 1920, error);
+  if (!shot) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  long long heldPeak = 0;
+  int pictures = 0;
+  // A few frames each time, as a window shows them, so the cache makes its fitted copies too.
+  afterMove = [&] {
+    for (int i = 0; i <= sdlbackend::TextureCache::kFitAfterFrames; ++i) {
+      shot->Draw();
+      heldPeak = std::max(heldPeak, shot->Drawer().Textures().HeldBytes());
+    }
+    ++pictures;
+  };
+  Play(state, kCategories * kItemsPerCategory, 11);
+  afterMove = [] {};
+  state.counters["pictures"] = pictures;
+  state.counters["decodes"] = shot->Drawer().Textures().Decodes();
+  state.counters["held_peak_MB"] = static_cast<double>(heldPeak) / (1 << 20);
+}
+BENCHMARK(DrawnPlayThrough)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bench

@@ -9,6 +9,10 @@
 #include <cstring>
 #include <mutex>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/engine/Debug.h"
 
 namespace sdlbackend {
@@ -22,8 +26,10 @@ constexpr long long kMaxMadePixels = 4096LL * 4096LL;
 // renderers, so the id tells whether the entry is still ours) and the entry itself.
 struct Handle {
   std::uint64_t cacheId;
-  TextureCache::Entry* entry;
+  std::weak_ptr<TextureCache::Entry> entry;
 };
+
+long long PixelBytes(int width, int height) { return 4LL * width * height; }
 
 std::uint64_t NextCacheId() {
   static std::atomic<std::uint64_t> next{1};
@@ -119,6 +125,15 @@ void Flip(SDL_Surface* s, SDL_RendererFlip flip) {
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), id_(NextCacheId()) {
+#ifdef __GLIBC__
+  // Pictures' pixels (and their decoders' rows) are large blocks that come and go with the screens.
+  // glibc would move its threshold for mapping blocks of their own up past them after the first is
+  // freed, and then keep their pages among smaller blocks still in use: memory would not come down
+  // when pictures are dropped (about 60 MB more at the full canvas). A fixed threshold keeps every
+  // such block mapped on its own and given back when freed.
+  static const bool fixedThreshold = mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 1;
+  (void)fixedThreshold;
+#endif
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) != 0) return;
   for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
@@ -139,21 +154,37 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), id_(Ne
 }
 
 TextureCache::~TextureCache() {
-  for (auto& [file, entry] : byFile_) {
-    if (entry->texture) SDL_DestroyTexture(entry->texture);
-    for (Fitted& f : entry->fitted)
-      if (f.texture) SDL_DestroyTexture(f.texture);
+  for (auto& [file, entry] : byFile_) Destroy(*entry);
+}
+
+void TextureCache::Destroy(Entry& entry) {
+  if (entry.texture) {
+    SDL_DestroyTexture(entry.texture);
+    heldBytes_ -= PixelBytes(entry.width, entry.height);
   }
+  entry.texture = nullptr;
+  for (Fitted& f : entry.fitted)
+    if (f.texture) {
+      SDL_DestroyTexture(f.texture);
+      heldBytes_ -= PixelBytes(f.width, f.height);
+    }
+  if (!entry.fitted.empty()) std::erase(withFitted_, &entry);
+  entry.fitted.clear();
 }
 
 TextureCache::Entry* TextureCache::Get(platform::Sprite& sprite) {
-  if (auto* h = static_cast<const Handle*>(sprite.texture.get()); h && h->cacheId == id_) return h->entry;
+  if (auto* h = static_cast<const Handle*>(sprite.texture.get()); h && h->cacheId == id_)
+    if (const std::shared_ptr<Entry> held = h->entry.lock()) {
+      held->lastUsed = frame_;
+      return held.get();
+    }
   auto it = byFile_.find(sprite.file);
   if (it == byFile_.end()) {
     LoadFiles({sprite.file});
     it = byFile_.find(sprite.file);
   }
-  sprite.texture = std::make_shared<Handle>(Handle{id_, it->second.get()});
+  sprite.texture = std::make_shared<Handle>(Handle{id_, it->second});
+  it->second->lastUsed = frame_;
   return it->second.get();
 }
 
@@ -267,10 +298,15 @@ TextureCache::Entry TextureCache::Finish(const std::string& file, Decoded d) {
 void TextureCache::Preload(const std::vector<platform::Sprite*>& sprites, const std::function<void()>& meanwhile) {
   std::vector<std::string> files;
   for (platform::Sprite* sprite : sprites) {
-    const auto* h = static_cast<const Handle*>(sprite->texture.get());
-    if ((h && h->cacheId == id_) || byFile_.count(sprite->file) || std::find(files.begin(), files.end(), sprite->file) != files.end()) continue;
-    files.push_back(sprite->file);
+    if (auto it = byFile_.find(sprite->file); it != byFile_.end()) {
+      it->second->lastUsed = frame_;  // wanted again: kept while older pictures make room
+      continue;
+    }
+    if (std::find(files.begin(), files.end(), sprite->file) == files.end()) files.push_back(sprite->file);
   }
+  // Room is made before the new pictures arrive, so the old screen's and the new one's do not
+  // pile up on top of each other.
+  Trim(budget_);
   if (!files.empty()) LoadFiles(files, meanwhile);
   else if (meanwhile) meanwhile();
 }
@@ -332,7 +368,13 @@ void TextureCache::LoadFiles(const std::vector<std::string>& files, const std::f
     std::unique_lock<std::mutex> lock(batch.mutex);
     batch.changed.wait(lock, [&] { return batch.placed == loads.size(); });
   }
-  for (Load& load : loads) byFile_[load.file] = std::make_unique<Entry>(Finish(load));
+  for (Load& load : loads) {
+    auto entry = std::make_shared<Entry>(Finish(load));
+    entry->file = load.file;
+    entry->lastUsed = frame_;
+    if (entry->texture) heldBytes_ += PixelBytes(entry->width, entry->height);
+    byFile_[load.file] = std::move(entry);
+  }
   for (SDL_Thread* t : threads) SDL_WaitThread(t, nullptr);
 }
 
@@ -378,20 +420,42 @@ SDL_Texture* TextureCache::MakeFitted(const Entry& entry, int width, int height,
   SDL_FreeSurface(scaled);
   SDL_FreeSurface(source);
   SDL_UnlockTexture(entry.texture);
-  if (made) ++fittedMade_;
+  if (made) {
+    ++fittedMade_;
+    heldBytes_ += PixelBytes(width, height);
+  }
   return made;
 }
 
 void TextureCache::EndFrame() {
+  if (heldBytes_ > budget_) Trim(budget_);
   ++frame_;
   std::erase_if(withFitted_, [&](Entry* e) {
     std::erase_if(e->fitted, [&](Fitted& f) {
       if (frame_ - f.lastUsed <= kDropFittedAfterFrames) return false;
-      if (f.texture) SDL_DestroyTexture(f.texture);
+      if (f.texture) {
+        SDL_DestroyTexture(f.texture);
+        heldBytes_ -= PixelBytes(f.width, f.height);
+      }
       return true;
     });
     return e->fitted.empty();
   });
+}
+
+void TextureCache::Trim(long long bytes) {
+  if (heldBytes_ <= bytes) return;
+  // Files that could not be decoded hold nothing and stay, so they are reported once.
+  std::vector<Entry*> old;
+  for (auto& [file, entry] : byFile_)
+    if (entry->lastUsed < frame_ && entry->texture) old.push_back(entry.get());
+  std::sort(old.begin(), old.end(), [](const Entry* a, const Entry* b) { return a->lastUsed < b->lastUsed; });
+  for (Entry* e : old) {
+    if (heldBytes_ <= bytes) break;
+    Destroy(*e);
+    const std::string file = e->file;  // the entry goes with its place in the map
+    byFile_.erase(file);
+  }
 }
 
 }  // namespace sdlbackend

@@ -12,6 +12,13 @@
 // frame. So a sprite drawn at the same size (and facing) for a few frames running gets a copy made
 // at exactly that size, smoothly scaled, which later frames copy one to one. A size that keeps
 // changing (a pulsing button) is drawn stretched instead; copies unused for a while are dropped.
+//
+// Memory is kept to a budget: once the pictures held (with their fitted copies) pass it, the ones
+// drawn longest ago are dropped until they fit again. A picture drawn in the current frame is never
+// dropped, so the screen on show keeps everything it draws (its pictures are decoded once while it is
+// shown) even when it alone needs more than the budget; the pictures of the screens that have gone
+// are the first to go, and those of a recent screen stay while they fit, so coming back to it draws
+// its first frame at once. A dropped picture's sprites notice it and decode the file again if drawn.
 #pragma once
 #include <SDL.h>
 
@@ -40,11 +47,16 @@ class TextureCache {
     int width = 0, height = 0;       // stored pixels
     bool opaque = false;             // every pixel fully opaque: can be copied without blending
     std::vector<Fitted> fitted;
+    std::string file;
+    long long lastUsed = 0;  // the frame it was last asked for
   };
 
   // Frames running a size must be asked for before a fitted copy is made.
   static constexpr int kFitAfterFrames = 3;
   static constexpr long long kDropFittedAfterFrames = 120;
+  // Bytes of pixels kept before the least recently drawn pictures are dropped: the busiest screen's
+  // pictures and a previous screen's at the full canvas.
+  static constexpr long long kDefaultBudgetBytes = 40LL << 20;
 
   explicit TextureCache(SDL_Renderer* renderer);
   ~TextureCache();
@@ -60,13 +72,17 @@ class TextureCache {
   // On the software renderer, the entry's pixels at exactly width x height with the flip applied,
   // once that has been asked for in kFitAfterFrames frames; otherwise null (draw the texture itself).
   SDL_Texture* FittedCopy(Entry& entry, int width, int height, SDL_RendererFlip flip);
-  // Drops fitted copies no longer used. Call once per frame.
+  // Drops fitted copies no longer used, then pictures over the budget. Call once per frame.
   void EndFrame();
+  void SetBudget(long long bytes) { budget_ = bytes; }
 
-  // Files decoded so far (each at most once).
+  // Files decoded so far (a dropped file decoded again counts again).
   int Decodes() const { return decodes_; }
   // Fitted copies made so far.
   int FittedCopies() const { return fittedMade_; }
+  // Files whose pictures are held now, and the bytes of pixels held (pictures and fitted copies).
+  int HeldFiles() const { return static_cast<int>(byFile_.size()); }
+  long long HeldBytes() const { return heldBytes_; }
 
  private:
   // Decoded pixels in the format they will be kept in (or why there are none).
@@ -103,15 +119,21 @@ class TextureCache {
   SDL_Texture* MakeFitted(const Entry& entry, int width, int height, SDL_RendererFlip flip);
   // Counts one more frame of asking for `f`; true once it has been asked for often enough.
   bool Due(Fitted& f) const;
+  // Drops the least recently drawn pictures not drawn in this frame until at most `bytes` are held.
+  void Trim(long long bytes);
+  void Destroy(Entry& entry);
 
   SDL_Renderer* renderer_;
   Uint32 alphaFormat_ = SDL_PIXELFORMAT_ARGB8888;
   Uint32 opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;
   bool software_ = false;
   std::uint64_t id_;
-  std::map<std::string, std::unique_ptr<Entry>> byFile_;
+  // Shared with the sprites' handles only weakly: a dropped entry is gone for them too.
+  std::map<std::string, std::shared_ptr<Entry>> byFile_;
   std::vector<Entry*> withFitted_;
   long long frame_ = 0;
+  long long budget_ = kDefaultBudgetBytes;
+  long long heldBytes_ = 0;
   int decodes_ = 0;
   int fittedMade_ = 0;
 };

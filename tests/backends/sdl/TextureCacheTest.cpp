@@ -1,7 +1,9 @@
 // Sprite files on their way to textures: every kind of PNG shows its own colours and transparency
 // (plain RGB and RGBA files are written straight into textures made from their headers, the others
 // are converted the general way), damaged files behind a sound header are reported once and draw
-// nothing, and a new screen's many pictures are decoded once each, together, and land in place.
+// nothing, a new screen's many pictures are decoded once each, together, and land in place, and
+// over the memory budget the pictures drawn longest ago are dropped (never those the frame draws)
+// and decoded again, in their own colours, when they are shown again.
 #include <SDL.h>
 
 #include <cstdint>
@@ -211,6 +213,65 @@ TEST_F(TextureCacheTest, ANewScreensPicturesAreDecodedOnceEachAndLandInPlace) {
   Frame();
   Draw();
   EXPECT_EQ(shot->Drawer().Textures().Decodes(), kFiles);
+}
+
+TEST_F(TextureCacheTest, OverTheBudgetThePicturesDrawnLongestAgoAreDroppedAndDecodedAgainWhenShown) {
+  // Two screens of two 64 x 64 pictures each, drawn stretched long enough to get fitted copies too.
+  // A screen holds its two pictures and their copies at 100 x 100 output pixels.
+  constexpr long long kScreen = 2 * 4LL * (64 * 64 + 100 * 100);
+  const SDL_Color colours[2][2] = {{{230, 20, 20, 255}, {20, 40, 220, 255}}, {{240, 220, 30, 255}, {200, 30, 200, 255}}};
+  struct Case {
+    const char* name;
+    long long budget;
+    int heldOnTheSecond;   // files held while the second screen is up
+    int decodesComingBack;  // files decoded again when the first screen comes back
+  };
+  const Case cases[] = {
+      {"both screens fit", 4 * kScreen, 4, 0},
+      {"one screen and a bit fit", kScreen * 5 / 4, 2, 2},
+      {"nothing fits", 0, 2, 2},
+  };
+  GreenPanel();
+  Go();
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    shot = sdlbackend::OffscreenShot::Create(kWidth, kHeight, error);  // a cache of its own
+    ASSERT_TRUE(shot) << error;
+    shot->Drawer().Textures().SetBudget(c.budget);
+    platform::GameObject* pictures[2][2];
+    for (int s = 0; s < 2; ++s)
+      for (int k = 0; k < 2; ++k) {
+        const std::string name = "case" + std::to_string(n) + "screen" + std::to_string(s) + "picture" + std::to_string(k);
+        pictures[s][k] = Place(Root(name, false), {100 + 500.0f * k, 800, 400, 400});
+        pictures[s][k]->AddComponent<platform::Image>()->sprite = MakeSprite(name, 64, 64, colours[s][k]);
+      }
+    auto show = [&](int s) {
+      for (int k = 0; k < 2; ++k) {
+        pictures[s][k]->SetActive(true);
+        pictures[1 - s][k]->SetActive(false);
+      }
+      for (int f = 0; f <= sdlbackend::TextureCache::kFitAfterFrames; ++f) {
+        Frame();
+        Draw();
+      }
+      for (int k = 0; k < 2; ++k)
+        EXPECT_TRUE(Near(At(300 + 500.0f * k, 1000), colours[s][k])) << "screen " << s << " picture " << k << " " << Show(At(300 + 500.0f * k, 1000));
+    };
+    const auto& textures = shot->Drawer().Textures();
+    show(0);
+    EXPECT_GT(textures.FittedCopies(), 0);
+    EXPECT_EQ(textures.Decodes(), 2);
+    show(1);
+    EXPECT_EQ(textures.Decodes(), 4) << "the screen on show is never dropped";
+    EXPECT_EQ(textures.HeldFiles(), c.heldOnTheSecond);
+    show(0);
+    EXPECT_EQ(textures.Decodes(), 4 + c.decodesComingBack);
+    for (auto& screen : pictures)
+      for (platform::GameObject* o : screen) o->SetActive(false);
+    ++n;
+  }
 }
 
 }  // namespace
