@@ -16,18 +16,31 @@ SDL_Color Painter::ToSdl(platform::Color c) {
 }
 
 void Painter::Clear(platform::Color c) {
-  const SDL_Color s = ToSdl(c);
+  clearColour_ = ToSdl(c);
+  clearPending_ = true;
+  clips_.clear();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Painter::BeforeDraw(const SDL_FRect* opaqueCover) {
+  if (!clearPending_) return;
+  clearPending_ = false;
+  const auto w = static_cast<float>(view_.OutputWidth()), h = static_cast<float>(view_.OutputHeight());
+  if (opaqueCover && clips_.empty() && opaqueCover->x <= 0 && opaqueCover->y <= 0 && opaqueCover->x + opaqueCover->w >= w &&
+      opaqueCover->y + opaqueCover->h >= h)
+    return;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
+  SDL_SetRenderDrawColor(renderer_, clearColour_.r, clearColour_.g, clearColour_.b, clearColour_.a);
   SDL_RenderClear(renderer_);
-  clips_.clear();
+  Apply();
 }
 
 void Painter::Fill(const SDL_FRect& r, platform::Color c) {
   if (c.a <= 0) return;
   const SDL_Color s = ToSdl(c);
   const SDL_BlendMode blend = s.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  BeforeDraw(blend == SDL_BLENDMODE_NONE ? &r : nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, blend);
   SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
   SDL_RenderFillRectF(renderer_, &r);
@@ -43,6 +56,7 @@ void Painter::Outline(const SDL_FRect& r, float t, platform::Color c) {
 }
 
 void Painter::Geometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+  BeforeDraw();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                      static_cast<int>(indices.size()));

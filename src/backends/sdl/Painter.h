@@ -22,7 +22,13 @@ class Painter {
   void SetView(const CanvasView& view) { view_ = view; }
   const CanvasView& View() const { return view_; }
 
+  // Clears the output to `c` before whatever is drawn next, unless that is opaque and covers the whole
+  // output (a screen's backdrop), which makes the clear a wasted pass over every pixel. Clips are
+  // reset at once.
   void Clear(platform::Color c);
+  // Anyone drawing on the renderer other than through these shapes calls this first; `opaqueCover`
+  // is the output rectangle the drawing covers with fully opaque pixels, if it does.
+  void BeforeDraw(const SDL_FRect* opaqueCover = nullptr);
   void Fill(const SDL_FRect& r, platform::Color c);
   void Outline(const SDL_FRect& r, float thickness, platform::Color c);
   void Disc(SDL_FPoint centre, float radius, platform::Color c);
@@ -50,6 +56,8 @@ class Painter {
   CanvasView view_;
   std::vector<SDL_Rect> clips_;
   std::vector<SpriteDraw>* record_ = nullptr;
+  bool clearPending_ = false;
+  SDL_Color clearColour_{0, 0, 0, 255};
 };
 
 }  // namespace sdlbackend

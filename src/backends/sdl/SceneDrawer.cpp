@@ -27,6 +27,9 @@ using platform::Color;
 using platform::Rect;
 
 constexpr Color kBackdrop{0, 0, 0, 1};
+// Below an eighth of full opacity a picture cannot be made out over the screen behind it, yet it costs
+// a blended pass over its pixels like any other: it is not drawn.
+constexpr float kMinVisibleAlpha = 32.0f / 255.0f;
 constexpr Color kControlFace{1, 1, 1, 0.95f};
 constexpr Color kControlFrame{0.72f, 0.5f, 0.7f, 1};
 constexpr Color kControlInk{0.3f, 0.2f, 0.35f, 1};
@@ -95,6 +98,7 @@ void SceneDrawer::DrawFrame(int outputWidth, int outputHeight) {
   for (platform::GameObject* root : roots) DrawObject(*root);
   for (const platform::Dropdown* d : openLists_) DrawDropdownList(*d);
   DrawOverlay();
+  painter_.BeforeDraw();  // a frame that drew nothing is still cleared
   AdOverlay::Draw(painter_, text_, platform::adsdk::MobileAds::Network().Screen());
   text_.EndFrame();
   textures_.EndFrame();
@@ -106,6 +110,7 @@ void SceneDrawer::DrawSubtree(platform::GameObject& root, const platform::Rect& 
   Preload({&root});
   DrawObject(root);
   for (const platform::Dropdown* d : openLists_) DrawDropdownList(*d);
+  painter_.BeforeDraw();
   text_.EndFrame();
   textures_.EndFrame();
 }
@@ -150,6 +155,7 @@ void SceneDrawer::DrawObject(platform::GameObject& o) {
 }
 
 void SceneDrawer::Copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_RendererFlip flip, SDL_Color mod, SDL_BlendMode blend) {
+  painter_.BeforeDraw(blend == SDL_BLENDMODE_NONE ? &dst : nullptr);
   SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
   SDL_SetTextureAlphaMod(texture, mod.a);
   SDL_SetTextureBlendMode(texture, blend);
@@ -160,7 +166,7 @@ void SceneDrawer::Copy(SDL_Texture* texture, const SDL_FRect& dst, SDL_RendererF
 }
 
 void SceneDrawer::DrawSprite(platform::Sprite& sprite, SDL_FRect box, bool mirrorX, bool mirrorY, Color tint) {
-  if (tint.a <= 0) return;
+  if (tint.a < kMinVisibleAlpha) return;
   TextureCache::Entry* entry = textures_.Get(sprite);
   if (!entry->texture || sprite.width <= 0 || sprite.height <= 0) return;
   // A cropped sprite's pixels sit in a part of its full canvas; that part of the box gets them.
@@ -191,7 +197,7 @@ void SceneDrawer::DrawImage(const platform::Image& image, platform::GameObject& 
     else if (button->Pressed()) tint = Times(tint, 0.8f);
   }
   if (!image.sprite) {
-    if (Visible(box, painter_.View())) painter_.Fill(box, tint);
+    if (Visible(box, painter_.View()) && tint.a >= kMinVisibleAlpha) painter_.Fill(box, tint);
     return;
   }
   platform::Sprite& sprite = *image.sprite;
@@ -213,6 +219,7 @@ void SceneDrawer::DrawText(const platform::Text& text, bool renderOnly) {
   if (!Visible(box, painter_.View())) return;
   // Runs are laid out in the label's own units; the object's scale stretches them with the rect.
   const float kx = box.w / size.x, ky = box.h / size.y;
+  if (!renderOnly) painter_.BeforeDraw();
   for (const platform::TextRun& run : text.Layout()) {
     const SDL_FRect line{box.x + run.x * kx, box.y + run.y * ky, run.w * kx, run.h * ky};
     // Runs in their own colour (links, colour tags) fade with the label.
@@ -276,6 +283,7 @@ void SceneDrawer::DrawDropdownBox(const platform::Dropdown& dropdown) {
     painter_.Outline(r, std::max(1.0f, r.h * 0.04f), live ? kControlFrame : Greyed(kControlFrame));
   }
   const float pad = r.h * 0.25f;
+  painter_.BeforeDraw();
   text_.Draw(dropdown.ShownText(), r.h * 0.45f, false, live ? kControlInk : Greyed(kControlInk), {r.x + pad, r.y, r.w - r.h - pad, r.h});
   if (skinned) return;
   // The arrow: down while closed, up while open.

@@ -1,6 +1,7 @@
 // The pictures the desktop backend draws, read back from the offscreen software renderer: sprites
 // land where their rects say (cropped, mirrored, tinted), plain panels, clipping by scroll views,
-// dropdown lists over everything, controls, sparkles, the overlay pass and the test ads.
+// dropdown lists over everything, controls, sparkles, the overlay pass and the test ads; nothing left
+// of the last frame where this one does not cover the output with opaque pixels.
 #include <SDL.h>
 
 #include <fstream>
@@ -138,12 +139,57 @@ TEST_F(SceneDrawerTest, ColourAndOpacityTintTheSprite) {
   faded->color = {1, 1, 1, 0.5f};
   auto* hidden = Picture("Hidden", {100, 600, 300, 300}, MakeSprite("white3", 8, 8, {255, 255, 255, 255}));
   hidden->SetEnabled(false);
+  // Too faint to be made out (a tenth) is not drawn, sprite or panel; a fifth is.
+  Picture("Faint", {600, 600, 300, 300}, MakeSprite("white4", 8, 8, {255, 255, 255, 255}))->color = {1, 1, 1, 0.1f};
+  Panel("FaintPanel", {100, 1100, 300, 300}, {1, 1, 1, 0.1f});
+  Picture("Dim", {600, 1100, 300, 300}, MakeSprite("white5", 8, 8, {255, 255, 255, 255}))->color = {1, 1, 1, 0.2f};
   Go();
   Frame();
   Draw();
   EXPECT_TRUE(Near(At(250, 250), {255, 0, 0, 255})) << Show(At(250, 250));
   EXPECT_TRUE(Near(At(750, 250), {128, 128, 128, 255}, 8)) << Show(At(750, 250));
   EXPECT_TRUE(Near(At(250, 750), kBlack)) << "a switched-off image draws nothing";
+  EXPECT_TRUE(Near(At(750, 750), kBlack)) << "faint sprite " << Show(At(750, 750));
+  EXPECT_TRUE(Near(At(250, 1250), kBlack)) << "faint panel " << Show(At(250, 1250));
+  EXPECT_TRUE(Near(At(750, 1250), {51, 51, 51, 255}, 8)) << "dim sprite " << Show(At(750, 1250));
+}
+
+TEST_F(SceneDrawerTest, NothingOfTheLastFrameShowsWhereThisOneIsNotCoveredOpaquely) {
+  // The last frame was all red; this one starts with one of these, and the backdrop (black) must show
+  // wherever it leaves the output uncovered or see-through.
+  struct Case {
+    const char* name;
+    platform::Rect rect;
+    platform::Color colour;  // of a white sprite
+    SDL_Color atCentre, atCorner;
+  };
+  const Case cases[] = {
+      {"opaque, covering the whole output", {0, 0, 1080, 1920}, {0, 0, 1, 1}, {0, 0, 255, 255}, {0, 0, 255, 255}},
+      {"opaque, covering a part", {270, 480, 540, 960}, {0, 0, 1, 1}, {0, 0, 255, 255}, kBlack},
+      {"see-through, covering the whole output", {0, 0, 1080, 1920}, {1, 1, 1, 0.5f}, {128, 128, 128, 255}, {128, 128, 128, 255}},
+  };
+  platform::Image* red = Panel("LastFrame", {0, 0, 1080, 1920}, {230 / 255.0f, 20 / 255.0f, 20 / 255.0f, 1});
+  std::vector<platform::Image*> firsts;
+  for (const Case& c : cases) {
+    firsts.push_back(Picture(c.name, c.rect, MakeSprite("white" + std::to_string(firsts.size()), 8, 8, {255, 255, 255, 255})));
+    firsts.back()->color = c.colour;
+    firsts.back()->Object()->SetActive(false);
+  }
+  Go();
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    red->Object()->SetActive(true);
+    Frame();
+    Draw();
+    ASSERT_TRUE(Near(At(540, 960), kRed));
+    red->Object()->SetActive(false);
+    firsts[i]->Object()->SetActive(true);
+    Frame();
+    Draw();
+    EXPECT_TRUE(Near(At(540, 960), cases[i].atCentre, 8)) << Show(At(540, 960));
+    EXPECT_TRUE(Near(At(40, 40), cases[i].atCorner, 8)) << Show(At(40, 40));
+    firsts[i]->Object()->SetActive(false);
+  }
 }
 
 TEST_F(SceneDrawerTest, ButtonsDarkenWhilePressedAndGreyOutWhenNotInteractable) {
