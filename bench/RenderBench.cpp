@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BareSdlLoop.h"
 #include "app/CommandLine.h"
 #include "app/GameRuntime.h"
 #include "backends/headless/HeadlessBackend.h"
@@ -138,26 +139,7 @@ void BM_RenderBareSdlLoop(benchmark::State& state) {
     state.SkipWithError(game.error.c_str());
     return;
   }
-  SDL_Renderer* r = game.shot->Renderer();
-  for (auto _ : state) {
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    for (const sdlbackend::SpriteDraw& d : game.draws) {
-      if (!d.texture) {
-        SDL_SetRenderDrawBlendMode(r, d.blend);
-        SDL_SetRenderDrawColor(r, d.mod.r, d.mod.g, d.mod.b, d.mod.a);
-        SDL_RenderFillRectF(r, &d.dst);
-        continue;
-      }
-      SDL_SetTextureColorMod(d.texture, d.mod.r, d.mod.g, d.mod.b);
-      SDL_SetTextureAlphaMod(d.texture, d.mod.a);
-      SDL_SetTextureBlendMode(d.texture, d.blend);
-      if (d.flip == SDL_FLIP_NONE) SDL_RenderCopyF(r, d.texture, nullptr, &d.dst);
-      else SDL_RenderCopyExF(r, d.texture, nullptr, &d.dst, 0, nullptr, d.flip);
-    }
-    SDL_RenderPresent(r);
-  }
+  for (auto _ : state) bench::DrawBareFrame(game.shot->Renderer(), game.draws);
   state.SetLabel(game.sceneName);
   Report(state, game.draws.size());
 }

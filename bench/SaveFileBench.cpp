@@ -1,7 +1,9 @@
 // The save file: a cover added to a full file (eleven covers: read, drop the oldest, append, replace
 // the file atomically) next to the atomic replace of the same text alone. The replace is a flush to
 // disk and a rename; the add should cost little more (aim: within 1.2x). Wall-clock times, as the
-// disk's time is most of it.
+// disk's time is most of it. Every add reads and parses the whole file, so the /N variants show how
+// the cost grows with the covers already saved (0 to 10 before the add; the file never holds more
+// than eleven).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -14,15 +16,19 @@
 namespace bench {
 namespace {
 
-album::Serilizer ElevenCovers() {
+constexpr int kMaxCovers = static_cast<int>(album::SerilizeElements::kMaxCovers);
+
+album::Serilizer Covers(int count) {
   album::Serilizer list;
-  for (int k = 0; k < static_cast<int>(album::SerilizeElements::kMaxCovers); ++k) {
+  for (int k = 0; k < count; ++k) {
     album::Serilizer2 cover;
     for (int i = 0; i < album::Serilizer2::kValues; ++i) cover.Vec[static_cast<std::size_t>(i)] = (k + i) % 7;
     list.Poze.push_back(cover);
   }
   return list;
 }
+
+album::Serilizer ElevenCovers() { return Covers(kMaxCovers); }
 
 void SaveAddToElevenCovers(benchmark::State& state) {
   BenchGame game;
@@ -34,15 +40,29 @@ void SaveAddToElevenCovers(benchmark::State& state) {
 }
 BENCHMARK(SaveAddToElevenCovers)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+// An add to a file of N covers; the file is put back to N covers between adds (not timed).
+void SaveAddToCovers(benchmark::State& state) {
+  BenchGame game;
+  const std::string text = platform::RecordJson::Serialize(Covers(static_cast<int>(state.range(0))));
+  album::SerilizeElements store;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!platform::DataFolder::WriteAtomic(album::SerilizeElements::kFileName, text)) BenchGame::Fail("cannot write the save file");
+    state.ResumeTiming();
+    store.SaveDataAddElement();
+  }
+}
+BENCHMARK(SaveAddToCovers)->DenseRange(0, kMaxCovers - 1, 2)->Arg(kMaxCovers - 1)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
 // What an add does besides the disk: the file's text read into the list and the new list written out.
 void SaveListReadAndWrite(benchmark::State& state) {
-  const std::string text = platform::RecordJson::Serialize(ElevenCovers());
+  const std::string text = platform::RecordJson::Serialize(Covers(static_cast<int>(state.range(0))));
   for (auto _ : state) {
     auto list = platform::RecordJson::Parse<album::Serilizer>(text);
     benchmark::DoNotOptimize(platform::RecordJson::Serialize(*list));
   }
 }
-BENCHMARK(SaveListReadAndWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveListReadAndWrite)->DenseRange(1, kMaxCovers, 2)->Unit(benchmark::kMicrosecond);
 
 void AtomicReplaceAlone(benchmark::State& state) {
   BenchGame game;
