@@ -1,6 +1,7 @@
 // Checks the placeholder art and music the build generates into the assets folder: every
 // resource the game loads is there, layers that stack share one canvas, trimmed sprites agree
-// with the sprite manifest, buttons are large enough to tap, the sounds are short PCM loops and
+// with the sprite manifest, buttons are large enough to tap, the songs are Ogg Vorbis and the click
+// PCM, each of the right length, and
 // the sprites the art notes promise to scene authors exist at their documented sizes.
 #include <gtest/gtest.h>
 
@@ -13,6 +14,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/assets/Resources.h"
+#include "platform/engine/ProcessState.h"
 
 namespace {
 
@@ -137,8 +141,8 @@ TEST_F(GeneratedArt, EveryResourceTheGameLoadsExists) {
   for (const auto& path : sprites) {
     if (!PngSize(kResources / (path + ".png"))) missing << "  " << path << ".png\n";
   }
-  for (const char* sound : {"Sounds/melodie-principala", "Sounds/melodie-podium", "Sounds/click"}) {
-    if (!fs::exists(kResources / (std::string(sound) + ".wav"))) missing << "  " << sound << ".wav\n";
+  for (const char* sound : {"Sounds/melodie-principala.ogg", "Sounds/melodie-podium.ogg", "Sounds/click.wav"}) {
+    if (!fs::exists(kResources / sound)) missing << "  " << sound << "\n";
   }
   EXPECT_TRUE(missing.str().empty()) << "missing or not a PNG:\n" << missing.str();
 }
@@ -193,40 +197,56 @@ TEST_F(GeneratedArt, PicturesAreSquareAndButtonsAreLargeEnoughToTap) {
   }
 }
 
-struct WavCase {
+struct SoundCase {
   const char* path;
+  bool vorbis;
   double minSeconds;
   double maxSeconds;
 };
 
-class GeneratedSound : public ::testing::TestWithParam<WavCase> {};
+class GeneratedSound : public ::testing::TestWithParam<SoundCase> {
+ protected:
+  void SetUp() override { platform::ProcessState::ResetAll(); }
+  void TearDown() override { platform::ProcessState::ResetAll(); }
+};
 
-TEST_P(GeneratedSound, IsPlainPcmOfTheRightLength) {
+// A song is Ogg Vorbis (and no PCM copy is left beside it, which the loader would take first), the
+// click plain PCM; the length is the one the game's loader reads from the file.
+TEST_P(GeneratedSound, HasItsFormatAndLength) {
   if (!fs::is_directory(kResources)) GTEST_SKIP() << "this build does not generate the art";
-  std::ifstream in(kResources / (std::string(GetParam().path) + ".wav"), std::ios::binary);
-  ASSERT_TRUE(in) << GetParam().path;
+  const SoundCase& c = GetParam();
+  const fs::path ogg = kResources / (std::string(c.path) + ".ogg"), wav = kResources / (std::string(c.path) + ".wav");
+  ASSERT_EQ(fs::exists(ogg), c.vorbis) << c.path;
+  ASSERT_EQ(fs::exists(wav), !c.vorbis) << c.path;
+  std::ifstream in(c.vorbis ? ogg : wav, std::ios::binary);
   unsigned char h[44] = {};
   ASSERT_TRUE(in.read(reinterpret_cast<char*>(h), sizeof h));
-  auto le16 = [&](int at) { return h[at] | (h[at + 1] << 8); };
-  auto le32 = [&](int at) { return static_cast<std::uint32_t>(le16(at) | (le16(at + 2) << 16)); };
-  EXPECT_EQ(std::string(reinterpret_cast<char*>(h), 4), "RIFF");
-  EXPECT_EQ(std::string(reinterpret_cast<char*>(h) + 8, 8), "WAVEfmt ");
-  EXPECT_EQ(le16(20), 1) << "PCM";
-  EXPECT_EQ(le16(34), 16) << "16-bit";
-  const int channels = le16(22);
-  const std::uint32_t rate = le32(24);
-  EXPECT_TRUE(channels == 1 || channels == 2);
-  EXPECT_TRUE(rate == 22050 || rate == 44100);
-  const std::uint32_t bytes = le32(40);
-  EXPECT_EQ(fs::file_size(kResources / (std::string(GetParam().path) + ".wav")), 44u + bytes) << "data size in the header";
-  const double seconds = bytes / (2.0 * channels * rate);
-  EXPECT_GE(seconds, GetParam().minSeconds);
-  EXPECT_LE(seconds, GetParam().maxSeconds);
+  const std::string head(reinterpret_cast<char*>(h), sizeof h);
+  if (c.vorbis) {
+    EXPECT_EQ(head.substr(0, 4), "OggS");
+    EXPECT_EQ(head.substr(29, 6), "vorbis");
+  } else {
+    auto le16 = [&](int at) { return h[at] | (h[at + 1] << 8); };
+    auto le32 = [&](int at) { return static_cast<std::uint32_t>(le16(at) | (le16(at + 2) << 16)); };
+    EXPECT_EQ(head.substr(0, 4), "RIFF");
+    EXPECT_EQ(head.substr(8, 8), "WAVEfmt ");
+    EXPECT_EQ(le16(20), 1) << "PCM";
+    EXPECT_EQ(le16(34), 16) << "16-bit";
+    EXPECT_TRUE(le16(22) == 1 || le16(22) == 2);
+    EXPECT_TRUE(le32(24) == 22050 || le32(24) == 44100);
+    EXPECT_EQ(fs::file_size(wav), 44u + le32(40)) << "data size in the header";
+  }
+  platform::Resources::SetRoot(kResources.string());
+  const auto clip = platform::Resources::LoadAudioClip(c.path);
+  ASSERT_TRUE(clip);
+  EXPECT_GE(clip->length, c.minSeconds);
+  EXPECT_LE(clip->length, c.maxSeconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sounds, GeneratedSound,
-                         ::testing::Values(WavCase{"Sounds/melodie-principala", 8, 20}, WavCase{"Sounds/melodie-podium", 8, 20},
-                                           WavCase{"Sounds/click", 0.01, 0.5}));
+                         ::testing::Values(SoundCase{"Sounds/melodie-principala", true, 8, 20},
+                                           SoundCase{"Sounds/melodie-podium", true, 8, 20},
+                                           SoundCase{"Sounds/click", false, 0.01, 0.5}));
 
 TEST(ArtNotes, EverySpriteTheyListExistsAtItsSize) {
   if (!fs::is_directory(kResources)) GTEST_SKIP() << "this build does not generate the art";

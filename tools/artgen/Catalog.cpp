@@ -36,10 +36,11 @@ Asset Drawing(std::string path, int w, int h, std::function<void(Canvas&)> paint
   return a;
 }
 
-Asset Audio(std::string path, std::function<Sound()> render) {
+Asset Audio(std::string path, std::function<Sound()> render, bool vorbis = false) {
   Asset a;
   a.path = std::move(path);
   a.kind = Asset::Kind::kSound;
+  a.vorbis = vorbis;
   a.render = std::move(render);
   return a;
 }
@@ -154,6 +155,16 @@ void AddScreens(std::vector<Asset>& out) {
   out.push_back(Drawing(kUi + "logo", 900, 700, UiPainter::Logo, true));
   out.push_back(Drawing(kUi + "studio-logo", 700, 300, UiPainter::StudioLogo));
   out.push_back(Drawing(kUi + "glow", 400, 400, UiPainter::Glow));
+  // The web app's icons (the installed game on a phone's home screen): the logo on a square of the
+  // splash backdrop, drawn at the logo's own width and stored at each size the manifest lists.
+  for (const int size : {512, 192}) {
+    Asset icon = Drawing(kUi + "app-icon-" + std::to_string(size), 900, 900, [](Canvas& c) {
+      UiPainter::Background(c, Screen::kSplash);
+      UiPainter::Logo(c);
+    });
+    icon.scale = size / 900.0;
+    out.push_back(std::move(icon));
+  }
   // The game's first frame waits for the splash screen's pictures, so they are written to decode
   // fast; the soft ones, the backdrop's rays and bokeh and the glow, are kept at half size (their
   // size in the window's default size) and drawn stretched.
@@ -253,8 +264,8 @@ void AddScreens(std::vector<Asset>& out) {
 }
 
 void AddSounds(std::vector<Asset>& out) {
-  out.push_back(Audio("Sounds/melodie-principala", Synth::MainTheme));
-  out.push_back(Audio("Sounds/melodie-podium", Synth::PodiumTheme));
+  out.push_back(Audio("Sounds/melodie-principala", Synth::MainTheme, true));
+  out.push_back(Audio("Sounds/melodie-podium", Synth::PodiumTheme, true));
   out.push_back(Audio("Sounds/click", Synth::Click));
 }
 

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <thread>
 
+#include "OggFile.h"
 #include "WavFile.h"
 
 namespace artgen {
@@ -22,7 +23,14 @@ struct Outcome {
 Outcome WriteOne(const Asset& asset, const std::filesystem::path& file) {
   Outcome out;
   if (asset.kind == Asset::Kind::kSound) {
-    out.error = WavFile::Write(file, asset.render());
+    if (!asset.vorbis) {
+      out.error = WavFile::Write(file, asset.render());
+      return out;
+    }
+    out.error = OggFile::Write(file, asset.render());
+    // A PCM copy left by an older build would be found first by the game's loader.
+    std::error_code ec;
+    std::filesystem::remove(std::filesystem::path(file).replace_extension(".wav"), ec);
     return out;
   }
   Canvas canvas(asset.width, asset.height, asset.scale);

@@ -1,5 +1,6 @@
 #include "platform/assets/Resources.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -89,6 +90,32 @@ float WavLength(const std::string& file) {
   return 0;
 }
 
+// Length of an Ogg Vorbis file in seconds: the last page's granule position (the stream's sample count)
+// over the rate in the identification header of the first page (0 when it cannot tell).
+float OggLength(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char head[27 + 255 + 16] = {};
+  if (!in.read(reinterpret_cast<char*>(head), 27) || std::string(reinterpret_cast<char*>(head), 4) != "OggS") return 0;
+  const int segments = head[26];
+  if (!in.read(reinterpret_cast<char*>(head) + 27, segments + 16)) return 0;
+  const unsigned char* id = head + 27 + segments;
+  if (id[0] != 1 || std::string(reinterpret_cast<const char*>(id) + 1, 6) != "vorbis") return 0;
+  const unsigned rate = id[12] | (id[13] << 8) | (id[14] << 16) | (static_cast<unsigned>(id[15]) << 24);
+  if (rate == 0) return 0;
+  // The last page lies within the last 64 KiB (a page holds at most 65307 bytes).
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  const std::streamoff from = std::max<std::streamoff>(0, size - 65536);
+  std::string tail(static_cast<std::size_t>(size - from), '\0');
+  in.seekg(from);
+  if (!in.read(tail.data(), static_cast<std::streamsize>(tail.size()))) return 0;
+  const std::size_t last = tail.rfind("OggS");
+  if (last == std::string::npos || last + 14 > tail.size() || tail[last + 4] != 0) return 0;
+  unsigned long long granule = 0;
+  for (int i = 7; i >= 0; --i) granule = (granule << 8) | static_cast<unsigned char>(tail[last + 6 + static_cast<std::size_t>(i)]);
+  return static_cast<float>(static_cast<double>(granule) / rate);
+}
+
 std::string FileFor(const std::string& path, const char* ext) { return (fs::path(S().root) / (path + ext)).string(); }
 bool IsFile(const std::string& f) {
   std::error_code ec;
@@ -136,6 +163,7 @@ AudioClipRef Resources::LoadAudioClip(const std::string& path) {
   } else {
     file = FileFor(path, ".ogg");
     if (!IsFile(file)) return nullptr;
+    length = OggLength(file);
   }
   auto clip = std::make_shared<AudioClip>();
   clip->path = path;
