@@ -75,6 +75,8 @@ struct Line {
   std::string text;
   int number;
   std::ostream& out;
+  // What the command leaves to be played (frames, wait); the host plays it.
+  ScriptDriver::Advance* advance = nullptr;
 
   const std::string& operator[](std::size_t i) const { return words[i]; }
 
@@ -197,7 +199,7 @@ void Call(const Line& l) {
   platform::HandlerBinding::Call call;
   if (!path.empty()) {
     const std::vector<std::string> pathWord{path};
-    const Line at{pathWord, l.text, l.number, l.out};
+    const Line at{pathWord, l.text, l.number, l.out, l.advance};
     try {
       call = handler.On(*at.Object(0));
     } catch (const std::invalid_argument& e) {
@@ -222,14 +224,13 @@ const Command kCommands[] = {
      [](const Line& l) {
        const long long count = l.Int(1, "frames");
        if (count < 0 || count > kMaxFrames) l.Fail("frames expects a count from 0 to " + std::to_string(kMaxFrames));
-       for (long long i = 0; i < count && !QuitNow(); ++i) Step();
+       l.advance->frames = count;
      }},
     {"wait", 1, 1, Then::Nothing,
      [](const Line& l) {
        const double s = l.Number(1, "wait");
        if (s < 0 || s > kMaxSeconds) l.Fail("wait expects seconds from 0 to " + std::to_string(static_cast<int>(kMaxSeconds)));
-       const double end = platform::Time::Now() + s - 1e-9;
-       while (platform::Time::Now() < end && !QuitNow()) Step();
+       l.advance->seconds = s;
      }},
     {"tap", 1, 1, Then::Frame,
      [](const Line& l) {
@@ -354,11 +355,12 @@ void ScriptDriver::WriteDump(const std::string& file, std::ostream& out) {
   if (!f) throw std::runtime_error("cannot write the dump to " + Quoted(file));
 }
 
-bool ScriptDriver::RunCommand(const std::string& raw, int n, std::ostream& out) {
+ScriptDriver::Advance ScriptDriver::Issue(const std::string& raw, int n, std::ostream& out) {
+  Advance advance;
   std::string text = raw;
   if (auto hash = text.find('#'); hash != std::string::npos) text = text.substr(0, hash);
   const auto w = Words(text);
-  if (w.empty()) return true;
+  if (w.empty()) return advance;
   const Command* command = FindCommand(w);
   if (!command) {
     if (w[0] == "ads") Fail(n, "ads expects fill, latency, fail-show, close or reward");
@@ -372,15 +374,27 @@ bool ScriptDriver::RunCommand(const std::string& raw, int n, std::ostream& out) 
                  : command->maxArgs == SIZE_MAX      ? " or more"
                                                      : " to " + std::to_string(command->maxArgs)) +
                 " argument(s)");
-  command->act(Line{w, text, n, out});
+  command->act(Line{w, text, n, out, &advance});
   switch (command->then) {
     case Then::Frame:
-      Step();
+      advance.frames = 1;
       break;
     case Then::Nothing:
       break;
     case Then::Quit:
-      return false;
+      advance.quit = true;
+      break;
+  }
+  return advance;
+}
+
+bool ScriptDriver::RunCommand(const std::string& line, int n, std::ostream& out) {
+  const Advance advance = Issue(line, n, out);
+  if (advance.quit) return false;
+  for (long long i = 0; i < advance.frames && !QuitNow(); ++i) Step();
+  if (advance.seconds > 0) {
+    const double end = platform::Time::Now() + advance.seconds - 1e-9;
+    while (platform::Time::Now() < end && !QuitNow()) Step();
   }
   return !QuitNow();
 }

@@ -27,7 +27,19 @@ class ScriptDriver {
 
   // Runs the commands read from `in`; throws ScriptError. Returns false when the game quit.
   static bool RunScript(std::istream& in, std::ostream& out);
-  // One command line (without comments); throws ScriptError with `lineNumber`.
+  // What a command leaves to be played once its own work is done: frames of the game, then seconds of
+  // game time (or, for `quit`, nothing more at all).
+  struct Advance {
+    long long frames = 0;
+    double seconds = 0;
+    bool quit = false;
+  };
+  // One command line's own work (its input queued, its dump written, its settings changed) without
+  // playing any frame; throws ScriptError with `lineNumber`. A host with a clock of its own (the
+  // browser page) plays the frames itself and counts them off.
+  static Advance Issue(const std::string& line, int lineNumber, std::ostream& out);
+  // One command line (without comments) played to its end on the headless clock; throws ScriptError
+  // with `lineNumber`. Returns false when the game quit.
   static bool RunCommand(const std::string& line, int lineNumber, std::ostream& out);
   // Writes a dump to a file, or to `out` for "-".
   static void WriteDump(const std::string& file, std::ostream& out);
