@@ -145,7 +145,8 @@ FileSystem::Move FileSystem::MoveNoReplace(const std::string& from, const std::s
   }
   error = errno;
   if (error == EEXIST) return Move::Taken;
-  if (error != EPERM && error != ENOTSUP && error != EOPNOTSUPP) {
+  // EMLINK: the browser's in-memory file system, which refuses every hard link.
+  if (error != EPERM && error != ENOTSUP && error != EOPNOTSUPP && error != EMLINK) {
     reason = Reason(error);
     return Move::Failed;
   }
