@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "platform/engine/Debug.h"
@@ -149,7 +150,26 @@ void TestAdNetwork::Tick(double now) {
   if (firstLater == scheduled_.begin()) return;
   std::move(scheduled_.begin(), firstLater, std::back_inserter(released_));
   scheduled_.erase(scheduled_.begin(), firstLater);
-  if (!worker_.joinable()) worker_ = std::thread(&TestAdNetwork::WorkerLoop, this);
+  if (!worker_.joinable() && !deliverHere_) {
+    try {
+      worker_ = std::thread(&TestAdNetwork::WorkerLoop, this);
+    } catch (const std::system_error& e) {
+      // No threads where the game runs (the browser build has none): the events go out from here,
+      // in the same order and all before Tick returns, as the worker would deliver them.
+      deliverHere_ = true;
+      Debug::Log(std::string("Test ad network: no worker thread (") + e.what() + "); events are delivered on the game's thread");
+    }
+  }
+  if (deliverHere_) {
+    delivering_ = true;
+    while (!released_.empty()) {
+      Scheduled event = std::move(released_.front());
+      released_.pop_front();
+      Deliver(event, lock);
+    }
+    delivering_ = false;
+    return;
+  }
   wake_.notify_one();
   const bool delivered = idle_.wait_for(lock, kDeliveryWait, [this] { return released_.empty() && !delivering_; });
   if (!delivered) Debug::Log("Test ad network: an ad event listener is still running; the frame goes on");

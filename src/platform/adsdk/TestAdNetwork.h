@@ -3,7 +3,8 @@
 //
 // Threading and time. Every event (a load's outcome, the end of initialisation, an ad opening,
 // closing, failing to show, a reward) is delivered from the network's own worker thread, never from
-// the caller's. Time is game time: the engine loop calls Tick(Time::Now()) on the main thread once
+// the caller's (where no thread can be had, as in the browser, Tick delivers them itself). Time is
+// game time: the engine loop calls Tick(Time::Now()) on the main thread once
 // per frame, before the main-loop executor drains. An event is due a latency after the Tick time
 // that preceded its cause (zero latency: due at the next Tick). Tick hands every event due by `now`
 // to the worker and returns once the worker has delivered all of them, so whatever the listeners
@@ -132,6 +133,8 @@ class TestAdNetwork final : public AdNetwork {
   std::thread worker_;
   bool stopping_ = false;
   bool delivering_ = false;
+  // Set when no worker thread can be had: Tick delivers the events itself.
+  bool deliverHere_ = false;
 
   double clock_ = 0;
   double latency_ = kDefaultLatency;
