@@ -1,12 +1,20 @@
-// dressup: the desktop game, the headless scripted driver and the content check.
+// dressup: the desktop game, the headless scripted driver and the content check; in a browser page,
+// the web game.
 #include <iostream>
 
 #include "app/CommandLine.h"
 #include "app/DesktopProgram.h"
 #include "app/GameRuntime.h"
 #include "app/ScriptDriver.h"
+#include "app/WebProgram.h"
 
 int main(int argc, char** argv) {
+#ifdef __EMSCRIPTEN__
+  // In a browser page there is no command line: the page is the program's whole setting.
+  (void)argc;
+  (void)argv;
+  return app::WebProgram::Run();
+#endif
   std::string error;
   const auto options = app::ParseCommandLine(argc, argv, error);
   if (!options) {

@@ -122,6 +122,13 @@ void SdlBackend::WaitForFrameEnd() {
   if (pacer_) pacer_->WaitForFrameEnd(platform::Time::TargetFrameRate());
 }
 
+void SdlBackend::ResizeWindow(int width, int height) {
+  if (!window_) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_->Window(), &w, &h);
+  if (w != width || h != height) SDL_SetWindowSize(window_->Window(), width, height);
+}
+
 bool SdlBackend::WritePicture(const std::string& file, std::string& error) {
   if (!shot_) {
     error = "the window takes no pictures";

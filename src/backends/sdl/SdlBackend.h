@@ -51,6 +51,10 @@ class SdlBackend final : public platform::Backend {
   platform::AudioBackend* Audio() override;
   bool OpenUrl(const std::string& url) override;
 
+  // The window's size in pixels, for a host whose page decides it (the browser's canvas follows its
+  // box on the page). Nothing for offscreen pictures.
+  void ResizeWindow(int width, int height);
+
   // Offscreen only: draws the current frame and writes it to `file` as a PNG.
   bool WritePicture(const std::string& file, std::string& error);
 

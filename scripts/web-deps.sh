@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Builds SDL2 and its image, mixer and ttf libraries (with freetype) for WebAssembly from Debian's own
+# source packages, once, into build/webdeps/prefix. Emscripten's SDL ports download from outside and so
+# cannot be used here. Only the features the game uses are built: PNG through stb_image (and miniz for
+# writing), WAVE and Ogg Vorbis through stb_vorbis, freetype without zlib, bzip2, png, brotli or harfbuzz.
+# Reruns are free once the stamp exists; delete build/webdeps to start over.
+set -euo pipefail
+source "$(dirname "$0")/web-env.sh"
+deps="$DRESSUP_WEBDEPS"
+prefix="$deps/prefix"
+stamp="$prefix/.built-1"
+jobs="${JOBS:-$(nproc)}"
+[ -f "$stamp" ] && exit 0
+
+src="$deps/src"
+mkdir -p "$src"
+fetch() { # $1 source package, $2 unpacked folder glob
+  if ! compgen -G "$src/$2" > /dev/null; then
+    if ! grep -rqs '^Types: deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src' /etc/apt/sources.list; then
+      echo "web-deps: adding a deb-src entry for bookworm main"
+      printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+        > /etc/apt/sources.list.d/dressup-deb-src.sources
+      apt-get update -qq
+    fi
+    (cd "$src" && apt-get source -qq --download-only "$1" > /dev/null && dpkg-source -x --no-check "$src"/"$1"_*.dsc > /dev/null)
+  fi
+  compgen -G "$src/$2" | head -n1
+}
+
+build() { # $1 source dir, rest: cmake options
+  local dir="$1"; shift
+  local out="$deps/obj/$(basename "$dir")"
+  # -Oz goes in the build type's flags only: in CMAKE_C_FLAGS it would reach every configure check's link,
+  # which then runs emcc's whole JavaScript optimiser each time.
+  emcmake cmake -S "$dir" -B "$out" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DCMAKE_C_FLAGS_MINSIZEREL="-Oz -DNDEBUG" -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_POSITION_INDEPENDENT_CODE=OFF \
+    "$@" > "$out.log" 2>&1 || { tail -40 "$out.log"; exit 1; }
+  cmake --build "$out" -j "$jobs" >> "$out.log" 2>&1 || { tail -40 "$out.log"; exit 1; }
+  cmake --install "$out" >> "$out.log" 2>&1
+}
+
+mkdir -p "$deps/obj"
+sdl=$(fetch libsdl2 'libsdl2-2.26.5*')
+build "$sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
+  -DSDL_THREADS=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF
+ft=$(fetch freetype 'freetype-2.12.1*')
+build "$ft" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
+  -DFT_DISABLE_BROTLI=ON
+img=$(fetch libsdl2-image 'libsdl2-image-2.6.3*')
+build "$img" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON \
+  -DSDL2IMAGE_PNG_SAVE=ON -DSDL2IMAGE_DEPS_SHARED=OFF \
+  $(for f in AVIF BMP GIF JPG JXL LBM PCX PNM QOI SVG TGA TIF WEBP XCF XPM XV; do echo "-DSDL2IMAGE_$f=OFF"; done)
+mix=$(fetch libsdl2-mixer 'libsdl2-mixer-2.6.2*')
+build "$mix" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF \
+  -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF \
+  -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON
+ttf=$(fetch libsdl2-ttf 'libsdl2-ttf-2.20.1*')
+build "$ttf" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
+# nlohmann-json is header only; the toolchain's find root hides the system's copy, and its include
+# folder (/usr/include) must not reach em++, so the headers and the package's CMake files go into the
+# prefix beside the libraries.
+mkdir -p "$prefix/include" "$prefix/share/cmake"
+cp -r /usr/include/nlohmann "$prefix/include/"
+cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
+touch "$stamp"
+echo "web-deps: built into $prefix"

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The game in a browser: installs what the web build needs (Debian's emscripten, chromium for the
+# browser tests, the npm packages of tests/web), builds the wasm libraries once (scripts/web-deps.sh),
+# the art natively (the art tool runs on the host), then the game into build/web/site/, and serves
+# it on http://127.0.0.1:8080/.
+#   bash scripts/web.sh                # build and serve
+#   bash scripts/web.sh --build-only   # build only
+set -euo pipefail
+cd "$(dirname "$0")/.."
+serve=1
+[ "${1:-}" = "--build-only" ] && serve=0
+jobs="${JOBS:-$(nproc)}"
+
+bash scripts/install-deps.sh
+packages=(emscripten chromium dpkg-dev nodejs npm)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+# nodejs from another source may bring npm itself.
+if command -v npm > /dev/null; then missing=("${missing[@]/npm}"); fi
+missing=($(printf '%s\n' "${missing[@]}" | grep -v '^$' || true))
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "web: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" > /dev/null
+fi
+if [ ! -d tests/web/node_modules/playwright-core ]; then
+  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+fi
+
+JOBS="$jobs" bash scripts/web-deps.sh
+source scripts/web-env.sh
+
+# The art and the scene files, from a native build of the art tool alone.
+cmake -S . -B build/web-host -DCMAKE_BUILD_TYPE=Release -DDRESSUP_SDL=OFF -DDRESSUP_TESTS=OFF -DDRESSUP_BENCH=OFF > /dev/null
+cmake --build build/web-host -j "$jobs" --target dressup_art dressup_content > /dev/null
+
+cmake --preset web > /dev/null
+cmake --build --preset web -j "$jobs"
+echo "web: the site is in build/web/site ($(du -sh build/web/site | cut -f1), $(node tests/web/size.mjs build/web/site) gzip-compressed)"
+
+if [ "$serve" = 1 ]; then
+  echo "web: serving on http://127.0.0.1:8080/ (Ctrl-C stops)"
+  exec node tests/web/serve.mjs build/web/site 8080
+fi

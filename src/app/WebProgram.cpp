@@ -1,0 +1,126 @@
+#include "app/WebProgram.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/GameRuntime.h"
+#include "app/PageDriver.h"
+#include "backends/web/WebBackend.h"
+#include "backends/web/WebStorage.h"
+#include "platform/backend/FrameStep.h"
+#include "platform/engine/Debug.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kAssets = "/assets";
+constexpr const char* kData = "/data";
+constexpr const char* kPictures = "/data/Pictures";
+
+std::unique_ptr<webbackend::WebBackend> backend;
+std::unique_ptr<webbackend::WebStorage> storage;
+
+EM_JS(void, dressup_leave, (), { if (Module.dressupLeave) Module.dressupLeave(); });
+EM_JS(void, dressup_command_done, (), { if (Module.dressupCommandDone) Module.dressupCommandDone(); });
+EM_JS(void, dressup_failed, (const char* message), { if (Module.onAbort) Module.onAbort(UTF8ToString(message)); });
+
+// The browser's languages, most wanted first, comma separated ("en-GB,en"): where the game's choice
+// of language comes from in the page.
+EM_JS(char*, dressup_languages, (), {
+  const text = Module.dressupLanguages ? Module.dressupLanguages() : 'en';
+  const size = lengthBytesUTF8(text) + 1;
+  const out = _malloc(size);
+  stringToUTF8(text, out, size);
+  return out;
+});
+
+std::string BrowserLanguages() {
+  char* text = dressup_languages();
+  std::string languages = text;
+  std::free(text);
+  return languages;
+}
+
+double Now() { return emscripten_get_now() / 1000.0; }
+
+void Frame() {
+  if (!platform::FrameStep::Frame(*backend)) {
+    // Where the game would quit: it hears so, its preferences are written and synced, and the page
+    // leaves (docs/web.md says what the player sees).
+    emscripten_cancel_main_loop();
+    GameRuntime::Quit();
+    storage->AfterFrame();
+    dressup_leave();
+    return;
+  }
+  storage->AfterFrame();
+  if (PageDriver::AfterFrame(Now())) dressup_command_done();
+}
+
+}  // namespace
+
+int WebProgram::Run() {
+  platform::Debug::SetEcho(true);
+  Options options;
+  options.assetsDir = kAssets;
+  options.dataDir = kData;
+  options.picturesDir = kPictures;
+  // The device screen that the ads are laid out for: the phone's screen in device pixels.
+  const double ratio = emscripten_get_device_pixel_ratio();
+  const int screenW = EM_ASM_INT({ return screen.width; }), screenH = EM_ASM_INT({ return screen.height; });
+  if (screenW > 0 && screenH > 0) {
+    options.screenWidth = static_cast<int>(screenW * ratio);
+    options.screenHeight = static_cast<int>(screenH * ratio);
+  }
+  // The hook for the game's language: the browser's own list.
+  platform::Debug::Log("Browser languages: " + BrowserLanguages());
+
+  std::string error;
+  if (GameRuntime::Setup(options, error)) {
+    backend = webbackend::WebBackend::Open(platform::WindowConfig{}, error);
+    if (backend && GameRuntime::Boot(error)) {
+      storage = std::make_unique<webbackend::WebStorage>(kData, kPictures);
+      emscripten_set_main_loop(Frame, 0, false);
+      return 0;
+    }
+  }
+  std::cerr << "dressup: " << error << "\n";
+  dressup_failed(error.c_str());
+  return 1;
+}
+
+}  // namespace app
+
+// What the page calls.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* dressup_command(const char* line) {
+  static std::string reply;
+  reply = app::PageDriver::Command(line ? line : "", app::Now());
+  return reply.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void dressup_back_key() {
+  if (app::backend) app::backend->BackKey();
+}
+
+EMSCRIPTEN_KEEPALIVE void dressup_focus(int gained) {
+  if (app::backend) app::backend->Focus(gained != 0);
+}
+
+}  // extern "C"
+
+#else
+
+namespace app {
+int WebProgram::Run() { return 1; }
+}  // namespace app
+
+#endif

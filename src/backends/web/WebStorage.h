@@ -1,0 +1,37 @@
+// The data folder in the browser's storage. The page mounts Emscripten's IDBFS at the data folder and
+// reads it back from IndexedDB before the game starts; the game then writes into the in-memory copy as
+// it does on a disk (whole-file atomic replaces). After each frame in which anything in the folder
+// changed, the page copies the changes into IndexedDB with FS.syncfs, all of one sync in a single
+// IndexedDB transaction, so a reload finds each file as it was before that sync or after it, never in
+// part. A write counts as done once its sync has completed (see docs/web.md for what a crash or a
+// closed tab can lose). A new picture in the kept pictures' folder is also offered as a download.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace webbackend {
+
+class WebStorage {
+ public:
+  // `dataFolder` is the mounted folder, `picturesFolder` the kept pictures' folder inside it. The
+  // files there now are the ones read back at start: nothing to sync, nothing to offer.
+  WebStorage(std::string dataFolder, std::string picturesFolder);
+
+  // After a frame: starts a sync when the folder changed, offers new pictures as downloads.
+  void AfterFrame();
+
+ private:
+  struct Seen {
+    std::uintmax_t size = 0;
+    std::int64_t modified = 0;
+    bool operator==(const Seen&) const = default;
+  };
+  std::map<std::string, Seen> Scan() const;
+
+  std::string data_;
+  std::string pictures_;
+  std::map<std::string, Seen> seen_;
+};
+
+}  // namespace webbackend

@@ -1,0 +1,149 @@
+// The page around the game: the loading bar, the data folder in the browser's storage, the browser's
+// back key, the page going to the background, kept pictures offered as downloads, the service worker,
+// and the scripted driver for the browser tests (window.dressup).
+'use strict';
+(function () {
+  const fill = document.getElementById('fill');
+  const loading = document.getElementById('loading');
+  const message = document.getElementById('message');
+  const canvas = document.getElementById('canvas');
+
+  function showProblem(text) {
+    loading.classList.remove('gone');
+    message.style.display = 'block';
+    message.textContent = text;
+  }
+
+  // --- the driver's promises -----------------------------------------------------------------
+  let resolveReady;
+  const ready = new Promise((resolve) => { resolveReady = resolve; });
+  let queue = Promise.resolve();
+  let pendingCommand = null;   // {resolve, reject, out} of the command waiting for frames
+  // Writes to the data folder are kept once a sync to the browser's storage has completed.
+  let syncing = false, syncAgain = false, syncWaiters = [];
+
+  function runCommand(line) {
+    return new Promise((resolve, reject) => {
+      const reply = JSON.parse(Module.ccall('dressup_command', 'string', ['string'], [String(line)]));
+      if (reply.error) { reject(new Error(reply.error)); return; }
+      if (!reply.pending) { resolve(reply.out); return; }
+      pendingCommand = {resolve, out: reply.out};
+    });
+  }
+
+  window.dressup = {
+    ready,
+    // Runs one driver command against the live game; resolves with what it printed.
+    command(line) {
+      const next = queue.then(() => ready).then(() => runCommand(line));
+      queue = next.catch(() => {});
+      return next;
+    },
+    // Resolves once every write made so far is in the browser's storage.
+    persisted() {
+      if (!syncing) return Promise.resolve();
+      return new Promise((resolve) => syncWaiters.push(resolve));
+    },
+  };
+
+  // --- storage ---------------------------------------------------------------------------------
+  function persist() {
+    if (syncing) { syncAgain = true; return; }
+    syncing = true;
+    FS.syncfs(false, (err) => {
+      if (err) console.warn('Dress Up Stars: saving to the browser storage failed', err);
+      if (syncAgain) { syncAgain = false; syncing = false; persist(); return; }
+      syncing = false;
+      const waiters = syncWaiters;
+      syncWaiters = [];
+      waiters.forEach((w) => w());
+    });
+  }
+
+  function offerDownload(path) {
+    const bytes = FS.readFile(path);
+    const url = URL.createObjectURL(new Blob([bytes], {type: 'image/png'}));
+    const a = document.createElement('a');
+    a.href = url;
+    a.download = path.split('/').pop();
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+  }
+
+  // --- back key and the background ---------------------------------------------------------------
+  // One history entry of our own sits on top of the page: the back gesture or key takes it off, the
+  // game hears the device's back key, and the entry goes back on.
+  let leaving = false;
+  function trapBack() { history.pushState({dressup: 'back'}, ''); }
+  window.addEventListener('popstate', () => {
+    if (leaving) return;
+    trapBack();
+    if (Module.calledRun) Module.ccall('dressup_back_key', null, [], []);
+  });
+  document.addEventListener('visibilitychange', () => {
+    if (Module.calledRun) Module.ccall('dressup_focus', null, ['number'], [document.hidden ? 0 : 1]);
+  });
+  // No long-press menu, no pinch zoom, no scrolling, no double-tap zoom.
+  for (const type of ['contextmenu', 'selectstart', 'dragstart', 'gesturestart'])
+    document.addEventListener(type, (e) => e.preventDefault());
+  document.addEventListener('touchmove', (e) => e.preventDefault(), {passive: false});
+  document.addEventListener('dblclick', (e) => e.preventDefault());
+
+  // Where the game would quit: the page goes back to where the player came from; when nothing is
+  // before it (opened straight, or the installed app), the game starts again from the splash.
+  function leave() {
+    leaving = true;
+    const before = location.href;
+    window.dressup.persisted().then(() => {
+      history.go(-2);
+      setTimeout(() => { if (location.href === before && document.visibilityState === 'visible') location.reload(); }, 700);
+    });
+  }
+
+  // --- the module ------------------------------------------------------------------------------
+  window.Module = {
+    canvas,
+    preRun: [() => {
+      // The data folder lives in IndexedDB; the game starts once it has been read back.
+      FS.mkdir('/data');
+      FS.mount(IDBFS, {}, '/data');
+      Module.addRunDependency('dressup-data');
+      FS.syncfs(true, (err) => {
+        if (err) console.warn('Dress Up Stars: the saved data could not be read', err);
+        Module.removeRunDependency('dressup-data');
+      });
+    }],
+    setStatus(text) {
+      const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
+      if (m) fill.style.width = Math.min(100, (100 * Number(m[1])) / Number(m[2])).toFixed(1) + '%';
+    },
+    print(text) { console.log(text); },
+    printErr(text) { console.warn(text); },
+    onAbort(what) { showProblem('The game stopped: ' + what); },
+    // Called by the game.
+    dressupFirstFrame() {
+      fill.style.width = '100%';
+      loading.classList.add('gone');
+      resolveReady();
+    },
+    dressupCommandDone() {
+      const c = pendingCommand;
+      pendingCommand = null;
+      if (c) c.resolve(c.out);
+    },
+    dressupPersist: persist,
+    dressupOfferDownload: offerDownload,
+    dressupLeave: leave,
+    // The browser's languages, most wanted first, for the game's choice of language.
+    dressupLanguages() { return (navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en']).join(','); },
+  };
+  trapBack();
+  if (!window.WebAssembly) showProblem('This browser cannot run the game (no WebAssembly).');
+
+  if ('serviceWorker' in navigator) {
+    // A new build served takes over at the next start; the one running goes on undisturbed.
+    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch((e) => console.warn('Dress Up Stars: offline play is off', e)));
+  }
+})();

@@ -1,0 +1,91 @@
+// What the browser tests and benchmarks share: Debian's chromium through playwright-core, a phone
+// in portrait with touch, the built site served on a free loopback port, the page's driver, and taps
+// with real touches where the dump says an object is.
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+import {chromium} from 'playwright-core';
+import {serve} from './serve.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const siteDir = process.env.DRESSUP_SITE || path.join(here, '..', '..', 'build', 'web', 'site');
+
+// Phones and tablets of today, in CSS pixels, portrait.
+export const screens = {
+  phone: {width: 393, height: 852, deviceScaleFactor: 2},   // a tall phone (19.5:9)
+  tall: {width: 360, height: 800, deviceScaleFactor: 2},    // 20:9
+  tablet: {width: 820, height: 1180, deviceScaleFactor: 1}, // a wide tablet (about 3:4)
+};
+
+export async function launch() {
+  return chromium.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    args: ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', '--no-first-run', '--autoplay-policy=user-gesture-required'],
+  });
+}
+
+export async function startServer() {
+  const server = await serve(siteDir, 0);
+  return {server, url: `http://127.0.0.1:${server.address().port}/`};
+}
+
+export async function phone(browser, screen = screens.phone) {
+  return browser.newContext({viewport: {width: screen.width, height: screen.height}, deviceScaleFactor: screen.deviceScaleFactor,
+                             isMobile: true, hasTouch: true, serviceWorkers: "allow", acceptDownloads: true});
+}
+
+// A page of the game with its errors collected; resolves once the first frame is presented.
+export async function open(context, url) {
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  await page.goto(url);
+  await page.evaluate(() => window.dressup.ready);
+  return {page, errors};
+}
+
+export const command = (page, line) => page.evaluate((l) => window.dressup.command(l), line);
+export async function dump(page) { return JSON.parse(await command(page, 'dump -')); }
+
+export function object(d, p) {
+  const o = d.objects.find((x) => x.path === p);
+  if (!o) throw new Error(`no object ${p} in scene ${d.scene && d.scene.name}`);
+  return o;
+}
+
+// The point of the page where the object's layout rectangle has its middle, in CSS pixels.
+export function pointOf(d, p) {
+  const o = object(d, p);
+  if (!o.rect) throw new Error(`${p} has no layout rectangle`);
+  const [x, y, w, h] = o.rect;
+  const {scale, offset} = d.view;
+  return {x: offset[0] + (x + w / 2) * scale, y: offset[1] + (y + h / 2) * scale};
+}
+
+// A child's tap: a real touch on the object's middle, then two frames for the game to take it.
+const trace = process.env.DRESSUP_WEB_TRACE ? (...a) => console.error('[web]', ...a) : () => {};
+
+// Waits (up to `seconds`) for the object to be on screen, as a child waits to see a button.
+export async function touch(page, p, seconds = 8) {
+  trace('touch', p);
+  let d = await dump(page);
+  for (let waited = 0; !d.objects.some((o) => o.path === p && o.activeInHierarchy); waited += 0.25) {
+    if (waited >= seconds) throw new Error(`${p} is not on screen in ${d.scene && d.scene.name}`);
+    await command(page, 'wait 0.25');
+    d = await dump(page);
+  }
+  const at = pointOf(d, p);
+  await page.touchscreen.tap(at.x, at.y);
+  await command(page, 'frames 2');
+}
+
+export async function waitForScene(page, name, seconds = 10) {
+  trace('waiting for', name);
+  for (let waited = 0; waited < seconds; waited += 0.25) {
+    const d = await dump(page);
+    if (d.scene && d.scene.name === name) return d;
+    await command(page, 'wait 0.25');
+  }
+  throw new Error(`the scene ${name} did not come within ${seconds} s`);
+}
