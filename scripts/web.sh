@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game in a browser: installs what the web build needs (Debian's emscripten, chromium for the
 # browser tests, the npm packages of tests/web), builds the wasm libraries once (scripts/web-deps.sh),
-# the art natively (the art tool runs on the host), then the game into build/web/site/, and serves
+# the art natively (the art tool runs on the host) and recompresses its pictures, then the game into
+# build/web/site/, and serves
 # it on http://127.0.0.1:8080/.
 #   bash scripts/web.sh                # build and serve
 #   bash scripts/web.sh --build-only   # build only
@@ -12,7 +13,7 @@ serve=1
 jobs="${JOBS:-$(nproc)}"
 
 bash scripts/install-deps.sh
-packages=(emscripten chromium dpkg-dev nodejs npm)
+packages=(emscripten chromium dpkg-dev optipng nodejs npm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -36,8 +37,17 @@ source scripts/web-env.sh
 # The art and the scene files, from a native build of the art tool alone.
 cmake -S . -B build/web-host -DCMAKE_BUILD_TYPE=Release -DDRESSUP_SDL=OFF -DDRESSUP_TESTS=OFF -DDRESSUP_BENCH=OFF > /dev/null
 cmake --build build/web-host -j "$jobs" --target dressup_art dressup_content > /dev/null
+# The pictures recompressed for the download (lossless: optipng tries the PNG filters and deflate
+# settings the art tool's quick writer skips), into a copy that the web build packages.
+packed=build/web-host/packed
+if [ ! -f "$packed.stamp" ] || [ -n "$(find build/web-host/assets -newer "$packed.stamp" -type f | head -n1)" ]; then
+  rm -rf "$packed"
+  cp -r build/web-host/assets "$packed"
+  find "$packed" -name '*.png' -print0 | xargs -0 -P "$jobs" -n 8 optipng -quiet -o1
+  touch "$packed.stamp"
+fi
 
-cmake --preset web > /dev/null
+cmake --preset web -DDRESSUP_WEB_ASSETS="$PWD/$packed" > /dev/null
 cmake --build --preset web -j "$jobs"
 echo "web: the site is in build/web/site ($(du -sh build/web/site | cut -f1), $(node tests/web/size.mjs build/web/site) gzip-compressed)"
 

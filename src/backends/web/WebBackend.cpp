@@ -14,9 +14,10 @@ namespace {
 
 EM_JS(void, dressup_first_frame, (), { if (Module.dressupFirstFrame) Module.dressupFirstFrame(); });
 
-// The canvas's box on the page, in CSS pixels: left, top, width, height.
+// The box the canvas fills on the page (its parent, the safe area), in CSS pixels: left, top, width,
+// height. SDL gives the canvas itself a fixed CSS size, so it is not the one to follow.
 EM_JS(void, dressup_canvas_box, (double* box), {
-  const r = Module.canvas.getBoundingClientRect();
+  const r = Module.canvas.parentElement.getBoundingClientRect();
   HEAPF64[(box >> 3) + 0] = r.left;
   HEAPF64[(box >> 3) + 1] = r.top;
   HEAPF64[(box >> 3) + 2] = r.width;
@@ -42,11 +43,11 @@ void WebBackend::Focus(bool gained) { platform::Engine::QueueFocus(gained); }
 void WebBackend::FollowPage() {
   double box[4] = {};
   dressup_canvas_box(box);
-  ratio_ = emscripten_get_device_pixel_ratio();
   left_ = box[0];
   top_ = box[1];
-  sdl_->ResizeWindow(std::max(1, static_cast<int>(std::lround(box[2] * ratio_))),
-                     std::max(1, static_cast<int>(std::lround(box[3] * ratio_))));
+  // The window is a high-DPI one: its size is in CSS pixels, and SDL gives the canvas a drawing
+  // buffer of that size at the device pixel ratio.
+  sdl_->ResizeWindow(std::max(1, static_cast<int>(std::lround(box[2]))), std::max(1, static_cast<int>(std::lround(box[3]))));
 }
 
 float WebBackend::NextDelta() { return sdl_->NextDelta(); }
@@ -55,11 +56,9 @@ bool WebBackend::PollInput() {
   FollowPage();
   // A closed page simply stops calling; nothing the SDL events say ends the game here.
   sdl_->PollInput();
-  // The SDL backend placed the canvas in drawing pixels; the page's tests touch CSS pixels.
-  const platform::CanvasPlacement pixels = platform::Screen::Placement();
-  const float toCss = static_cast<float>(1.0 / ratio_);
-  platform::Screen::SetPlacement({pixels.scale * toCss,
-                                  {static_cast<float>(left_) + pixels.offset.x * toCss, static_cast<float>(top_) + pixels.offset.y * toCss}});
+  // The SDL backend placed the canvas in the window's CSS pixels; on the page it starts at the box.
+  const platform::CanvasPlacement window = platform::Screen::Placement();
+  platform::Screen::SetPlacement({window.scale, {static_cast<float>(left_) + window.offset.x, static_cast<float>(top_) + window.offset.y}});
   return true;
 }
 

@@ -40,12 +40,12 @@ class WebBackend final : public platform::Backend {
 
  private:
   WebBackend() = default;
-  // Sizes the canvas's drawing buffer to its CSS box at the device pixel ratio.
+  // Sizes the window to the canvas's box on the page.
   void FollowPage();
 
   std::unique_ptr<sdlbackend::SdlBackend> sdl_;
-  // The canvas's box on the page in CSS pixels, and drawing pixels per CSS pixel.
-  double left_ = 0, top_ = 0, ratio_ = 1;
+  // Where the canvas's box starts on the page, in CSS pixels.
+  double left_ = 0, top_ = 0;
   long long presented_ = 0;
 };
 
