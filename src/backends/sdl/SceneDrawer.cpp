@@ -18,6 +18,7 @@
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
+#include "platform/i18n/Script.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
@@ -284,7 +285,12 @@ void SceneDrawer::DrawDropdownBox(const platform::Dropdown& dropdown) {
   }
   const float pad = r.h * 0.25f;
   painter_.BeforeDraw();
-  text_.Draw(dropdown.ShownText(), r.h * 0.45f, false, live ? kControlInk : Greyed(kControlInk), {r.x + pad, r.y, r.w - r.h - pad, r.h});
+  // Right-to-left words sit at the right of their box, as a reader of them expects.
+  const std::string& shown = dropdown.ShownText();
+  // A skinned box has its arrow drawn in its picture, over its right third.
+  const float room = skinned ? r.w * 0.6f - pad : r.w - r.h - pad;
+  text_.Draw(shown, r.h * 0.45f, false, live ? kControlInk : Greyed(kControlInk), {r.x + pad, r.y, room, r.h},
+             platform::Script::StartsRightToLeft(shown) ? 2 : 0);
   if (skinned) return;
   // The arrow: down while closed, up while open.
   const float ax = r.x + r.w - r.h * 0.55f, ay = r.y + r.h / 2, s = r.h * 0.16f;
@@ -304,7 +310,9 @@ void SceneDrawer::DrawDropdownList(const platform::Dropdown& dropdown) {
     if (i == dropdown.Value()) painter_.Fill(e, kHighlight);
     painter_.Fill({e.x, e.y + e.h - 1, e.w, 1}, kTrack);
     const float pad = e.h * 0.25f;
-    text_.Draw(dropdown.options[static_cast<std::size_t>(i)], e.h * 0.42f, i == dropdown.Value(), kControlInk, {e.x + pad, e.y, e.w - 2 * pad, e.h});
+    const std::string& option = dropdown.options[static_cast<std::size_t>(i)];
+    text_.Draw(option, e.h * 0.42f, i == dropdown.Value(), kControlInk, {e.x + pad, e.y, e.w - 2 * pad, e.h},
+               platform::Script::StartsRightToLeft(option) ? 2 : 0);
   }
   painter_.PopClip();
   painter_.Outline(list, std::max(1.0f, 3 * view.Scale()), kControlFrame);
