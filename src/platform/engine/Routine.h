@@ -16,8 +16,10 @@ using std::suspend_always;
 #elif __has_include(<experimental/coroutine>)
 #include <experimental/coroutine>
 // clang warns at every routine that the experimental header is going away; it is what this library has.
-#if defined(__clang__) && __has_warning("-Wdeprecated-experimental-coroutine")
+#if defined(__clang__)
+#if __has_warning("-Wdeprecated-experimental-coroutine")
 #pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
+#endif
 #endif
 namespace platform::coro {
 using std::experimental::coroutine_handle;
