@@ -1,9 +1,12 @@
 #include "platform/ui/Text.h"
 
+#ifdef DRESSUP_HAS_UNIBREAK
 #include <linebreak.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ProcessState.h"
@@ -73,8 +76,43 @@ std::vector<TextWord> Text::Words() const {
 
 namespace {
 
+#ifndef DRESSUP_HAS_UNIBREAK
+// Without libunibreak: a line may end between two characters of a script written without spaces,
+// except before closing punctuation, small kana and the long-vowel mark, or after opening brackets
+// (the core of the Japanese rules; every other script breaks at its spaces only).
+bool NoBreakBefore(char32_t c) {
+  static constexpr std::u32string_view kClosing = U"、。，．・：；？！ー」』）】〕〉》ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
+  return kClosing.find(c) != std::u32string_view::npos;
+}
+bool NoBreakAfter(char32_t c) {
+  static constexpr std::u32string_view kOpening = U"「『（【〔〈《";
+  return kOpening.find(c) != std::u32string_view::npos;
+}
+// Bytes of the UTF-8 sequence that starts with `lead` (1 for a stray byte, so any text can be walked).
+std::size_t SequenceLength(unsigned char lead) {
+  return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : 1;
+}
+#endif
+
 // Byte offsets inside a word after which Unicode's rules allow a line to end.
 std::vector<std::size_t> InnerBreaks(const std::string& word) {
+#ifndef DRESSUP_HAS_UNIBREAK
+  // Each character with the byte offset it starts at.
+  std::vector<std::pair<char32_t, std::size_t>> chars;
+  for (std::size_t pos = 0; pos < word.size();) {
+    const std::size_t len = std::min(SequenceLength(static_cast<unsigned char>(word[pos])), word.size() - pos);
+    const std::vector<char32_t> decoded = Script::Decode(std::string_view(word).substr(pos, len));
+    chars.emplace_back(decoded.empty() ? U'\uFFFD' : decoded.front(), pos);
+    pos += len;
+  }
+  std::vector<std::size_t> at;
+  for (std::size_t i = 0; i + 1 < chars.size(); ++i) {
+    const char32_t here = chars[i].first, next = chars[i + 1].first;
+    const bool spaceless = Script::Of(here) == ScriptKind::Japanese || Script::Of(next) == ScriptKind::Japanese;
+    if (spaceless && !NoBreakBefore(next) && !NoBreakAfter(here)) at.push_back(chars[i + 1].second);
+  }
+  return at;
+#else
   static const bool ready = [] {
     init_linebreak();
     return true;
@@ -86,6 +124,7 @@ std::vector<std::size_t> InnerBreaks(const std::string& word) {
   for (std::size_t i = 0; i + 1 < word.size(); ++i)
     if (brks[i] == LINEBREAK_ALLOWBREAK || brks[i] == LINEBREAK_MUSTBREAK) at.push_back(i + 1);
   return at;
+#endif
 }
 
 bool WrittenWithoutSpaces(const std::string& word) {
