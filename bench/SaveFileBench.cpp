@@ -52,7 +52,7 @@ void SaveAddToCovers(benchmark::State& state) {
     store.SaveDataAddElement();
   }
 }
-BENCHMARK(SaveAddToCovers)->DenseRange(0, kMaxCovers - 1, 2)->Arg(kMaxCovers - 1)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveAddToCovers)->DenseRange(0, kMaxCovers - 1, 2)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // What an add does besides the disk: the file's text read into the list and the new list written out.
 void SaveListReadAndWrite(benchmark::State& state) {
