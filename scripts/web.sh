@@ -13,7 +13,7 @@ serve=1
 jobs="${JOBS:-$(nproc)}"
 
 bash scripts/install-deps.sh
-packages=(emscripten chromium dpkg-dev optipng nodejs npm)
+packages=(emscripten chromium dpkg-dev optipng pngquant nodejs npm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -37,12 +37,18 @@ source scripts/web-env.sh
 # The art and the scene files, from a native build of the art tool alone.
 cmake -S . -B build/web-host -DCMAKE_BUILD_TYPE=Release -DDRESSUP_SDL=OFF -DDRESSUP_TESTS=OFF -DDRESSUP_BENCH=OFF > /dev/null
 cmake --build build/web-host -j "$jobs" --target dressup_art dressup_content > /dev/null
-# The pictures recompressed for the download (lossless: optipng tries the PNG filters and deflate
-# settings the art tool's quick writer skips), into a copy that the web build packages.
+# The pictures made small for the download, into a copy that the web build packages: the sprites
+# are stored with a palette of at most 256 colours where that keeps them close to the original
+# (pngquant, quality 70 to 100, dithered; a picture that would not shrink or would lose too much stays
+# as it is: flat cartoon art takes this well), then every PNG is recompressed losslessly (optipng
+# tries the filters and deflate settings the art tool's quick writer skips). The desktop keeps the
+# full-colour pictures.
 packed=build/web-host/packed
 if [ ! -f "$packed.stamp" ] || [ -n "$(find build/web-host/assets -newer "$packed.stamp" -type f | head -n1)" ]; then
   rm -rf "$packed"
   cp -r build/web-host/assets "$packed"
+  find "$packed/Resources/Sprites" -name '*.png' -print0 |
+    xargs -0 -P "$jobs" -n 16 pngquant --force --ext .png --quality=70-100 --speed 3 --skip-if-larger --strip 2> /dev/null || true
   find "$packed" -name '*.png' -print0 | xargs -0 -P "$jobs" -n 8 optipng -quiet -o1
   touch "$packed.stamp"
 fi
