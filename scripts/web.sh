@@ -34,9 +34,9 @@ fi
 JOBS="$jobs" bash scripts/web-deps.sh
 source scripts/web-env.sh
 
-# The art and the scene files, from a native build of the art tool alone.
+# The art, the scene files, the catalogues and the cut fonts, from a native build of the tools alone.
 cmake -S . -B build/web-host -DCMAKE_BUILD_TYPE=Release -DDRESSUP_SDL=OFF -DDRESSUP_TESTS=OFF -DDRESSUP_BENCH=OFF > /dev/null
-cmake --build build/web-host -j "$jobs" --target dressup_art dressup_content > /dev/null
+cmake --build build/web-host -j "$jobs" --target dressup_art dressup_content dressup_fonts > /dev/null
 # The pictures made small for the download, into a copy that the web build packages: the sprites
 # are stored with a palette of at most 256 colours where that keeps them close to the original
 # (pngquant, quality 70 to 100, dithered; a picture that would not shrink or would lose too much stays

@@ -55,6 +55,8 @@ test('a first start played with touches saves a cover, and a reload finds it and
   const {page, errors} = await open(context, url);
   let d = await waitForScene(page, 'Menu');
   assert.ok(shown(d, BG + 'AgeGate'), 'the age gate asks on a first start');
+  // Words are drawn: the page has the game's fonts and catalogues, and the font library started.
+  assert.deepEqual(d.log.filter((line) => line.startsWith('Text')), [], 'every text has its font');
   await page.screenshot({path: path.join(shots, 'web-01-age-gate.png')});
   await answerAgeGate(page);
   d = await dump(page);
