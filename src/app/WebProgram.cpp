@@ -4,7 +4,6 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -12,10 +11,12 @@
 #include "app/CommandLine.h"
 #include "app/GameRuntime.h"
 #include "app/PageDriver.h"
+#include "backends/sdl/SdlBackend.h"
 #include "backends/web/WebBackend.h"
 #include "backends/web/WebStorage.h"
 #include "platform/backend/FrameStep.h"
 #include "platform/engine/Debug.h"
+#include "platform/i18n/Language.h"
 
 namespace app {
 namespace {
@@ -30,23 +31,6 @@ std::unique_ptr<webbackend::WebStorage> storage;
 EM_JS(void, dressup_leave, (), { if (Module.dressupLeave) Module.dressupLeave(); });
 EM_JS(void, dressup_command_done, (), { if (Module.dressupCommandDone) Module.dressupCommandDone(); });
 EM_JS(void, dressup_failed, (const char* message), { if (Module.onAbort) Module.onAbort(UTF8ToString(message)); });
-
-// The browser's languages, most wanted first, comma separated ("en-GB,en"): where the game's choice
-// of language comes from in the page.
-EM_JS(char*, dressup_languages, (), {
-  const text = Module.dressupLanguages ? Module.dressupLanguages() : 'en';
-  const size = lengthBytesUTF8(text) + 1;
-  const out = _malloc(size);
-  stringToUTF8(text, out, size);
-  return out;
-});
-
-std::string BrowserLanguages() {
-  char* text = dressup_languages();
-  std::string languages = text;
-  std::free(text);
-  return languages;
-}
 
 double Now() { return emscripten_get_now() / 1000.0; }
 
@@ -79,8 +63,9 @@ int WebProgram::Run() {
     options.screenWidth = static_cast<int>(screenW * ratio);
     options.screenHeight = static_cast<int>(screenH * ratio);
   }
-  // The hook for the game's language: the browser's own list.
-  platform::Debug::Log("Browser languages: " + BrowserLanguages());
+  // The game speaks the first of the browser's languages it knows (SDL reads navigator.languages),
+  // as the desktop takes the system's.
+  platform::Language::SetPreferred(sdlbackend::SdlBackend::PreferredLanguages());
 
   std::string error;
   if (GameRuntime::Setup(options, error)) {

@@ -191,8 +191,7 @@ void DeliverPointer(const PointerCommand& cmd) {
       s.pressTarget = hit ? PointerHandlerFor(hit) : nullptr;
       GameObject* drag = hit ? DragHandlerFor(hit) : nullptr;
       // A control that drags from the first touch (a slider handle) takes the drag at once.
-      if (drag && drag == s.pressTarget) s.dragTarget = drag;
-      else s.dragTarget = drag;
+      s.dragTarget = drag;
       ToPointerHandlers(s.pressTarget, [&](Behaviour* b) { b->OnPointerDown(e); });
       return;
     }

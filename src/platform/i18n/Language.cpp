@@ -108,7 +108,6 @@ std::string Language::Pseudo(const std::string& english) {
   std::string out;
   int letters = 0;
   bool inTag = false;
-  std::string word;
   auto flushPadding = [&] {
     // Each word grows by half its letters, so lines fill as a longer language's would.
     for (int k = 0; k < (letters + 1) / 2; ++k) out += "~";

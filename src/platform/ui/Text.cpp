@@ -310,10 +310,7 @@ float Text::PreferredHeight() const {
 
 void Text::Update() {
   if (!autoHeight || !Object()->Rect()) return;
-  const int saved = verticalAlign;
-  const float h = PreferredHeight();
-  (void)saved;
-  Object()->Rect()->sizeDelta.y = h;
+  Object()->Rect()->sizeDelta.y = PreferredHeight();
 }
 
 void Text::Declare(TypeBuilder<Text>& t) {

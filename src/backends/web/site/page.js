@@ -136,8 +136,6 @@
     dressupPersist: persist,
     dressupOfferDownload: offerDownload,
     dressupLeave: leave,
-    // The browser's languages, most wanted first, for the game's choice of language.
-    dressupLanguages() { return (navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en']).join(','); },
   };
   trapBack();
   if (!window.WebAssembly) showProblem('This browser cannot run the game (no WebAssembly).');
