@@ -175,6 +175,11 @@ TEST(KeepPictureTest, AFolderThatCannotBeWrittenGivesTheGentleSignAndTheGameGoes
     const passwd* nobody = ::getpwnam("nobody");
     if (!nobody || std::system((launcher + " true > /dev/null 2>&1").c_str()) != 0)
       GTEST_SKIP() << "running as root, and the game cannot be run as nobody here";
+    // A build tree under a folder only root may enter (mktemp -d makes them so) hides the game's own
+    // content from nobody.
+    const fs::path scenes = fs::path(DRESSUP_BINARY).parent_path() / "assets" / "scenes" / "scenes.json";
+    if (std::system((launcher + " test -r " + Game::Quote(scenes) + " > /dev/null 2>&1").c_str()) != 0)
+      GTEST_SKIP() << "running as root, and nobody cannot read the game's content at " << scenes;
     game.RunAs(launcher);
     ASSERT_EQ(::chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
   }
