@@ -1,13 +1,11 @@
 // Start-up time of the desktop game: from launching the process to its first presented frame (the
 // window's backdrop, shown before the first screen loads) and to the first frame of the game itself
-// (the splash screen with its pictures decoded), next to a bare SDL program that opens a window and
-// presents once, and both launched in turn for their ratio. They run as child processes on SDL's
-// offscreen video driver with the software renderer drawing straight into the window's pixels, and
-// report the moment of their first present on the monotonic clock the two processes share.
-//
-// The bare program is this binary itself: `dressup_bench --bare-first-frame` runs it instead of the
-// benchmarks (decided while the program starts, before the benchmark library's main).
-#include <SDL.h>
+// (the splash screen with its pictures decoded), next to a bare SDL program that opens the same window
+// and presents once (bench/BareFirstFrame.c, a separate C program linking SDL2 alone), and both
+// launched in turn for their ratio. They run as child processes on SDL's offscreen video driver with
+// the software renderer drawing straight into the window's pixels, and report the moment of their
+// first present on the monotonic clock the two processes share.
+#ifdef DRESSUP_BENCH_BARE_PROGRAM
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -19,8 +17,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,34 +24,11 @@ extern char** environ;
 
 namespace {
 
-constexpr const char* kBareFlag = "--bare-first-frame";
 constexpr const char* kPresentMarker = "first-present-ns ";  // what both programs print
 constexpr const char* kGameFrameMarker = "first-frame-ns ";   // what the game prints for its first frame
 
 long long MonotonicNs() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-// The bare program: a window of the game's default size, one cleared frame presented.
-int BareFirstFrame() {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-  SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, SDL_WINDOW_SHOWN);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-  if (!renderer) return 1;
-  SDL_SetRenderDrawColor(renderer, 255, 230, 240, 255);
-  SDL_RenderClear(renderer);
-  SDL_RenderPresent(renderer);
-  std::printf("%s%lld\n", kPresentMarker, MonotonicNs());
-  std::fflush(stdout);
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-  SDL_Quit();
-  return 0;
-}
-
-std::string SelfPath() {
-  std::error_code ec;
-  return std::filesystem::read_symlink("/proc/self/exe", ec).string();
 }
 
 // Launches `argv` with the offscreen set-up and returns the seconds from launch to the moment it
@@ -101,13 +74,13 @@ double SecondsTo(const char* marker, const std::vector<std::string>& argv) {
 double SecondsToGame(const char* marker) {
   char data[] = "/tmp/dressup-firstframe-XXXXXX";
   if (!mkdtemp(data)) return -1;
-  const double seconds = SecondsTo(marker, {std::filesystem::path(SelfPath()).parent_path().string() + "/dressup", "--data", data});
+  const double seconds = SecondsTo(marker, {DRESSUP_BENCH_GAME_PROGRAM, "--data", data});
   std::error_code ec;
   std::filesystem::remove_all(data, ec);
   return seconds;
 }
 
-double SecondsToBare() { return SecondsTo(kPresentMarker, {SelfPath(), kBareFlag}); }
+double SecondsToBare() { return SecondsTo(kPresentMarker, {DRESSUP_BENCH_BARE_PROGRAM}); }
 
 template <class Launch>
 void Measure(benchmark::State& state, Launch launch) {
@@ -153,14 +126,5 @@ void BM_FirstFrameGameOverBare(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstFrameGameOverBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// Runs while the program starts: with the bare flag first, the process is the bare program and ends
-// here; otherwise the benchmarks run as usual.
-const bool kIsBareProgram = [] {
-  std::ifstream in("/proc/self/cmdline", std::ios::binary);
-  const std::string args((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::size_t first = args.find('\0');
-  if (first == std::string::npos || args.compare(first + 1, std::string::npos, std::string(kBareFlag) + '\0') != 0) return false;
-  std::_Exit(BareFirstFrame());
-}();
-
 }  // namespace
+#endif

@@ -1,0 +1,42 @@
+/* The anchor of the start-up benchmark: the smallest honest SDL program that does what the game does
+ * before its first frame, a window of the game's default size and flags with a renderer, one frame
+ * cleared to the game's backdrop colour and presented. It prints the moment of that present on the
+ * monotonic clock ("first-present-ns N"), the clock the launching benchmark shares, and quits.
+ *
+ * Plain C linking SDL2 alone, so that the launch pays only for what any SDL program pays: the dynamic
+ * loader, SDL's own libraries and SDL_Init. */
+#include <SDL.h>
+#include <stdio.h>
+#include <time.h>
+
+int main(int argc, char** argv) {
+  (void)argc;
+  (void)argv;
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    fprintf(stderr, "bare: cannot start SDL video: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : NULL;
+  if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    fprintf(stderr, "bare: cannot open a window with a renderer: %s\n", SDL_GetError());
+    SDL_Quit();
+    return 1;
+  }
+  SDL_SetRenderDrawColor(renderer, 255, 230, 240, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderPresent(renderer);
+
+  struct timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  printf("first-present-ns %lld\n", (long long)now.tv_sec * 1000000000LL + now.tv_nsec);
+  fflush(stdout);
+
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}
