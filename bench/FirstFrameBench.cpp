@@ -32,8 +32,9 @@ long long MonotonicNs() {
 }
 
 // Launches `argv` with the offscreen set-up and returns the seconds from launch to the moment it
-// reported after `marker`, or a negative number when it never did.
-double SecondsTo(const char* marker, const std::vector<std::string>& argv) {
+// reported after `marker`, or a negative number when it never did; `toEnd`, when given, gets the
+// seconds from that moment to the end of the process.
+double SecondsTo(const char* marker, const std::vector<std::string>& argv, double* toEnd = nullptr) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e)
     if (std::strncmp(*e, "SDL_", 4) != 0 && std::strncmp(*e, "DRESSUP_", 8) != 0) env.emplace_back(*e);
@@ -65,22 +66,29 @@ double SecondsTo(const char* marker, const std::vector<std::string>& argv) {
   if (spawned != 0) return -1;
   int status = 0;
   waitpid(pid, &status, 0);
+  const long long end = MonotonicNs();
   const auto at = text.find(marker);
   if (at == std::string::npos) return -1;
-  return static_cast<double>(std::stoll(text.substr(at + std::strlen(marker))) - start) * 1e-9;
+  const long long reported = std::stoll(text.substr(at + std::strlen(marker)));
+  if (toEnd) *toEnd = static_cast<double>(end - reported) * 1e-9;
+  return static_cast<double>(reported - start) * 1e-9;
 }
 
 // The game until `marker`, launched with a data folder of its own (each launch a first start).
-double SecondsToGame(const char* marker) {
+double SecondsToGame(const char* marker, double* toEnd = nullptr) {
   char data[] = "/tmp/dressup-firstframe-XXXXXX";
   if (!mkdtemp(data)) return -1;
-  const double seconds = SecondsTo(marker, {DRESSUP_BENCH_GAME_PROGRAM, "--data", data});
+  const double seconds = SecondsTo(marker, {DRESSUP_BENCH_GAME_PROGRAM, "--data", data}, toEnd);
   std::error_code ec;
   std::filesystem::remove_all(data, ec);
   return seconds;
 }
 
-double SecondsToBare() { return SecondsTo(kPresentMarker, {DRESSUP_BENCH_BARE_PROGRAM}); }
+double SecondsToBare(double* toEnd = nullptr, bool sound = false) {
+  std::vector<std::string> argv{DRESSUP_BENCH_BARE_PROGRAM};
+  if (sound) argv.emplace_back("--sound");
+  return SecondsTo(kPresentMarker, argv, toEnd);
+}
 
 template <class Launch>
 void Measure(benchmark::State& state, Launch launch) {
@@ -104,15 +112,19 @@ void BM_FirstFrameGame(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstFrameGame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void BM_FirstFrameBareSdl(benchmark::State& state) { Measure(state, SecondsToBare); }
+void BM_FirstFrameBareSdl(benchmark::State& state) {
+  Measure(state, [] { return SecondsToBare(); });
+}
 BENCHMARK(BM_FirstFrameBareSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The game's first frame and the bare program launched in turn, so that both meet the same load on a
-// shared machine: the time is the game's; `ratio` is the game's total over the bare program's.
-void BM_FirstFrameGameOverBare(benchmark::State& state) {
+// The bare program and the game launched in turn, so that both meet the same load on a shared
+// machine: the time is the game's; `ratio` is the game's total over the bare program's. Each launch
+// returns its seconds, negative when the program never reported.
+template <class Bare, class Game>
+void GameOverBare(benchmark::State& state, Bare launchBare, Game launchGame) {
   double game = 0, bare = 0;
   for (auto _ : state) {
-    const double b = SecondsToBare(), g = SecondsToGame(kGameFrameMarker);
+    const double b = launchBare(), g = b < 0 ? -1 : launchGame();
     if (b < 0 || g < 0) {
       state.SkipWithError("a launched program never reported its frame");
       return;
@@ -124,7 +136,33 @@ void BM_FirstFrameGameOverBare(benchmark::State& state) {
   state.counters["bare_ms"] = benchmark::Counter(bare * 1e3, benchmark::Counter::kAvgIterations);
   state.counters["ratio"] = game / bare;
 }
+
+// Until the game's first present (the window's backdrop), and until its first frame of the game (the
+// splash screen), against the bare program's present.
+void BM_FirstPresentGameOverBare(benchmark::State& state) {
+  GameOverBare(state, [] { return SecondsToBare(); }, [] { return SecondsToGame(kPresentMarker); });
+}
+BENCHMARK(BM_FirstPresentGameOverBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_FirstFrameGameOverBare(benchmark::State& state) {
+  GameOverBare(state, [] { return SecondsToBare(); }, [] { return SecondsToGame(kGameFrameMarker); });
+}
 BENCHMARK(BM_FirstFrameGameOverBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Quitting: from the game's first frame to the end of its process when the session ends right after
+// it (the music has started streaming by then), against the bare program that opened an audio device
+// of the same kind after its frame; both on SDL's dummy audio device, whose closing waits for its
+// thread's next turn.
+void BM_QuitAfterFirstFrameGameOverBare(benchmark::State& state) {
+  auto toEnd = [](auto launch) {
+    double seconds = -1;
+    return launch(&seconds) < 0 ? -1 : seconds;
+  };
+  GameOverBare(
+      state, [&] { return toEnd([](double* end) { return SecondsToBare(end, true); }); },
+      [&] { return toEnd([](double* end) { return SecondsToGame(kGameFrameMarker, end); }); });
+}
+BENCHMARK(BM_QuitAfterFirstFrameGameOverBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 #endif

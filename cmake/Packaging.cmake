@@ -65,6 +65,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.tarnwellstudio.com/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The picture and sound libraries are loaded by the game at run time, not linked (docs/desktop.md), so
+# the package tools cannot see them: they are named here.
+if(DRESSUP_SDL_ADDONS_LOADED_LATE)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-image-2.0-0 (>= 2.6), libsdl2-mixer-2.0-0 (>= 2.6)")
+endif()
 # The URL opener hands the store and privacy pages to the desktop's browser.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)

@@ -35,6 +35,11 @@ appstreamcli validate --no-net --pedantic build/package/packaging/com.tarnwellst
 lint=$(lintian --fail-on none "$deb" 2>/dev/null | grep -E '^(E|W): ' || true)
 [ -z "$lint" ] || { echo "$lint" >&2; fail "lintian found errors or warnings"; }
 echo "package: lintian, desktop-file-validate and appstreamcli validate pass"
+# The game opens SDL_image and SDL_mixer at run time; the package must still pull them in.
+depends=$(dpkg-deb -f "$deb" Depends)
+for lib in libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0; do
+  grep -q "$lib" <<< "$depends" || fail "the package does not depend on $lib (Depends: $depends)"
+done
 
 [ "$test_install" -eq 1 ] || exit 0
 

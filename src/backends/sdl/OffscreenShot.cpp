@@ -1,6 +1,6 @@
 #include "backends/sdl/OffscreenShot.h"
 
-#include <SDL_image.h>
+#include "backends/sdl/AddOnLibraries.h"
 
 namespace sdlbackend {
 
@@ -36,7 +36,12 @@ OffscreenShot::Picture OffscreenShot::Capture(std::string& error) {
 bool OffscreenShot::Write(const std::string& file, std::string& error) {
   const Picture picture = Capture(error);
   if (!picture) return false;
-  if (IMG_SavePNG(picture.get(), file.c_str()) != 0) {
+  const AddOnLibraries::Image* pictures = AddOnLibraries::Pictures();
+  if (!pictures) {
+    error = "cannot write '" + file + "': " + AddOnLibraries::PicturesError();
+    return false;
+  }
+  if (pictures->IMG_SavePNG(picture.get(), file.c_str()) != 0) {
     error = "cannot write '" + file + "': " + IMG_GetError();
     return false;
   }

@@ -1,154 +1,120 @@
 #include "backends/sdl/SdlAudio.h"
 
-#include <SDL.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <optional>
 #include <utility>
 
 #include "platform/engine/Debug.h"
 
 namespace sdlbackend {
-
-struct SdlAudio::DecodeJob {
-  std::string file;
-  std::promise<Mix_Chunk*> done;
-};
-
-int SdlAudio::Decode(void* data) {
-  std::unique_ptr<DecodeJob> job(static_cast<DecodeJob*>(data));
-  job->done.set_value(Mix_LoadWAV(job->file.c_str()));
-  return 0;
-}
-
 namespace {
 int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+bool Streamed(const platform::AudioClip& clip) { return !(clip.length > 0 && clip.length <= SdlAudio::kStreamLongerThanSeconds); }
 }  // namespace
 
-SdlAudio::SdlAudio() {
+bool SdlAudio::Open() {
+  if (state_ != State::NotTried) return state_ == State::On;
+  state_ = State::Off;
+  mix_ = AddOnLibraries::Sound();
+  if (!mix_) {
+    platform::Debug::Log("Sound is off: " + AddOnLibraries::SoundError());
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     platform::Debug::Log(std::string("Sound is off: no audio device (") + SDL_GetError() + ")");
-    return;
+    return false;
   }
-  Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  mix_->Mix_Init(MIX_INIT_OGG);
+  if (mix_->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     platform::Debug::Log(std::string("Sound is off: the mixer could not open the audio device (") + Mix_GetError() + ")");
-    Mix_Quit();
+    mix_->Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
+    return false;
   }
-  Mix_AllocateChannels(kChannels);
+  mix_->Mix_AllocateChannels(kChannels);
   voices_.resize(kChannels);
-  open_ = true;
+  state_ = State::On;
+  return true;
 }
 
 SdlAudio::~SdlAudio() {
-  if (!open_) return;
-  Mix_HaltChannel(-1);
+  if (state_ != State::On) return;
+  mix_->Mix_HaltMusic();
+  mix_->Mix_HaltChannel(-1);
   for (auto& [file, clip] : clips_) {
-    if (DecodeJob* job = std::exchange(clip.heldJob, nullptr)) {  // never decoded: nothing to play
-      job->done.set_value(nullptr);
-      delete job;
-    }
-    if (clip.decoder) SDL_WaitThread(clip.decoder, nullptr);
-    if (Mix_Chunk* chunk = clip.chunk.get()) Mix_FreeChunk(chunk);
+    if (clip.chunk) mix_->Mix_FreeChunk(clip.chunk);
+    if (clip.music) mix_->Mix_FreeMusic(clip.music);
   }
-  Mix_CloseAudio();
-  Mix_Quit();
+  mix_->Mix_CloseAudio();
+  mix_->Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
-SdlAudio::Clip& SdlAudio::ClipFor(const platform::AudioClip& clip) {
-  auto [it, added] = clips_.try_emplace(clip.file);
-  if (added) {
-    // A long clip (or one of unknown length) is decoded in the background; a click is decoded at once.
-    auto* job = new DecodeJob{clip.file, {}};
-    it->second.chunk = job->done.get_future().share();
-    if (clip.length > 0 && clip.length <= kDecodeAheadSeconds) Decode(job);
-    else if (held_) it->second.heldJob = job;
-    else StartDecoder(it->second, job);
-  }
-  return it->second;
-}
-
-void SdlAudio::StartDecoder(Clip& clip, DecodeJob* job) {
-  clip.decoder = SDL_CreateThread(Decode, "decode", job);
-  if (!clip.decoder) Decode(job);
-}
-
-void SdlAudio::ResumeDecoding() {
+void SdlAudio::Resume() {
   held_ = false;
-  for (auto& [file, clip] : clips_)
-    if (DecodeJob* job = std::exchange(clip.heldJob, nullptr)) StartDecoder(clip, job);
+  if (pending_.empty()) return;
+  const bool on = Open();
+  for (Pending& p : std::exchange(pending_, {}))
+    if (on && !p.alive.expired() && p.source->IsPlaying() && p.source->clip) Start(*p.source);
 }
 
-std::optional<Mix_Chunk*> SdlAudio::Ready(const std::string& file) {
-  Clip& clip = clips_.at(file);
-  if (clip.chunk.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
-  Mix_Chunk* chunk = clip.chunk.get();
-  if (!chunk && !clip.reported) {
-    clip.reported = true;
-    platform::Debug::Log("Sound could not be decoded: " + file);
+SdlAudio::Clip& SdlAudio::ClipFor(const platform::AudioClip& clip, bool streamed) {
+  Clip& c = clips_[clip.file];
+  if (!c.tried) {
+    c.tried = true;
+    if (streamed) c.music = mix_->Mix_LoadMUS(clip.file.c_str());
+    else c.chunk = mix_->Mix_LoadWAV(clip.file.c_str());
+    if (!c.music && !c.chunk) platform::Debug::Log("Sound could not be decoded: " + clip.file + " (" + Mix_GetError() + ")");
   }
-  return chunk;
+  return c;
 }
 
-void SdlAudio::Start(platform::AudioSource& source, Mix_Chunk* chunk) {
-  const int ch = Mix_PlayChannel(-1, chunk, source.loop ? -1 : 0);
+void SdlAudio::Start(platform::AudioSource& source) {
+  const bool streamed = Streamed(*source.clip);
+  const Clip& clip = ClipFor(*source.clip, streamed);
+  if (streamed) {
+    if (!clip.music || mix_->Mix_PlayMusic(clip.music, source.loop ? -1 : 0) != 0) return;
+    mix_->Mix_VolumeMusic(MixVolume(source.Volume()));
+    music_ = {&source, source.LifeToken()};
+    return;
+  }
+  if (!clip.chunk) return;
+  const int ch = mix_->Mix_PlayChannel(-1, clip.chunk, source.loop ? -1 : 0);
   if (ch < 0 || ch >= static_cast<int>(voices_.size())) return;  // every channel busy: this one sound is skipped
-  Mix_Volume(ch, MixVolume(source.Volume()));
+  mix_->Mix_Volume(ch, MixVolume(source.Volume()));
   voices_[static_cast<std::size_t>(ch)] = {&source, source.LifeToken()};
 }
 
-template <class Fn>
-void SdlAudio::ForChannelsOf(const platform::AudioSource& source, Fn&& fn) {
-  for (int ch = 0; ch < static_cast<int>(voices_.size()); ++ch) {
-    Voice& v = voices_[static_cast<std::size_t>(ch)];
-    if (v.source == &source && !v.alive.expired()) fn(ch, v);
-  }
-}
-
 void SdlAudio::Play(platform::AudioSource& source) {
-  if (!open_ || !source.clip) return;
+  if (!source.clip) return;
   // Playing again restarts the source's sound rather than layering a second one.
   Stop(source);
-  ClipFor(*source.clip);
-  const auto chunk = Ready(source.clip->file);
-  if (!chunk) waiting_.push_back({&source, source.LifeToken(), source.clip->file});
-  else if (*chunk) Start(source, *chunk);
-}
-
-void SdlAudio::Update() {
-  std::erase_if(waiting_, [&](Waiting& w) {
-    if (w.alive.expired()) return true;
-    const auto chunk = Ready(w.file);
-    if (!chunk) return false;
-    if (*chunk && w.source->IsPlaying() && w.source->clip && w.source->clip->file == w.file) Start(*w.source, *chunk);
-    return true;
-  });
-}
-
-void SdlAudio::FinishDecoding() {
-  ResumeDecoding();
-  for (auto& [file, clip] : clips_) clip.chunk.wait();
-  Update();
+  if (held_) pending_.push_back({&source, source.LifeToken()});
+  else if (Open()) Start(source);
 }
 
 void SdlAudio::Stop(platform::AudioSource& source) {
-  if (!open_) return;
-  std::erase_if(waiting_, [&](const Waiting& w) { return w.source == &source; });
-  ForChannelsOf(source, [](int ch, Voice& v) {
-    Mix_HaltChannel(ch);
+  std::erase_if(pending_, [&](const Pending& p) { return p.source == &source; });
+  if (state_ != State::On) return;
+  for (int ch = 0; ch < static_cast<int>(voices_.size()); ++ch) {
+    Voice& v = voices_[static_cast<std::size_t>(ch)];
+    if (!v.Is(source)) continue;
+    mix_->Mix_HaltChannel(ch);
     v = {};
-  });
+  }
+  if (music_.Is(source)) {
+    mix_->Mix_HaltMusic();
+    music_ = {};
+  }
 }
 
 void SdlAudio::VolumeChanged(platform::AudioSource& source) {
-  if (!open_) return;
-  ForChannelsOf(source, [&](int ch, Voice&) { Mix_Volume(ch, MixVolume(source.Volume())); });
+  if (state_ != State::On) return;
+  for (int ch = 0; ch < static_cast<int>(voices_.size()); ++ch)
+    if (voices_[static_cast<std::size_t>(ch)].Is(source)) mix_->Mix_Volume(ch, MixVolume(source.Volume()));
+  if (music_.Is(source)) mix_->Mix_VolumeMusic(MixVolume(source.Volume()));
 }
 
 }  // namespace sdlbackend

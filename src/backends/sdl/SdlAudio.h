@@ -1,21 +1,23 @@
-// The sound players' voice on the desktop: SDL_mixer plays every AudioSource of the scene on a mixer
-// channel of its own (a looping source, such as the music, loops on its channel), at the source's
-// volume. Each clip file is decoded once; a long clip (the music) is decoded off the main thread, so
-// the game does not stall while it starts, and its player starts sounding once the clip is ready (if
-// it still plays by then). That decoding can be held back for a while (the start-up holds it until
-// the first frame is up, so that it does not compete with the first screen's pictures). Without a
-// usable audio device the game runs silent, with one log line.
+// The sound players' voice on the desktop and in the browser: SDL_mixer plays every AudioSource of the
+// scene at the source's volume. A short clip (a click) is decoded whole the first time it plays and
+// sounds on a mixer channel of the player's own; a long one (a song) is streamed, decoded bit by bit
+// as it plays, on the mixer's one music stream, so that a song costs neither a wait nor its decoded
+// size in memory. One song sounds at a time: a player that starts a song takes the stream over.
+//
+// Nothing of the sound is opened when this is made: the mixer library and the audio device are opened
+// on the first Resume (the start-up holds them until the first frame is up, so that none of it is on
+// the way to the first picture) or on the first Play when nothing holds them. Players asked to play
+// meanwhile start then. Without the mixer library or a usable audio device the game runs silent, with
+// one log line.
 #pragma once
 #include <SDL.h>
-#include <SDL_mixer.h>
 
-#include <future>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "backends/sdl/AddOnLibraries.h"
 #include "platform/audio/AudioSource.h"
 
 namespace sdlbackend {
@@ -23,62 +25,55 @@ namespace sdlbackend {
 class SdlAudio final : public platform::AudioBackend {
  public:
   static constexpr int kChannels = 32;
-  // Clips longer than this are decoded in the background.
-  static constexpr float kDecodeAheadSeconds = 2.0f;
+  // Clips up to this long are decoded whole; longer ones, and those of unknown length, are streamed.
+  static constexpr float kStreamLongerThanSeconds = 2.0f;
 
-  SdlAudio();
+  SdlAudio() = default;
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
-  bool IsOpen() const { return open_; }
+  // Opens the mixer and the audio device if that was not tried yet; whether sound is on.
+  bool Open();
+  // Whether sound can still be heard: not tried yet, or on.
+  bool Usable() const { return state_ != State::Off; }
 
   void Play(platform::AudioSource& source) override;
   void Stop(platform::AudioSource& source) override;
   void VolumeChanged(platform::AudioSource& source) override;
-  // Starts the players whose clips have finished decoding. Main thread, once per frame.
-  void Update();
-  // Long clips asked for from now on wait to be decoded until ResumeDecoding.
-  void HoldDecoding() { held_ = true; }
-  void ResumeDecoding();
-  // Waits until every clip asked for is decoded, held ones included (tests).
-  void FinishDecoding();
+  // Until Resume, nothing of the sound is opened or started; players asked to play are remembered.
+  void Hold() { held_ = true; }
+  void Resume();
 
  private:
-  struct DecodeJob;
-  // Who a channel plays for; the token tells a source that is gone from a new one at its address.
+  enum class State { NotTried, On, Off };
+  // Who a channel (or the music stream) plays for; the token tells a source that is gone from a new
+  // one at its address.
   struct Voice {
     const platform::AudioSource* source = nullptr;
     std::weak_ptr<void> alive;
+    bool Is(const platform::AudioSource& s) const { return source == &s && !alive.expired(); }
   };
-  struct Clip {
-    std::shared_future<Mix_Chunk*> chunk;
-    SDL_Thread* decoder = nullptr;  // an SDL thread, so SDL tidies up what the thread kept
-    DecodeJob* heldJob = nullptr;   // the decoding job while decoding is held
-    bool reported = false;          // a failed decode is logged once
-  };
-  struct Waiting {
+  struct Pending {
     platform::AudioSource* source;
     std::weak_ptr<void> alive;
-    std::string file;
   };
-  Clip& ClipFor(const platform::AudioClip& clip);
-  // The decoded chunk when it is ready (null if it failed, reported once); nullopt while decoding.
-  std::optional<Mix_Chunk*> Ready(const std::string& file);
-  void Start(platform::AudioSource& source, Mix_Chunk* chunk);
-  template <class Fn>
-  void ForChannelsOf(const platform::AudioSource& source, Fn&& fn);
+  // A clip's mixer data, made once; null when it could not be (reported once).
+  struct Clip {
+    Mix_Chunk* chunk = nullptr;
+    Mix_Music* music = nullptr;
+    bool tried = false;
+  };
+  void Start(platform::AudioSource& source);
+  Clip& ClipFor(const platform::AudioClip& clip, bool streamed);
 
-  // Decodes the job's clip and hands it over; takes the job.
-  static int Decode(void* job);
-  // Decodes a long clip on a thread of its own (at once when no thread can be had).
-  static void StartDecoder(Clip& clip, DecodeJob* job);
-
-  bool open_ = false;
+  State state_ = State::NotTried;
   bool held_ = false;
+  const AddOnLibraries::Mixer* mix_ = nullptr;
   std::vector<Voice> voices_;
+  Voice music_;
   std::map<std::string, Clip> clips_;
-  std::vector<Waiting> waiting_;
+  std::vector<Pending> pending_;
 };
 
 }  // namespace sdlbackend

@@ -56,13 +56,14 @@ std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const platform::WindowConfig&
   std::unique_ptr<SdlBackend> b(new SdlBackend());
   b->window_ = SdlWindow::Open(SdlWindow::Kind::Desktop, config.title, config.width, config.height, error, config.fullscreen);
   if (!b->window_) return nullptr;
-  b->window_->SetIcon(config.iconFile);
   b->drawer_ = std::make_unique<SceneDrawer>(b->window_->Renderer());
   b->input_ = std::make_unique<SdlInput>();
   b->pacer_ = std::make_unique<FramePacer>();
   b->audio_ = std::make_unique<SdlAudio>();
-  // The music is decoded once the first frame is up, rather than beside its pictures.
-  b->audio_->HoldDecoding();
+  // The sound (its library and the audio device) and the window's icon come once the first frame is
+  // up, so that none of them is on the way to the first picture.
+  b->audio_->Hold();
+  b->iconFile_ = config.iconFile;
   b->exitAfterFrames_ = ExitAfterFrames();
   if (config.measureText) b->drawer_->Texts().InstallAsMeasure();
   platform::Backend::Attach(*b);
@@ -83,7 +84,7 @@ std::unique_ptr<SdlBackend> SdlBackend::OpenOffscreen(const platform::WindowConf
   return b;
 }
 
-platform::AudioBackend* SdlBackend::Audio() { return audio_ && audio_->IsOpen() ? audio_.get() : nullptr; }
+platform::AudioBackend* SdlBackend::Audio() { return audio_ && audio_->Usable() ? audio_.get() : nullptr; }
 
 // The system's browser (or store app) for web addresses only; the game never hands anything else
 // to the system.
@@ -107,13 +108,13 @@ bool SdlBackend::PollInput() {
 
 bool SdlBackend::Present() {
   if (!window_) return true;
-  audio_->Update();
   const CanvasView out = window_->OutputView();
   drawer_->DrawFrame(out.OutputWidth(), out.OutputHeight());
   SDL_RenderPresent(window_->Renderer());
   if (++presented_ == 1) {
     ReportPresent(kFirstFrameMarker);
-    audio_->ResumeDecoding();
+    audio_->Resume();
+    window_->SetIcon(iconFile_);
   }
   return exitAfterFrames_ <= 0 || presented_ < exitAfterFrames_;
 }

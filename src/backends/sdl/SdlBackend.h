@@ -78,6 +78,7 @@ class SdlBackend final : public platform::Backend {
   std::unique_ptr<SdlInput> input_;
   std::unique_ptr<FramePacer> pacer_;
   std::unique_ptr<OffscreenShot> shot_;
+  std::string iconFile_;  // set on the window once its first frame is up
   long long exitAfterFrames_ = 0;
   long long presented_ = 0;
 };

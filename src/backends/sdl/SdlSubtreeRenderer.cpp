@@ -1,12 +1,12 @@
 #include "backends/sdl/SdlSubtreeRenderer.h"
 
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
 
+#include "backends/sdl/AddOnLibraries.h"
 #include "backends/sdl/SceneDrawer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
@@ -179,7 +179,9 @@ bool SdlSubtreeRenderer::EncodePng(SDL_Surface* picture, std::string& png, std::
   out->read = NoRead;
   out->write = AppendBytes;
   out->close = NoClose;
-  const bool written = IMG_SavePNG_RW(picture, out, 0) == 0;
+  const AddOnLibraries::Image* pictures = AddOnLibraries::Pictures();
+  if (!pictures) SDL_SetError("%s", AddOnLibraries::PicturesError().c_str());
+  const bool written = pictures && pictures->IMG_SavePNG_RW(picture, out, 0) == 0;
   SDL_FreeRW(out);
   if (!written) {
     error = std::string("cannot encode the picture as PNG: ") + IMG_GetError();

@@ -1,7 +1,8 @@
 #include "backends/sdl/SdlWindow.h"
 
 #include <SDL_hints.h>
-#include <SDL_image.h>
+
+#include "backends/sdl/AddOnLibraries.h"
 
 namespace sdlbackend {
 
@@ -19,7 +20,6 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Kind kind, const std::string& title, 
     error = std::string("cannot start SDL video: ") + SDL_GetError();
     return nullptr;
   }
-  IMG_Init(IMG_INIT_PNG);  // idempotent; kept for the process, as other windows may still decode
   Uint32 flags = SDL_WINDOW_HIDDEN;
   if (kind == Kind::Desktop) {
     flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -46,7 +46,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Kind kind, const std::string& title, 
 
 bool SdlWindow::SetIcon(const std::string& file) {
   if (file.empty()) return false;
-  SDL_Surface* icon = IMG_Load(file.c_str());
+  const AddOnLibraries::Image* pictures = AddOnLibraries::Pictures();
+  SDL_Surface* icon = pictures ? pictures->IMG_Load(file.c_str()) : nullptr;
   if (!icon) return false;
   SDL_SetWindowIcon(window_, icon);
   SDL_FreeSurface(icon);

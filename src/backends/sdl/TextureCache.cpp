@@ -1,7 +1,5 @@
 #include "backends/sdl/TextureCache.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -13,6 +11,7 @@
 #include <malloc.h>
 #endif
 
+#include "backends/sdl/AddOnLibraries.h"
 #include "platform/engine/Debug.h"
 
 namespace sdlbackend {
@@ -330,7 +329,9 @@ void TextureCache::LoadFiles(const std::vector<std::string>& files, const std::f
     auto* b = static_cast<Batch*>(data);
     for (std::size_t i; (i = b->next++) < b->loads->size();) {
       Load& load = (*b->loads)[i];
-      SDL_Surface* surface = IMG_Load(load.file.c_str());
+      const AddOnLibraries::Image* pictures = AddOnLibraries::Pictures();
+      SDL_Surface* surface = pictures ? pictures->IMG_Load(load.file.c_str()) : nullptr;
+      if (!pictures) SDL_SetError("%s", AddOnLibraries::PicturesError().c_str());
       {
         std::unique_lock<std::mutex> lock(b->mutex);
         b->changed.wait(lock, [&] { return b->prepared > i; });

@@ -1,6 +1,6 @@
 // Sound players on SDL_mixer (the dummy audio driver): one voice per player, restarted rather than
-// layered, stopped with the player, and a player that is gone is never touched again. The test clip
-// is long, so it is decoded in the background as the music is.
+// layered, stopped with the player; songs streamed one at a time; nothing opened while the sound is
+// held; a player that is gone is never touched again.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -17,7 +17,7 @@
 namespace sdltest {
 namespace {
 
-// A short mono 16-bit PCM WAV of silence.
+// A mono 16-bit PCM WAV of silence.
 void WriteWav(const std::filesystem::path& file, int samples) {
   std::ofstream out(file, std::ios::binary);
   auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
@@ -38,10 +38,10 @@ class SdlAudioTest : public testing_support::EngineFixture {
     EngineFixture::SetUp();
     root = std::filesystem::path(::testing::TempDir()) / "sdl-audio";
     std::filesystem::create_directories(root / "Sounds");
-    WriteWav(root / "Sounds" / "music.wav", 22050 * 4);
+    WriteWav(root / "Sounds" / "song.wav", 22050 * 4);   // long: streamed
+    WriteWav(root / "Sounds" / "click.wav", 22050 / 4);  // short: decoded whole
     platform::Resources::SetRoot(root.string());
     audio = std::make_unique<sdlbackend::SdlAudio>();
-    if (!audio->IsOpen()) GTEST_SKIP() << "no audio device, even the dummy one";
     platform::AudioSource::SetBackend(audio.get());
   }
   void TearDown() override {
@@ -49,100 +49,127 @@ class SdlAudioTest : public testing_support::EngineFixture {
     EngineFixture::TearDown();
     audio.reset();
   }
-  platform::AudioSource* Player(const std::string& name, bool loop) {
+  // Opens the sound now; the test is skipped on a machine without even the dummy device.
+  bool Opened() { return audio->Open(); }
+  platform::AudioSource* Player(const std::string& name, const std::string& clip, bool loop = false) {
     auto* a = Root(name)->AddComponent<platform::AudioSource>();
-    a->clip = platform::Resources::LoadAudioClip("Sounds/music");
+    a->clip = platform::Resources::LoadAudioClip("Sounds/" + clip);
     a->loop = loop;
     return a;
+  }
+  int ReportsOf(const std::string& file) {
+    int reports = 0;
+    for (const auto& line : platform::Debug::Lines()) reports += line.find(file) != std::string::npos;
+    return reports;
   }
 
   std::filesystem::path root;
   std::unique_ptr<sdlbackend::SdlAudio> audio;
 };
 
-TEST_F(SdlAudioTest, EachPlayerHasOneVoiceAtItsVolume) {
-  auto* music = Player("Music", true);
-  auto* click = Player("Click", false);
+TEST_F(SdlAudioTest, ClicksHaveAVoiceEachAndTheSongStreamsAtItsVolume) {
+  if (!Opened()) GTEST_SKIP() << "no audio device, even the dummy one";
+  auto* music = Player("Music", "song", true);
+  auto* click = Player("Click", "click");
+  auto* other = Player("Other", "click");
   Go();
-  ASSERT_TRUE(music->clip);
+  ASSERT_TRUE(music->clip && click->clip);
   music->SetVolume(0.5f);
   music->Play();
-  music->Play();  // again: restarted, not a second voice
+  click->SetVolume(0.25f);
   click->Play();
-  audio->FinishDecoding();
-  EXPECT_EQ(Mix_Playing(-1), 2);
-  int atHalf = 0;
+  click->Play();  // again: restarted, not a second voice
+  other->Play();
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+  EXPECT_EQ(Mix_Playing(-1), 2) << "one channel for each click player, none for the song";
+  int atQuarter = 0;
   for (int ch = 0; ch < sdlbackend::SdlAudio::kChannels; ++ch)
-    if (Mix_Playing(ch) && Mix_Volume(ch, -1) == MIX_MAX_VOLUME / 2) ++atHalf;
-  EXPECT_EQ(atHalf, 1);
+    if (Mix_Playing(ch) && Mix_Volume(ch, -1) == MIX_MAX_VOLUME / 4) ++atQuarter;
+  EXPECT_EQ(atQuarter, 1);
   music->SetVolume(1);
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
   click->Stop();
   EXPECT_EQ(Mix_Playing(-1), 1);
   music->Stop();
-  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
-TEST_F(SdlAudioTest, DestroyedPlayerFallsSilent) {
-  auto* music = Player("Music", true);
+TEST_F(SdlAudioTest, ASecondSongTakesTheStreamOverAndTheFirstPlayerNoLongerOwnsIt) {
+  if (!Opened()) GTEST_SKIP() << "no audio device, even the dummy one";
+  auto* first = Player("First", "song", true);
+  auto* second = Player("Second", "song", true);
+  Go();
+  first->Play();
+  second->Play();
+  second->SetVolume(0.5f);
+  first->SetVolume(0.25f);  // the stream is the second's now
+  first->Stop();
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+  second->Stop();
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+TEST_F(SdlAudioTest, DestroyedPlayersFallSilent) {
+  if (!Opened()) GTEST_SKIP() << "no audio device, even the dummy one";
+  auto* music = Player("Music", "song", true);
+  auto* click = Player("Click", "click", true);
   Go();
   music->Play();
-  audio->FinishDecoding();
+  click->Play();
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
   EXPECT_EQ(Mix_Playing(-1), 1);
   platform::Engine::Destroy(music->Object());
+  platform::Engine::Destroy(click->Object());
   Frame();
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
   EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
-TEST_F(SdlAudioTest, PlayerStoppedWhileItsClipDecodesStaysSilent) {
-  auto* music = Player("Music", true);
+TEST_F(SdlAudioTest, HeldSoundOpensNothingAndStartsWhatStillPlaysOnResume) {
+  auto* music = Player("Music", "song", true);
+  auto* click = Player("Click", "click");
   Go();
+  audio->Hold();
   music->Play();
-  music->Stop();
-  audio->FinishDecoding();
-  EXPECT_EQ(Mix_Playing(-1), 0);
-  music->Play();
-  audio->FinishDecoding();
-  EXPECT_EQ(Mix_Playing(-1), 1) << "once decoded, the clip plays at once";
+  click->Play();
+  click->Stop();
+  Frame();
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "no audio device while held";
+  audio->Resume();
+  if (!audio->Usable()) GTEST_SKIP() << "no audio device, even the dummy one";
+  EXPECT_EQ(Mix_PlayingMusic(), 1) << "the player still playing sounds once the sound is up";
+  EXPECT_EQ(Mix_Playing(-1), 0) << "the player stopped meanwhile stays silent";
 }
 
-TEST_F(SdlAudioTest, HeldDecodingKeepsTheMusicBackUntilResumed) {
-  auto* music = Player("Music", true);
+TEST_F(SdlAudioTest, HeldPlayersAreDroppedWhenTheSoundGoesFirst) {
+  auto* music = Player("Music", "song", true);
   Go();
-  audio->HoldDecoding();
-  music->Play();
-  for (int i = 0; i < 3; ++i) {
-    Frame();
-    audio->Update();
-  }
-  EXPECT_EQ(Mix_Playing(-1), 0) << "nothing is decoded while held";
-  audio->ResumeDecoding();
-  audio->FinishDecoding();
-  EXPECT_EQ(Mix_Playing(-1), 1) << "the player still playing sounds once its clip is ready";
-}
-
-TEST_F(SdlAudioTest, HeldClipIsDroppedWhenTheSoundGoesFirst) {
-  auto* music = Player("Music", true);
-  Go();
-  audio->HoldDecoding();
+  audio->Hold();
   music->Play();
   platform::AudioSource::SetBackend(nullptr);
-  audio.reset();  // must neither wait for a decoder that never started nor leak its job
+  audio.reset();  // never opened: nothing to close, nothing left behind
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
-TEST_F(SdlAudioTest, UndecodableClipIsSkippedAndReportedOnce) {
+TEST_F(SdlAudioTest, UndecodableClipsAreSkippedAndReportedOnce) {
+  if (!Opened()) GTEST_SKIP() << "no audio device, even the dummy one";
   std::ofstream(root / "Sounds" / "bad.wav") << "RIFF....WAVEjunk";
-  auto* a = Root("Bad")->AddComponent<platform::AudioSource>();
-  a->clip = platform::Resources::LoadAudioClip("Sounds/bad");
+  std::ofstream(root / "Sounds" / "badsong.ogg") << "OggS but nothing of a song";
+  auto* bad = Player("Bad", "bad");
+  auto* badSong = Player("BadSong", "badsong", true);
   Go();
-  ASSERT_TRUE(a->clip);
-  a->Play();
-  audio->FinishDecoding();
-  a->Play();
-  audio->FinishDecoding();
+  ASSERT_TRUE(bad->clip && badSong->clip);
+  for (int i = 0; i < 2; ++i) {
+    bad->Play();
+    badSong->Play();
+  }
   EXPECT_EQ(Mix_Playing(-1), 0);
-  int reports = 0;
-  for (const auto& line : platform::Debug::Lines()) reports += line.find("bad.wav") != std::string::npos;
-  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  EXPECT_EQ(ReportsOf("bad.wav"), 1);
+  EXPECT_EQ(ReportsOf("badsong.ogg"), 1);
 }
 
 }  // namespace
