@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Builds SDL2 and its image, mixer and ttf libraries (with freetype) for WebAssembly from Debian's own
-# source packages, once, into build/webdeps/prefix. Emscripten's SDL ports download from outside and so
-# cannot be used here. Only the features the game uses are built: PNG through stb_image (and miniz for
-# writing), WAVE and Ogg Vorbis through stb_vorbis, freetype without zlib, bzip2, png, brotli or harfbuzz.
+# Builds SDL2 and its image, mixer and ttf libraries (with freetype and HarfBuzz) for WebAssembly from
+# Debian's own source packages, once, into build/webdeps/prefix. Emscripten's SDL ports download from
+# outside and so cannot be used here. Only the features the game uses are built: PNG through stb_image
+# (and miniz for writing), WAVE and Ogg Vorbis through stb_vorbis, freetype without zlib, bzip2, png,
+# brotli or harfbuzz, and HarfBuzz (which SDL_ttf shapes Arabic and Devanagari with) on that freetype,
+# without glib, icu, cairo, graphite or threads.
 # Reruns are free once the stamp exists; delete build/webdeps to start over.
 set -euo pipefail
 source "$(dirname "$0")/web-env.sh"
 deps="$DRESSUP_WEBDEPS"
 prefix="$deps/prefix"
-stamp="$prefix/.built-1"
+stamp="$prefix/.built-2"
 jobs="${JOBS:-$(nproc)}"
 [ -f "$stamp" ] && exit 0
 
@@ -33,7 +35,7 @@ build() { # $1 source dir, rest: cmake options
   # -Oz goes in the build type's flags only: in CMAKE_C_FLAGS it would reach every configure check's link,
   # which then runs emcc's whole JavaScript optimiser each time.
   emcmake cmake -S "$dir" -B "$out" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=MinSizeRel \
-    -DCMAKE_C_FLAGS_MINSIZEREL="-Oz -DNDEBUG" -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DCMAKE_C_FLAGS_MINSIZEREL="-Oz -DNDEBUG" -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG" -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_POSITION_INDEPENDENT_CODE=OFF \
     "$@" > "$out.log" 2>&1 || { tail -40 "$out.log"; exit 1; }
   cmake --build "$out" -j "$jobs" >> "$out.log" 2>&1 || { tail -40 "$out.log"; exit 1; }
@@ -55,8 +57,14 @@ mix=$(fetch libsdl2-mixer 'libsdl2-mixer-2.6.2*')
 build "$mix" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF \
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF \
   -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON
+# HarfBuzz without threads: the page has none, and a -pthread object would make the whole game need
+# shared memory. HB_NO_MT leaves out its locks.
+hb=$(fetch harfbuzz 'harfbuzz-6.0.0*')
+build "$hb" -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GRAPHITE2=OFF -DHB_HAVE_GOBJECT=OFF \
+  -DHB_HAVE_INTROSPECTION=OFF -DHB_BUILD_UTILS=OFF -DHB_BUILD_SUBSET=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Threads=ON \
+  -DCMAKE_CXX_FLAGS="-DHB_NO_MT"
 ttf=$(fetch libsdl2-ttf 'libsdl2-ttf-2.20.1*')
-build "$ttf" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
+build "$ttf" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON
 # nlohmann-json is header only; the toolchain's find root hides the system's copy, and its include
 # folder (/usr/include) must not reach em++, so the headers and the package's CMake files go into the
 # prefix beside the libraries.

@@ -1,13 +1,13 @@
 // The game in a real browser (Debian's chromium, software GL), as a phone in portrait with touch:
 // a first start played with real touches to a saved cover, a reload that finds the answered age gate
 // and the cover, an offline start from the service worker, a reload in the middle of a save that
-// finds the old file or the new one, and the tall and wide screens of today's phones and tablets.
-// No test may see a page error. Run: npm test (after bash scripts/web.sh --build-only).
+// finds the old file or the new one, the tall and wide screens of today's phones and tablets, and
+// Arabic and Hindi drawn shaped. No test may see a page error. Run: npm test (after bash scripts/web.sh --build-only).
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import {launch, startServer, phone, open, command, dump, touch, waitForScene, screens, siteDir} from './browser.mjs';
+import {launch, startServer, phone, open, command, dump, touch, waitForScene, object, screens, siteDir} from './browser.mjs';
 
 const shots = process.env.DRESSUP_WEB_SHOTS || path.join(siteDir, '..', 'shots');
 let browser, server, url;
@@ -170,6 +170,122 @@ for (const [name, screen] of Object.entries(screens)) {
     assert.ok(Math.min(offset[0] + 1080 * scale, offset[1] + 1920 * scale) > 0);
     const scrolled = await page.evaluate(() => [document.scrollingElement.scrollHeight > innerHeight, document.scrollingElement.scrollWidth > innerWidth]);
     assert.deepEqual(scrolled, [false, false], 'nothing scrolls');
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+}
+
+// Where the ink of a picture is: the width of its box, and how it spreads across that box (the ink
+// of each of 32 columns of it, a share of the whole). Pixels count as ink where `mask` is non-zero.
+function inkOf(mask, width, height) {
+  let x0 = width, x1 = -1;
+  for (let y = 0; y < height; ++y)
+    for (let x = 0; x < width; ++x)
+      if (mask[y * width + x]) { x0 = Math.min(x0, x); x1 = Math.max(x1, x); }
+  const spread = new Array(32).fill(0);
+  let total = 0;
+  for (let y = 0; y < height; ++y)
+    for (let x = x0; x <= x1; ++x)
+      if (mask[y * width + x]) { ++spread[Math.floor((x - x0) * 32 / (x1 - x0 + 1))]; ++total; }
+  return {width: x1 - x0 + 1, spread: spread.map((n) => n / total)};
+}
+const apart = (a, b) => a.spread.reduce((sum, v, i) => sum + Math.abs(v - b.spread[i]), 0);
+
+// The object's text as the game drew it: the page with the text and without it (the object switched
+// off for a frame), and the pixels that differ are its ink.
+async function drawnInk(page, d, p) {
+  const [x, y, w, h] = object(d, p).rect;
+  const {scale, offset} = d.view;
+  const clip = {x: offset[0] + x * scale, y: offset[1] + y * scale, width: w * scale, height: h * scale};
+  const on = await page.screenshot({clip});
+  await command(page, `call ${p}:GameObject.SetActive false`);
+  await command(page, 'frames 2');
+  const off = await page.screenshot({clip});
+  await command(page, `call ${p}:GameObject.SetActive true`);
+  await command(page, 'frames 2');
+  const {mask, width, height} = await page.evaluate(async (pictures) => {
+    const [a, b] = await Promise.all(pictures.map(async (png) => {
+      const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + png)).blob());
+      const g = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+      g.drawImage(bitmap, 0, 0);
+      return g.getImageData(0, 0, bitmap.width, bitmap.height);
+    }));
+    const mask = [];
+    for (let i = 0; i < a.data.length; i += 4)
+      mask.push(Math.abs(a.data[i] - b.data[i]) + Math.abs(a.data[i + 1] - b.data[i + 1]) + Math.abs(a.data[i + 2] - b.data[i + 2]) > 60 ? 1 : 0);
+    return {mask, width: a.width, height: a.height};
+  }, [on.toString('base64'), off.toString('base64')]);
+  return inkOf(mask, width, height);
+}
+
+// The same text in the same font file at the same size, set by the browser, which shapes with
+// HarfBuzz too: as it should be, in the other direction (shaped, but its letters in the wrong order),
+// and as an unshaped build draws it (each letter on its own, side by side from the left).
+async function browserInk(page, fontFile, text, pixels, rightToLeft) {
+  const drawn = await page.evaluate(async ([file, text, pixels, rightToLeft]) => {
+    const face = new FontFace('reference', FS.readFile('/assets/Resources/Fonts/' + file).buffer);
+    document.fonts.add(await face.load());
+    const draw = (pieces) => {
+      const canvas = new OffscreenCanvas(Math.ceil(pixels * (text.length + 2)), Math.ceil(pixels * 3));
+      const g = canvas.getContext('2d');
+      g.font = `${pixels}px reference`;
+      for (let pen = pixels, i = 0; i < pieces.length; ++i) {
+        g.fillText(pieces[i], pen, pixels * 2);
+        pen += g.measureText(pieces[i]).width;
+      }
+      const alpha = g.getImageData(0, 0, canvas.width, canvas.height).data;
+      const mask = [];
+      for (let i = 3; i < alpha.length; i += 4) mask.push(alpha[i] > 26 ? 1 : 0);
+      return {mask, width: canvas.width, height: canvas.height};
+    };
+    // U+202D and U+202E hold a run in one direction, U+202C ends the hold.
+    const other = (rightToLeft ? '\u202d' : '\u202e') + text + '\u202c';
+    return [draw([text]), draw([other]), draw([...text])];
+  }, [fontFile, text, pixels, rightToLeft]);
+  const [shaped, otherWay, unshaped] = drawn.map((m) => inkOf(m.mask, m.width, m.height));
+  return {shaped, otherWay, unshaped};
+}
+
+// A component of an object as the page's scene file gives it, by the object's path.
+async function sceneComponent(page, scene, p, type) {
+  let objects = JSON.parse(await page.evaluate((f) => FS.readFile(f, {encoding: 'utf8'}), `/assets/scenes/${scene}.json`)).objects;
+  let found;
+  for (const name of p.split('/')) {
+    found = objects.find((o) => o.name === name);
+    objects = found.children || [];
+  }
+  return found.components.find((c) => c.type === type);
+}
+
+// Arabic joins its letters and runs right to left, Devanagari makes conjuncts and puts a vowel sign
+// before its consonant: the language's own name on the settings' language button is drawn as the
+// browser sets it (as wide, its ink spread the same way), not in the other direction nor as its
+// letters would stand unshaped (much wider here).
+const NAME = BG + 'DeTestat/Settings/MainPage/LanguageButton/Name';
+for (const [code, script, rightToLeft] of [['ar', 'Arabic', true], ['hi', 'Devanagari', false]]) {
+  test(`in ${code} the browser draws the texts shaped`, async () => {
+    const context = await browser.newContext({viewport: {width: screens.phone.width, height: screens.phone.height},
+      deviceScaleFactor: screens.phone.deviceScaleFactor, isMobile: true, hasTouch: true, locale: code});
+    const {page, errors} = await open(context, url);
+    let d = await waitForScene(page, 'Menu');
+    assert.equal(d.language, code, 'the browser\'s language is the game\'s');
+    await answerAgeGate(page);
+    await page.screenshot({path: path.join(shots, `web-${code}-menu.png`)});
+    await touch(page, BG + 'SettingsButton');
+    await command(page, 'wait 0.6');
+    await page.screenshot({path: path.join(shots, `web-${code}-settings.png`)});
+    d = await dump(page);
+    const style = await sceneComponent(page, 'Menu', NAME, 'Text');
+    const pixels = style.fontSize * d.view.scale * screens.phone.deviceScaleFactor;
+    const game = await drawnInk(page, d, NAME);
+    const font = `NotoSans${script}-${style.bold ? 'Bold' : 'Regular'}.ttf`;
+    const ref = await browserInk(page, font, object(d, NAME).components.Text.text, pixels, rightToLeft);
+    const report = JSON.stringify({game: game.width, shaped: ref.shaped.width, unshaped: ref.unshaped.width,
+      spread: {shaped: apart(game, ref.shaped), otherWay: apart(game, ref.otherWay), unshaped: apart(game, ref.unshaped)}});
+    assert.ok(ref.unshaped.width > ref.shaped.width * 1.1, `the word tells shaped from unshaped: ${report}`);
+    assert.ok(Math.abs(game.width - ref.shaped.width) < ref.shaped.width * 0.06, `drawn as wide as shaped: ${report}`);
+    assert.ok(apart(game, ref.shaped) < Math.min(apart(game, ref.otherWay), apart(game, ref.unshaped)),
+              `its ink spread as the shaped word's: ${report}`);
     assert.deepEqual(errors, []);
     await context.close();
   });
