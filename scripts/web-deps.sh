@@ -58,11 +58,15 @@ build "$mix" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_S
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF \
   -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON
 # HarfBuzz without threads: the page has none, and a -pthread object would make the whole game need
-# shared memory. HB_NO_MT leaves out its locks.
+# shared memory (HB_NO_MT leaves out its locks). SDL_ttf only shapes runs on a freetype face and draws
+# the glyphs with freetype, so HarfBuzz's own drawing, colour and bitmap glyphs, font names, math and
+# meta tables, Apple (AAT) layout, file opening, buffer debugging and its deprecated API stay out.
 hb=$(fetch harfbuzz 'harfbuzz-6.0.0*')
+hb_out=(MT ATEXIT BUFFER_MESSAGE BUFFER_SERIALIZE BUFFER_VERIFY BITMAP COLOR DRAW ERRNO GETENV MATH META MMAP
+        NAME OPEN SETLOCALE STYLE AAT LEGACY OT_FONT_GLYPH_NAMES)
 build "$hb" -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GRAPHITE2=OFF -DHB_HAVE_GOBJECT=OFF \
   -DHB_HAVE_INTROSPECTION=OFF -DHB_BUILD_UTILS=OFF -DHB_BUILD_SUBSET=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Threads=ON \
-  -DCMAKE_CXX_FLAGS="-DHB_NO_MT"
+  -DCMAKE_CXX_FLAGS="-DHB_DISABLE_DEPRECATED $(printf -- '-DHB_NO_%s ' "${hb_out[@]}")"
 ttf=$(fetch libsdl2-ttf 'libsdl2-ttf-2.20.1*')
 build "$ttf" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON
 # nlohmann-json is header only; the toolchain's find root hides the system's copy, and its include
