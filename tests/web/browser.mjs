@@ -29,9 +29,10 @@ export async function startServer() {
   return {server, url: `http://127.0.0.1:${server.address().port}/`};
 }
 
-export async function phone(browser, screen = screens.phone) {
+// `more` adds to the context's options (its `locale`, for the browser's languages).
+export async function phone(browser, screen = screens.phone, more = {}) {
   return browser.newContext({viewport: {width: screen.width, height: screen.height}, deviceScaleFactor: screen.deviceScaleFactor,
-                             isMobile: true, hasTouch: true, serviceWorkers: "allow", acceptDownloads: true});
+                             isMobile: true, hasTouch: true, serviceWorkers: "allow", acceptDownloads: true, ...more});
 }
 
 // A page of the game with its errors collected; resolves once the first frame is presented.

@@ -2,7 +2,8 @@
 // a first start played with real touches to a saved cover, a reload that finds the answered age gate
 // and the cover, an offline start from the service worker, a reload in the middle of a save that
 // finds the old file or the new one, the tall and wide screens of today's phones and tablets, and
-// Arabic and Hindi drawn shaped. No test may see a page error. Run: npm test (after bash scripts/web.sh --build-only).
+// Arabic and Hindi drawn shaped. No test may see a page error.
+// Run: npm test (after bash scripts/web.sh --build-only).
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -264,8 +265,7 @@ async function sceneComponent(page, scene, p, type) {
 const NAME = BG + 'DeTestat/Settings/MainPage/LanguageButton/Name';
 for (const [code, script, rightToLeft] of [['ar', 'Arabic', true], ['hi', 'Devanagari', false]]) {
   test(`in ${code} the browser draws the texts shaped`, async () => {
-    const context = await browser.newContext({viewport: {width: screens.phone.width, height: screens.phone.height},
-      deviceScaleFactor: screens.phone.deviceScaleFactor, isMobile: true, hasTouch: true, locale: code});
+    const context = await phone(browser, screens.phone, {locale: code});
     const {page, errors} = await open(context, url);
     let d = await waitForScene(page, 'Menu');
     assert.equal(d.language, code, 'the browser\'s language is the game\'s');
