@@ -56,7 +56,7 @@ class TextureCache {
   static constexpr long long kDropFittedAfterFrames = 120;
   // Bytes of pixels kept before the least recently drawn pictures are dropped: the busiest screen's
   // pictures and a previous screen's at the full canvas.
-  static constexpr long long kDefaultBudgetBytes = 40LL << 20;
+  static constexpr long long kDefaultBudgetBytes = 32LL << 20;
 
   explicit TextureCache(SDL_Renderer* renderer);
   ~TextureCache();
