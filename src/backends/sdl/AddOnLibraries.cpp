@@ -14,11 +14,11 @@ struct Loaded {
 #ifdef DRESSUP_SDL_ADDONS_LOADED_LATE
 // The library under its shared-object name, kept loaded for the rest of the process.
 template <class Table, class Resolve>
-Loaded<Table> Load(const char* file, Resolve resolve) {
+Loaded<Table> Load(const char* what, const char* file, Resolve resolve) {
   Loaded<Table> r;
   void* library = SDL_LoadObject(file);
   if (!library) {
-    r.error = std::string("cannot load ") + file + " (" + SDL_GetError() + ")";
+    r.error = std::string("the ") + what + " library is missing or broken (" + SDL_GetError() + ")";
     return r;
   }
   resolve(library, r);
@@ -26,11 +26,11 @@ Loaded<Table> Load(const char* file, Resolve resolve) {
 }
 #define DRESSUP_ADDON_RESOLVE(name)                                                                       \
   if (r.error.empty() && !(r.table.name = reinterpret_cast<decltype(&::name)>(SDL_LoadFunction(library, #name)))) \
-    r.error = std::string(file) + " has no " #name;
+    r.error = std::string(file) + " is not the library it should be: it has no " #name;
 
 Loaded<AddOnLibraries::Image> LoadImage() {
   constexpr const char* file = DRESSUP_SDL_IMAGE_LIBRARY;
-  return Load<AddOnLibraries::Image>(file, [&](void* library, Loaded<AddOnLibraries::Image>& r) {
+  return Load<AddOnLibraries::Image>("picture", file, [&](void* library, Loaded<AddOnLibraries::Image>& r) {
     DRESSUP_SDL_IMAGE_CALLS(DRESSUP_ADDON_RESOLVE)
     if (r.error.empty()) r.table.IMG_Init(IMG_INIT_PNG);
   });
@@ -38,7 +38,7 @@ Loaded<AddOnLibraries::Image> LoadImage() {
 
 Loaded<AddOnLibraries::Mixer> LoadMixer() {
   constexpr const char* file = DRESSUP_SDL_MIXER_LIBRARY;
-  return Load<AddOnLibraries::Mixer>(file, [&](void* library, Loaded<AddOnLibraries::Mixer>& r) { DRESSUP_SDL_MIXER_CALLS(DRESSUP_ADDON_RESOLVE) });
+  return Load<AddOnLibraries::Mixer>("sound", file, [&](void* library, Loaded<AddOnLibraries::Mixer>& r) { DRESSUP_SDL_MIXER_CALLS(DRESSUP_ADDON_RESOLVE) });
 }
 #undef DRESSUP_ADDON_RESOLVE
 #else

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -219,7 +220,8 @@ void TextureCache::Prepare(Load& load) {
 
 void TextureCache::Place(Load& load, SDL_Surface* surface) const {
   if (!surface) {
-    load.decoded.error = "Sprite could not be decoded: " + load.file + " (" + IMG_GetError() + ")";
+    // Without the picture library nothing decodes; that is said once for all, not for each file.
+    if (AddOnLibraries::Pictures()) load.decoded.error = "Sprite could not be decoded: " + load.file + " (" + IMG_GetError() + ")";
     return;
   }
   // What the header promised: the decoder's plain RGB (no colour key) or RGBA bytes, at the size the
@@ -282,7 +284,7 @@ TextureCache::Entry TextureCache::Finish(const std::string& file, Decoded d) {
   ++decodes_;
   Entry e;
   if (!d.surface) {
-    platform::Debug::Log(d.error);
+    if (!d.error.empty()) platform::Debug::Log(d.error);
     return e;
   }
   e.opaque = d.opaque;
@@ -331,7 +333,6 @@ void TextureCache::LoadFiles(const std::vector<std::string>& files, const std::f
       Load& load = (*b->loads)[i];
       const AddOnLibraries::Image* pictures = AddOnLibraries::Pictures();
       SDL_Surface* surface = pictures ? pictures->IMG_Load(load.file.c_str()) : nullptr;
-      if (!pictures) SDL_SetError("%s", AddOnLibraries::PicturesError().c_str());
       {
         std::unique_lock<std::mutex> lock(b->mutex);
         b->changed.wait(lock, [&] { return b->prepared > i; });
@@ -368,6 +369,10 @@ void TextureCache::LoadFiles(const std::vector<std::string>& files, const std::f
     // The pictures are ready as soon as the last one is placed, before its thread has wound down.
     std::unique_lock<std::mutex> lock(batch.mutex);
     batch.changed.wait(lock, [&] { return batch.placed == loads.size(); });
+  }
+  if (!AddOnLibraries::Pictures()) {
+    static bool reported = false;  // the library is missing for the whole process: said once
+    if (!std::exchange(reported, true)) platform::Debug::Log("Pictures are off: " + AddOnLibraries::PicturesError());
   }
   for (Load& load : loads) {
     auto entry = std::make_shared<Entry>(Finish(load));
