@@ -14,6 +14,7 @@
 #include "app/StateDump.h"
 #include "app/SubtreeShot.h"
 #include "backends/headless/HeadlessBackend.h"
+#include "platform/adsdk/AdInput.h"
 #include "platform/adsdk/AdNetwork.h"
 #include "platform/calendar/Calendar.h"
 #include "platform/device/Application.h"
@@ -157,11 +158,17 @@ void Step() { headlessbackend::HeadlessBackend::Step(); }
 
 bool QuitNow() { return platform::Application::QuitRequested(); }
 
+// The full-screen ad on screen by name, or "".
+std::string FullScreenAd() {
+  const platform::adsdk::AdScreen ads = GameRuntime::Ads().Screen();
+  if (!ads.fullScreen) return "";
+  return *ads.fullScreen == platform::adsdk::AdFormat::Rewarded ? "rewarded ad" : "interstitial ad";
+}
+
 // What takes a finger's tap on the object instead of it, by name: an ad on screen, an overlay.
 std::string CoverOf(platform::GameObject* target) {
-  const platform::adsdk::AdScreen ads = GameRuntime::Ads().Screen();
-  if (ads.fullScreen) return *ads.fullScreen == platform::adsdk::AdFormat::Rewarded ? "rewarded ad" : "interstitial ad";
-  if (ads.TakesPointer(Engine::ClickPoint(target))) return "banner ad";
+  if (std::string ad = FullScreenAd(); !ad.empty()) return ad;
+  if (platform::adsdk::AdInput::TakesPress(Engine::ClickPoint(target))) return "banner ad";
   if (platform::GameObject* over = Engine::CoveringObject(target)) return over->Path();
   return "";
 }
@@ -243,14 +250,22 @@ const Command kCommands[] = {
     {"tapat", 2, 2, Then::Frame,
      [](const Line& l) {
        const double x = l.Number(1, "tapat"), y = l.Number(2, "tapat");
-       Engine::QueueClickAt({static_cast<float>(x), static_cast<float>(platform::RectTransform::kCanvasHeight - y)});
+       const platform::Vector2 p{static_cast<float>(x), static_cast<float>(platform::RectTransform::kCanvasHeight - y)};
+       // As on the desktop, the ads on screen take the tap first (a full-screen ad's buttons act).
+       if (!platform::adsdk::AdInput::TakesPress(p)) Engine::QueueClickAt(p);
+       else platform::adsdk::AdInput::Tap(p);
      }},
     {"key", 1, 1, Then::Frame,
      [](const Line& l) {
-       if (l[1] == "Escape") Engine::QueueKey(platform::KeyCode::Escape);
-       else if (l[1] == "Home") Engine::QueueKey(platform::KeyCode::Home);
-       else if (l[1] == "Menu") Engine::QueueKey(platform::KeyCode::Menu);
+       platform::KeyCode key;
+       if (l[1] == "Escape") key = platform::KeyCode::Escape;
+       else if (l[1] == "Home") key = platform::KeyCode::Home;
+       else if (l[1] == "Menu") key = platform::KeyCode::Menu;
        else l.Fail("key expects Escape, Home or Menu");
+       // As on the desktop, a full-screen ad takes the keys.
+       if (platform::adsdk::AdInput::TakesKey()) l.out << "key ignored: " << l[1] << " (covered by " << FullScreenAd() << ")\n";
+       else Engine::QueueKey(key);
+       l.out.flush();
      }},
     {"focus", 1, 1, Then::Frame,
      [](const Line& l) {

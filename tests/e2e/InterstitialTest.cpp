@@ -55,6 +55,30 @@ TEST(InterstitialTest, PlaysAfterFiveCountedPressesAndTheSceneLoadsOnlyOnceItClo
   EXPECT_EQ(s.dumps[6].Scene(), "Magazine");
 }
 
+// While the ad is up it takes the back key and every tap, as on a phone: the game under it sees
+// none of them, a tap beside the close button leaves the ad up and one on it closes the ad.
+TEST(InterstitialTest, TakesTheBackKeyAndTheTapsWhileItIsUp) {
+  Game game("interstitial-input");
+  constexpr const char* kOnTheCard = "tapat 540 1000\n";
+  constexpr const char* kOnTheCloseButton = "tapat 890 520\n";
+  const Session s = game.Play(AnswerAgeGate() + MenuToDressUp() + ShowDressUpNext() + Tap(paths::kNext) + Wait(1.1) +
+                              "DUMP\nkey Escape\n" + Moment() + "DUMP\n" + kOnTheCard + "DUMP\n" + kOnTheCloseButton + Wait(1) +
+                              "DUMP\n");
+  ASSERT_EQ(s.status, 0) << s.Describe();
+  ASSERT_EQ(s.dumps.size(), 4u);
+  ASSERT_EQ(s.dumps[0].AdShowing(), "interstitial");
+  EXPECT_TRUE(s.Printed("key ignored: Escape (covered by interstitial ad)")) << s.out;
+  const int clicks = s.dumps[0].Clicks();
+  for (const Dump* up : {&s.dumps[1], &s.dumps[2]}) {
+    EXPECT_EQ(up->AdShowing(), "interstitial");
+    EXPECT_EQ(up->Scene(), "DressUp");
+    EXPECT_FALSE(up->Active(paths::kExitDialog)) << "the back key reached the game under the ad";
+    EXPECT_EQ(up->Clicks(), clicks) << "a tap reached the game under the ad";
+  }
+  EXPECT_EQ(s.dumps[3].AdShowing(), "");
+  EXPECT_EQ(s.dumps[3].Scene(), "PhotoShoot") << "the close button closes the ad";
+}
+
 struct NoAd {
   const char* name;
   std::string network;  // what the ad network does, set before the change

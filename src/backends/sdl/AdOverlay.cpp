@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/adsdk/MobileAds.h"
+#include "platform/adsdk/AdInput.h"
 #include "platform/engine/Screen.h"
 #include "platform/i18n/Language.h"
 
@@ -11,6 +11,7 @@ namespace {
 using platform::Color;
 using platform::Language;
 using platform::adsdk::AdFormat;
+using platform::adsdk::AdInput;
 using platform::adsdk::AdScreen;
 
 constexpr Color kCardColor{0.97f, 0.97f, 1.0f, 1};
@@ -41,17 +42,6 @@ void Label(Painter& p, TextRenderer& text, const platform::Rect& r, const std::s
 
 }  // namespace
 
-bool AdOverlay::Tap(platform::Vector2 p) {
-  auto& network = platform::adsdk::MobileAds::Network();
-  const AdScreen screen = network.Screen();
-  if (screen.fullScreen) {
-    if (kCloseButton.Contains(p.x, p.y)) network.CloseShownAd();
-    else if (*screen.fullScreen == AdFormat::Rewarded && kRewardButton.Contains(p.x, p.y)) network.EarnReward();
-    return true;
-  }
-  return screen.TakesPointer(p);
-}
-
 void AdOverlay::Draw(Painter& p, TextRenderer& text, const AdScreen& screen) {
   const CanvasView& view = p.View();
   if (const auto banner = screen.BannerRect()) {
@@ -63,21 +53,21 @@ void AdOverlay::Draw(Painter& p, TextRenderer& text, const AdScreen& screen) {
   }
   if (!screen.fullScreen) return;
   p.Fill({0, 0, static_cast<float>(view.OutputWidth()), static_cast<float>(view.OutputHeight())}, {0, 0, 0, 0.8f});
-  const SDL_FRect card = view.ToPixels(kCard);
+  const SDL_FRect card = view.ToPixels(AdInput::kCard);
   p.Fill(card, kCardColor);
   p.Outline(card, 8 * view.Scale(), kFrame);
-  Label(p, text, kCard, Language::Tr("Test Ad"), 0.7f, true, kInk, 0.3f, 0.14f);
-  Label(p, text, kCard, FormatLabel(*screen.fullScreen), 0.6f, false, kFrame, 0.45f, 0.08f);
+  Label(p, text, AdInput::kCard, Language::Tr("Test Ad"), 0.7f, true, kInk, 0.3f, 0.14f);
+  Label(p, text, AdInput::kCard, FormatLabel(*screen.fullScreen), 0.6f, false, kFrame, 0.45f, 0.08f);
 
-  const SDL_FRect close = view.ToPixels(kCloseButton);
+  const SDL_FRect close = view.ToPixels(AdInput::kCloseButton);
   p.Disc({close.x + close.w / 2, close.y + close.h / 2}, close.w / 2, kInk);
   const float inset = close.w * 0.3f, thick = close.w * 0.12f;
   p.Line({close.x + inset, close.y + inset}, {close.x + close.w - inset, close.y + close.h - inset}, thick, kCardColor);
   p.Line({close.x + close.w - inset, close.y + inset}, {close.x + inset, close.y + close.h - inset}, thick, kCardColor);
 
   if (*screen.fullScreen == AdFormat::Rewarded) {
-    p.Fill(view.ToPixels(kRewardButton), kAccent);
-    Label(p, text, kRewardButton, Language::Tr("Get reward"), 0.45f, true, kCardColor);
+    p.Fill(view.ToPixels(AdInput::kRewardButton), kAccent);
+    Label(p, text, AdInput::kRewardButton, Language::Tr("Get reward"), 0.45f, true, kCardColor);
   }
 }
 

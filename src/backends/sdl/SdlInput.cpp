@@ -1,7 +1,6 @@
 #include "backends/sdl/SdlInput.h"
 
-#include "backends/sdl/AdOverlay.h"
-#include "platform/adsdk/MobileAds.h"
+#include "platform/adsdk/AdInput.h"
 #include "platform/engine/Engine.h"
 
 namespace sdlbackend {
@@ -23,7 +22,7 @@ std::optional<platform::KeyCode> SdlInput::KeyFor(SDL_Keycode key) {
 }
 
 void SdlInput::Down(platform::Vector2 p) {
-  if (platform::adsdk::MobileAds::Network().Screen().TakesPointer(p)) {
+  if (platform::adsdk::AdInput::TakesPress(p)) {
     press_ = Press::Ads;
     return;
   }
@@ -36,7 +35,7 @@ void SdlInput::Move(platform::Vector2 p) {
 }
 
 void SdlInput::Up(platform::Vector2 p) {
-  if (press_ == Press::Ads) AdOverlay::Tap(p);
+  if (press_ == Press::Ads) platform::adsdk::AdInput::Tap(p);
   else if (press_ == Press::Game) platform::Engine::QueuePointerUp(p);
   press_ = Press::None;
 }
@@ -55,9 +54,7 @@ void SdlInput::Handle(const SDL_Event& e, const CanvasView& window) {
       else if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
       break;
     case SDL_KEYDOWN:
-      // A full-screen ad takes the keys as it takes the taps: the back key must not reach the game
-      // behind it (on a phone the system hands it to the ad).
-      if (e.key.repeat || platform::adsdk::MobileAds::Network().Screen().fullScreen) break;
+      if (e.key.repeat || platform::adsdk::AdInput::TakesKey()) break;
       if (const auto key = KeyFor(e.key.keysym.sym)) platform::Engine::QueueKey(*key);
       break;
     // Touch arrives as finger events; SDL's mouse events made from touch are left out.

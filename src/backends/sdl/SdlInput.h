@@ -1,9 +1,8 @@
 // Turns SDL events into the engine's input. Mouse and touch become presses, drags and releases on
 // the canvas (one pointer: the mouse's left button or the first finger); Escape and the Android back
 // key are Escape, the Home and Menu keys are Home and Menu; window focus changes reach the focus
-// notification; closing the window asks to quit. A press that starts on the test ads (a full-screen
-// ad takes them all) goes to the ads and never reaches the game; so does every key while a full-screen
-// ad is up.
+// notification; closing the window asks to quit. What the ads on screen take (platform::adsdk::AdInput:
+// every key and tap while a full-screen ad is up, a press on the banner) never reaches the game.
 #pragma once
 #include <SDL.h>
 

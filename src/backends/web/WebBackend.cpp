@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "backends/sdl/SdlBackend.h"
+#include "platform/adsdk/AdInput.h"
 #include "platform/engine/Engine.h"
 
 namespace webbackend {
@@ -36,7 +37,9 @@ std::unique_ptr<WebBackend> WebBackend::Open(const platform::WindowConfig& confi
 
 WebBackend::~WebBackend() = default;
 
-void WebBackend::BackKey() { platform::Engine::QueueKey(platform::KeyCode::Escape); }
+void WebBackend::BackKey() {
+  if (!platform::adsdk::AdInput::TakesKey()) platform::Engine::QueueKey(platform::KeyCode::Escape);
+}
 
 void WebBackend::Focus(bool gained) { platform::Engine::QueueFocus(gained); }
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "SdlFixture.h"
+#include "platform/adsdk/AdInput.h"
 #include "platform/adsdk/BannerView.h"
 #include "platform/adsdk/InterstitialAd.h"
 #include "platform/adsdk/TestAdNetwork.h"
-#include "backends/sdl/AdOverlay.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GUI.h"
 #include "platform/engine/Screen.h"
@@ -306,7 +306,7 @@ TEST_F(SceneDrawerTest, TestAdsAreDrawnOverTheGame) {
 
   ASSERT_FALSE(ad.Show());
   Draw();
-  const Rect card = sdlbackend::AdOverlay::kCard;
+  const Rect card = platform::adsdk::AdInput::kCard;
   EXPECT_TRUE(Near(At(card.x + 40, card.y + card.h * 0.5f), {247, 247, 255, 255})) << Show(At(card.x + 40, card.y + card.h * 0.5f));
   EXPECT_LT(At(540, 1800).g, 60) << "the game is dimmed behind a full-screen ad";
 }

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "backends/sdl/AdOverlay.h"
 #include "backends/sdl/SdlInput.h"
+#include "platform/adsdk/AdInput.h"
 #include "platform/adsdk/InterstitialAd.h"
 #include "platform/adsdk/TestAdNetwork.h"
 #include "platform/engine/Behaviour.h"
@@ -170,7 +170,7 @@ TEST_F(SdlInputTest, FullScreenAdTakesEveryTapAndKeyAndClosesOnItsButton) {
   Frame();
   EXPECT_FALSE(platform::Input::GetKeyDown(platform::KeyCode::Escape)) << "the back key is the ad's too";
   EXPECT_TRUE(platform::adsdk::TestAdNetwork::Instance().Screen().fullScreen);
-  const platform::Rect close = sdlbackend::AdOverlay::kCloseButton;
+  const platform::Rect close = platform::adsdk::AdInput::kCloseButton;
   Click({close.x + close.w / 2, close.y + close.h / 2});
   EXPECT_EQ(clicks, 0) << "closing the ad is no click for the game";
   EXPECT_FALSE(platform::adsdk::TestAdNetwork::Instance().Screen().fullScreen);
