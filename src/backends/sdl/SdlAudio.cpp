@@ -75,8 +75,9 @@ void SdlAudio::Start(platform::AudioSource& source) {
   const bool streamed = Streamed(*source.clip);
   const Clip& clip = ClipFor(*source.clip, streamed);
   if (streamed) {
-    if (!clip.music || mix_->Mix_PlayMusic(clip.music, source.loop ? -1 : 0) != 0) return;
-    mix_->Mix_VolumeMusic(MixVolume(source.Volume()));
+    if (!clip.music) return;
+    mix_->Mix_VolumeMusic(MixVolume(source.Volume()));  // before it starts: no first moment at the last song's volume
+    if (mix_->Mix_PlayMusic(clip.music, source.loop ? -1 : 0) != 0) return;
     music_ = {&source, source.LifeToken()};
     return;
   }
