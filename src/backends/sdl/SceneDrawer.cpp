@@ -135,7 +135,6 @@ void SceneDrawer::Preload(const std::vector<platform::GameObject*>& roots) {
 
 void SceneDrawer::DrawObject(platform::GameObject& o) {
   if (!o.ActiveSelf() || o.IsDestroyed()) return;
-  bool clips = false;
   for (auto& c : o.Components()) {
     if (!c->Enabled()) continue;
     platform::Component* comp = c.get();
@@ -146,9 +145,9 @@ void SceneDrawer::DrawObject(platform::GameObject& o) {
     else if (auto* dropdown = dynamic_cast<platform::Dropdown*>(comp)) DrawDropdownBox(*dropdown);
     else if (auto* bar = dynamic_cast<platform::Scrollbar*>(comp)) DrawScrollbar(*bar);
     else if (auto* particles = dynamic_cast<platform::ParticleSystem*>(comp)) DrawParticles(*particles);
-    if (comp->ClipsChildren() && o.Rect()) clips = true;
   }
   if (o.ChildCount() == 0) return;
+  const bool clips = o.ClipsChildren();
   if (clips) painter_.PushClip(painter_.View().ToPixels(o.Rect()->WorldRect()));
   if (!painter_.ClippedAway())
     for (std::size_t i = 0; i < o.ChildCount(); ++i) DrawObject(*o.Children()[i]);

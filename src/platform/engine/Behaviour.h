@@ -42,7 +42,8 @@ class Behaviour : public Component {
 
   // Pointer: a behaviour that returns true from HandlesPointer takes clicks (and drags) on its rect.
   virtual bool HandlesPointer() const { return false; }
-  // A behaviour that returns true from HandlesDrag receives drags that start on it or its children.
+  // A behaviour that returns true from HandlesDrag receives drags that start on it or its children,
+  // and the presses and releases there.
   virtual bool HandlesDrag() const { return false; }
   bool IsRaycastTarget() const override { return HandlesPointer() && Enabled(); }
   // Whether a click would do anything now (a button's interactable flag).

@@ -25,8 +25,8 @@ class Component {
 
   // UI graphics that catch pointer input (and so block what lies under them) say so here.
   virtual bool IsRaycastTarget() const { return false; }
-  // Components that make their object's rect a window (a mask, a scroll view) say so here: children
-  // are drawn and hit only inside that rect.
+  // Components that make their object's rect a window (a mask, a scroll view) say so here: while the
+  // component is switched on, children are drawn and hit only inside that rect (GameObject::ClipsChildren).
   virtual bool ClipsChildren() const { return false; }
 
   // A token that expires when the component is destroyed; lets callbacks check liveness.

@@ -193,6 +193,9 @@ void DeliverPointer(const PointerCommand& cmd) {
       // A control that drags from the first touch (a slider handle) takes the drag at once.
       s.dragTarget = drag;
       ToPointerHandlers(s.pressTarget, [&](Behaviour* b) { b->OnPointerDown(e); });
+      // The drag handler under the press hears it too, as it hears the release (a gliding scroll
+      // view stops under the finger, on its background or on a button in it).
+      if (drag && drag != s.pressTarget) ToPointerHandlers(drag, [&](Behaviour* b) { b->OnPointerDown(e); });
       return;
     }
     case PointerCommand::Move: {
@@ -574,9 +577,7 @@ GameObject* Engine::HitTest(Vector2 p) {
         }
     }
     // Scroll views and masks clip their content: nothing outside their rect can be hit.
-    bool clipChildren = clipped;
-    for (auto& c : o.Components())
-      if (c->ClipsChildren()) clipChildren = clipChildren || !inside;
+    const bool clipChildren = clipped || (o.ClipsChildren() && !inside);
     for (auto& ch : o.Children()) walk(*ch, clipChildren);
   };
   for (Scene* s : LoadedScenes())

@@ -37,6 +37,13 @@ bool GameObject::IsDestroyed() const {
   return false;
 }
 
+bool GameObject::ClipsChildren() const {
+  if (!Rect()) return false;
+  for (const auto& c : components_)
+    if (c->Enabled() && c->ClipsChildren()) return true;
+  return false;
+}
+
 Scene* GameObject::OwnerScene() const {
   const GameObject* o = this;
   while (o->parent_) o = o->parent_;

@@ -33,6 +33,9 @@ class GameObject {
   void SetActive(bool active);
   // Scheduled for destruction, itself or through a parent: it takes no more updates or input.
   bool IsDestroyed() const;
+  // Its layout rect is a window for its children, which are drawn and hit only inside it: a switched-on
+  // component of it clips (a mask, a scroll view). Drawing and hit testing both ask here.
+  bool ClipsChildren() const;
 
   GameObject* Parent() const { return parent_; }
   Scene* OwnerScene() const;

@@ -1,5 +1,6 @@
 // A scroll view: its own rect is the window that clips, `content` is the element that moves. Dragging
-// moves the content (within its bounds) and lets it glide on release; StopMovement ends the glide.
+// moves the content (within its bounds) and lets it glide on release; a press on the view (a button in
+// it included) or StopMovement ends the glide.
 // Content position convention: vertical offset is the content's anchored y (0 = top, growing as the
 // content moves up to show later items); horizontal offset is minus its anchored x.
 #pragma once

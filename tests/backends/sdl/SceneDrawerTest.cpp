@@ -210,17 +210,21 @@ TEST_F(SceneDrawerTest, ButtonsDarkenWhilePressedAndGreyOutWhenNotInteractable) 
   EXPECT_LT(std::abs(c.r - c.g), 10) << "greyed out, the red button loses its colour " << Show(c);
 }
 
-TEST_F(SceneDrawerTest, ScrollViewClipsItsContent) {
+TEST_F(SceneDrawerTest, ScrollViewClipsItsContentUnlessSwitchedOff) {
   platform::GameObject* view = Root("View");
   Place(view, {200, 600, 600, 600});
-  view->AddComponent<platform::ScrollRect>();
+  auto* scroll = view->AddComponent<platform::ScrollRect>();
   Panel("Content", {-100, -300, 800, 1200}, {1, 0, 0, 1}, view);
   Go();
-  Frame();
-  Draw();
-  EXPECT_TRUE(Near(At(500, 900), {255, 0, 0, 255})) << Show(At(500, 900));
-  for (auto [x, y] : std::vector<std::pair<float, float>>{{150, 900}, {850, 900}, {500, 450}, {500, 1300}})
-    EXPECT_TRUE(Near(At(x, y), kBlack)) << "content outside the window is cut away at " << x << "," << y;
+  for (const bool on : {true, false}) {
+    scroll->SetEnabled(on);
+    Frame();
+    Draw();
+    EXPECT_TRUE(Near(At(500, 900), {255, 0, 0, 255})) << Show(At(500, 900));
+    for (auto [x, y] : std::vector<std::pair<float, float>>{{150, 900}, {850, 900}, {500, 450}, {500, 1300}})
+      EXPECT_TRUE(Near(At(x, y), on ? kBlack : SDL_Color{255, 0, 0, 255}))
+          << (on ? "content outside the window is cut away at " : "switched off, the view cuts nothing at ") << x << "," << y;
+  }
 }
 
 TEST_F(SceneDrawerTest, OpenDropdownListIsDrawnOverLaterSiblings) {

@@ -74,8 +74,11 @@ TEST_F(PointerTest, WindowsClipTheirChildrenForHitsWhateverTheirKind) {
       {"Mask", [](platform::GameObject* o) { o->AddComponent<platform::Mask>(); }, false},
       {"ScrollRect", [](platform::GameObject* o) { o->AddComponent<platform::ScrollRect>(); }, false},
       {"any clipping component", [](platform::GameObject* o) { o->AddComponent<Window>(); }, false},
+      // Switched off, a window clips nothing, as it draws nothing cut.
+      {"switched-off Mask", [](platform::GameObject* o) { o->AddComponent<platform::Mask>()->SetEnabled(false); }, true},
+      {"switched-off ScrollRect", [](platform::GameObject* o) { o->AddComponent<platform::ScrollRect>()->SetEnabled(false); }, true},
   };
-  // Side by side: a 240 x 400 window per case, each with a tall child reaching 600 units above and
+  // Side by side: a 160 x 400 window per case, each with a tall child reaching 600 units above and
   // below the window's centre and a grandchild near the child's bottom.
   struct Built {
     platform::GameObject* child;
@@ -84,8 +87,8 @@ TEST_F(PointerTest, WindowsClipTheirChildrenForHitsWhateverTheirKind) {
   };
   std::vector<Built> built;
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    const float offset = (static_cast<float>(i) - 1.5f) * 260;
-    platform::GameObject* window = Box(nullptr, cases[i].what, {240, 400}, {offset, 0});
+    const float offset = (static_cast<float>(i) - 2.5f) * 180;
+    platform::GameObject* window = Box(nullptr, cases[i].what, {160, 400}, {offset, 0});
     cases[i].clip(window);
     platform::GameObject* child = Pictured(window, "Child", {100, 1200});
     built.push_back({child, Pictured(child, "Grandchild", {100, 100}, {0, -500}), kCentre.x + offset});
@@ -102,7 +105,8 @@ TEST_F(PointerTest, WindowsClipTheirChildrenForHitsWhateverTheirKind) {
 }
 
 TEST_F(PointerTest, APressBecomesADragOnlyPastTheThresholdAndThenIsNoClick) {
-  // A list that drags (as a scroll view does) holding a button that only takes taps.
+  // A list that drags (as a scroll view does) holding a button that only takes taps; the list hears
+  // the press and the release as well (a gliding list stops under the finger).
   platform::GameObject* list = Pictured(nullptr, "List", {800, 800});
   Record(list, false, true);
   Record(Pictured(list, "Item", {200, 200}), true, false);
@@ -113,9 +117,9 @@ TEST_F(PointerTest, APressBecomesADragOnlyPastTheThresholdAndThenIsNoClick) {
     const char* expected;
   };
   const Case cases[] = {
-      {"still", kCentre, "Item:down Item:up List:up Item:click "},
-      {"a wobble within the threshold", {kCentre.x + 10, kCentre.y + 10}, "Item:down Item:up List:up Item:click "},
-      {"a drag", {kCentre.x, kCentre.y + 60}, "Item:down List:drag(0,60) Item:up List:up "},
+      {"still", kCentre, "Item:down List:down Item:up List:up Item:click "},
+      {"a wobble within the threshold", {kCentre.x + 10, kCentre.y + 10}, "Item:down List:down Item:up List:up Item:click "},
+      {"a drag", {kCentre.x, kCentre.y + 60}, "Item:down List:down List:drag(0,60) Item:up List:up "},
   };
   for (const Case& c : cases) {
     log.clear();
@@ -125,7 +129,7 @@ TEST_F(PointerTest, APressBecomesADragOnlyPastTheThresholdAndThenIsNoClick) {
   // Once dragging, every later move reaches the list with its own delta.
   log.clear();
   Swipe(kCentre, {{kCentre.x, kCentre.y + 30}, {kCentre.x - 5, kCentre.y + 40}});
-  EXPECT_EQ(log, "Item:down List:drag(0,30) List:drag(-5,10) Item:up List:up ");
+  EXPECT_EQ(log, "Item:down List:down List:drag(0,30) List:drag(-5,10) Item:up List:up ");
 }
 
 TEST_F(PointerTest, AControlThatTakesBothPressAndDragFollowsFromTheFirstMove) {

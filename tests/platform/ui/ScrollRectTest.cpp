@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Scrollbar.h"
 #include "support/CanvasFixture.h"
@@ -79,6 +80,35 @@ TEST_F(ScrollRectTest, ReleasedItGlidesSlowerAndSlowerToRestOrUntilStopped) {
   const float stopped = Offset();
   Frame();
   EXPECT_EQ(Offset(), stopped);
+}
+
+// As on a phone, a finger put down on a gliding list holds it where it is, whether it lands on the
+// list's background or on a button in it (the button still takes the tap).
+TEST_F(ScrollRectTest, APressStopsTheGlideAtOnce) {
+  for (const bool onAButton : {false, true}) {
+    SCOPED_TRACE(onAButton ? "on a button" : "on the background");
+    GameObject* row = Box(content, "Row", {400, 1200});
+    row->AddComponent<Image>();
+    auto* button = row->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    row->SetActive(onAButton);
+    Swipe(kCentre, {{kCentre.x, kCentre.y + 30}, {kCentre.x, kCentre.y + 60}});
+    Frame();
+    ASSERT_GT(scroll->Velocity().y, 0) << "gliding";
+    Engine::QueuePointerDown(kCentre);
+    Frame();
+    const float held = Offset();
+    Frames(3);
+    EXPECT_EQ(Offset(), held);
+    EXPECT_EQ(scroll->Velocity().y, 0);
+    Engine::QueuePointerUp(kCentre);
+    Frames(3);
+    EXPECT_EQ(Offset(), held) << "and it does not glide on when the finger lifts";
+    EXPECT_EQ(clicks, onAButton ? 1 : 0);
+    Engine::Destroy(row);
+    Frame();
+  }
 }
 
 TEST_F(ScrollRectTest, MovingTheBarMovesTheContent) {
