@@ -651,6 +651,8 @@ void Engine::OnActivationChanged(GameObject* object, bool nowActive) {
 }
 
 void Engine::OnBehaviourEnabledChanged(Behaviour* b, bool nowEnabled) {
+  // A capture ends with its holder: switched off or deactivated, it must not swallow the input.
+  if (!nowEnabled && S().capture == b) S().capture = nullptr;
   if (!b || !b->Object() || !IsLive(b->Object())) return;
   GameObject* o = b->Object();
   if (nowEnabled) {

@@ -72,7 +72,8 @@ class Engine {
   static void QueueInput(std::function<void()> action);
   // The topmost object under p that takes pointer input (or blocks it), if any.
   static GameObject* HitTest(Vector2 p);
-  // A component may capture every click until it releases it (an open dropdown list).
+  // A component may capture every click until it releases it (an open dropdown list); the capture
+  // also ends when the holder is switched off, deactivated or destroyed.
   static void SetPointerCapture(Behaviour* capture);
   static Behaviour* PointerCapture();
 

@@ -39,10 +39,13 @@ Parsed Parse(const std::string& text, bool baseBold, const Color& linkColor) {
   int link = -1;
   std::vector<Color> colors;
   std::string current;
+  bool spaceBefore = true;  // whitespace (or the start) since the last word
   auto flush = [&] {
     if (current.empty()) return;
     TextWord w;
     w.text = current;
+    w.attached = !spaceBefore;
+    spaceBefore = false;
     w.bold = boldDepth > 0;
     w.link = link;
     if (link >= 0) {
@@ -62,7 +65,8 @@ Parsed Parse(const std::string& text, bool baseBold, const Color& linkColor) {
       if (close != std::string::npos) {
         const std::string tag = text.substr(i + 1, close - i - 1);
         i = close;
-        // A tag ends the word only where the text itself has a space; "<b>Hi</b>!" stays one word.
+        // A tag that changes the style ends the word; what follows it without a space is attached to
+        // it ("<b>Hi</b>!" is drawn "Hi!").
         if (tag == "b") {
           flush();
           ++boldDepth;
@@ -93,8 +97,10 @@ Parsed Parse(const std::string& text, bool baseBold, const Color& linkColor) {
       TextWord br;
       br.lineBreak = true;
       p.words.push_back(br);
+      spaceBefore = true;
     } else if (c == ' ' || c == '\t' || c == '\r') {
       flush();
+      spaceBefore = true;
     } else {
       current += c;
     }
@@ -116,7 +122,7 @@ std::string RichText::PlainText() const {
       out += '\n';
       continue;
     }
-    if (!out.empty() && out.back() != '\n') out += ' ';
+    if (!out.empty() && out.back() != '\n' && !w.attached) out += ' ';
     out += w.text;
   }
   return out;

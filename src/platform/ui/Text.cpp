@@ -24,6 +24,8 @@ unsigned& MeasureGeneration() {
   static unsigned n = 0;
   return n;
 }
+// A backend (or a test) installs its measuring function; a reset goes back to the engine's own rule.
+const bool kRegistered = ProcessState::Register("Text measure", [] { Text::SetMeasure(nullptr); });
 std::size_t Utf8Length(const std::string& s) {
   std::size_t n = 0;
   for (unsigned char c : s)
@@ -153,10 +155,15 @@ void MirrorLine(std::vector<TextRun>& runs, float lineWidth) {
         for (std::size_t k = i; k < j; ++k) sum += runs[k].w;
         return sum;
       }();
-      const float space = gap / static_cast<float>(j - i - 1);
+      // The space shared out between the runs that are not attached to the one before.
+      std::size_t spaces = 0;
+      for (std::size_t k = i + 1; k < j; ++k)
+        if (!runs[k].attached) ++spaces;
+      const float space = spaces ? gap / static_cast<float>(spaces) : 0;
       for (std::size_t k = i; k < j; ++k) {
+        if (k > i && !runs[k].attached) left += space;
         runs[k].x = left;
-        left += runs[k].w + space;
+        left += runs[k].w;
       }
     }
     i = j;
@@ -175,11 +182,12 @@ Text::Laid Text::LayoutAt(const std::vector<TextWord>& words, int size, float wi
   const float space = Measure(" ", size, false);
   const float lineH = LineHeight(size);
   const float slack = 0.5f;
-  auto newRun = [&](const TextWord& w, const std::string& piece, float pw) {
+  auto newRun = [&](const TextWord& w, const std::string& piece, float pw, bool attached) {
     Line& line = lines.back();
     TextRun run;
     run.text = piece;
-    run.x = line.runs.empty() ? 0 : line.width + space;
+    run.attached = attached && !line.runs.empty();
+    run.x = line.runs.empty() ? 0 : line.width + (run.attached ? 0 : space);
     run.w = pw;
     run.h = lineH;
     run.bold = w.bold;
@@ -189,6 +197,29 @@ Text::Laid Text::LayoutAt(const std::vector<TextWord>& words, int size, float wi
     line.width = run.x + pw;
     line.runs.push_back(std::move(run));
   };
+  // A new line. A word attached to the runs before it takes them along (a link and the full stop
+  // after it wrap together), unless they are all the line holds.
+  auto wrap = [&](bool attached) {
+    Line& full = lines.back();
+    std::size_t head = full.runs.size();
+    if (attached)
+      while (head > 0 && full.runs[head - 1].attached) --head;
+    std::vector<TextRun> carried;
+    if (attached && head > 1) {
+      --head;
+      carried.assign(full.runs.begin() + static_cast<std::ptrdiff_t>(head), full.runs.end());
+      full.runs.resize(head);
+      full.width = full.runs.back().x + full.runs.back().w;
+    }
+    lines.emplace_back();
+    Line& next = lines.back();
+    for (TextRun& r : carried) {
+      r.x = next.runs.empty() ? 0 : next.width + (r.attached ? 0 : space);
+      if (next.runs.empty()) r.attached = false;
+      next.width = r.x + r.w;
+      next.runs.push_back(std::move(r));
+    }
+  };
   for (const TextWord& w : words) {
     if (w.lineBreak) {
       lines.emplace_back();
@@ -196,12 +227,13 @@ Text::Laid Text::LayoutAt(const std::vector<TextWord>& words, int size, float wi
     }
     const float ww = Measure(w.text, size, w.bold);
     Line* line = &lines.back();
-    const float needed = line->runs.empty() ? ww : line->width + space + ww;
+    const float gap = w.attached ? 0 : space;
+    const float needed = line->runs.empty() ? ww : line->width + gap + ww;
     const bool breakInside = (ww > width + slack || (needed > width + slack && WrittenWithoutSpaces(w.text)));
     const std::vector<std::size_t> breaks = breakInside ? InnerBreaks(w.text) : std::vector<std::size_t>{};
     if (breaks.empty()) {
-      if (!line->runs.empty() && needed > width + slack) lines.emplace_back();
-      newRun(w, w.text, ww);
+      if (!line->runs.empty() && needed > width + slack) wrap(w.attached);
+      newRun(w, w.text, ww, w.attached);
       continue;
     }
     // Piece by piece: each piece joins the run of the word on this line while it fits.
@@ -223,12 +255,12 @@ Text::Laid Text::LayoutAt(const std::vector<TextWord>& words, int size, float wi
           continue;
         }
         lines.emplace_back();
-        newRun(w, piece, Measure(piece, size, w.bold));
+        newRun(w, piece, Measure(piece, size, w.bold), false);
         continue;
       }
       const float pw = Measure(piece, size, w.bold);
-      if (!line->runs.empty() && line->width + space + pw > width + slack) lines.emplace_back();
-      newRun(w, piece, pw);
+      if (!line->runs.empty() && line->width + gap + pw > width + slack) wrap(w.attached);
+      newRun(w, piece, pw, w.attached);
       started = true;
     }
   }

@@ -24,6 +24,7 @@ struct TextRun {
   int link = -1;  // index of the rich-text link it belongs to
   Color color;
   int fontSize = 0;  // the size it is drawn at: the label's, or smaller when that does not fit
+  bool attached = false;  // drawn right after the run before it, with no space between
 };
 
 // A styled word before layout.
@@ -34,6 +35,9 @@ struct TextWord {
   bool hasColor = false;
   Color color;
   bool lineBreak = false;  // a forced line break instead of a word
+  // Written onto the word before it with no space between (styled apart, as "<link>terms</link>!"):
+  // drawn without a space and kept on one line with it.
+  bool attached = false;
 
   bool operator==(const TextWord&) const = default;
 };
@@ -61,6 +65,8 @@ class Text : public Behaviour {
   bool Fits() const;
   static constexpr float kLeastFitting = 0.8f;
 
+  // Installs the backend's measuring function (nullptr: the engine's own rule, as after
+  // ProcessState::ResetAll).
   static void SetMeasure(MeasureFn fn);
   static float Measure(const std::string& s, int fontSize, bool bold);
   // The engine's own rule, used while no measuring function is installed.

@@ -140,10 +140,12 @@ TEST_F(PointerTest, AControlThatTakesBothPressAndDragFollowsFromTheFirstMove) {
   EXPECT_EQ(log, "Handle:down Handle:drag(5,0) Handle:up Handle:click ");
 }
 
-TEST_F(PointerTest, ACaptureTakesEveryEventUntilReleasedOrDestroyed) {
+TEST_F(PointerTest, ACaptureTakesEveryEventUntilReleasedOrItsHolderGoes) {
   Record(Pictured(nullptr, "Under", {400, 400}), true, false);
   platform::GameObject* holder = Root("Holder");
   Recorder* capture = Record(holder, true, false);
+  platform::GameObject* parked = Root("Parked");
+  Recorder* parkedCapture = Record(parked, true, false);
   Go();
   const auto tap = [&](Vector2 p) {
     log.clear();
@@ -157,14 +159,29 @@ TEST_F(PointerTest, ACaptureTakesEveryEventUntilReleasedOrDestroyed) {
   platform::Engine::SetPointerCapture(nullptr);
   EXPECT_EQ(tap(kCentre), "Under:down Under:up Under:click ");
 
-  platform::Engine::SetPointerCapture(capture);
-  platform::Engine::Destroy(holder);
-  Frame();
-  EXPECT_EQ(platform::Engine::PointerCapture(), nullptr);
-  log.clear();
-  platform::Engine::QueueClickAt(kCentre);
-  Frame();
-  EXPECT_EQ(log, "Under:down Under:up Under:click ");
+  // A holder switched off, its object deactivated, or destroyed gives the pointer back; switched on
+  // again it does not take it back unasked.
+  struct Case {
+    const char* what;
+    void (*end)(Recorder*);
+    void (*restore)(Recorder*);
+  };
+  const Case cases[] = {
+      {"switched off", [](Recorder* r) { r->SetEnabled(false); }, [](Recorder* r) { r->SetEnabled(true); }},
+      {"deactivated", [](Recorder* r) { r->Object()->SetActive(false); }, [](Recorder* r) { r->Object()->SetActive(true); }},
+      {"destroyed", [](Recorder* r) { platform::Engine::Destroy(r->Object()); }, nullptr},
+  };
+  for (const Case& c : cases) {
+    Recorder* holding = c.restore ? parkedCapture : capture;
+    platform::Engine::SetPointerCapture(holding);
+    c.end(holding);
+    Frame();
+    EXPECT_EQ(platform::Engine::PointerCapture(), nullptr) << c.what;
+    EXPECT_EQ(tap(kCentre), "Under:down Under:up Under:click ") << c.what;
+    if (!c.restore) continue;
+    c.restore(holding);
+    EXPECT_EQ(tap(kCentre), "Under:down Under:up Under:click ") << c.what << ", then back on";
+  }
 }
 
 }  // namespace

@@ -41,6 +41,40 @@ TEST_F(RichTextTest, TagsAreTakenOutOfTheText) {
   EXPECT_EQ(label->LinkIds(), (std::vector<std::string>{"policy", "terms"}));
 }
 
+// Punctuation written right after a link (or any tag) stays on it: no space comes between them, in
+// the plain text or where they are drawn, and they wrap to the next line together.
+TEST_F(RichTextTest, TextWrittenOntoATagStaysOnItWithoutASpace) {
+  const std::string text = "See the <link=\"t\">terms</link>! Or <b>not</b>.";
+  EXPECT_EQ(Label(1000, text)->PlainText(), "See the terms! Or not.");
+  struct Case {
+    const char* what;
+    float width;
+    std::vector<std::string> lines;  // the runs of each line, "|" between runs with a space between
+  };
+  // "See the terms! Or not.": See 0..60, the 80..140, terms 160..260, ! 260..280, Or 300..340,
+  // not 360..420, . 420..440.
+  const Case cases[] = {
+      {"on one line", 1000, {"See|the|terms!|Or|not."}},
+      {"wrapped before the link, the mark going with it", 270, {"See|the", "terms!|Or", "not."}},
+      {"wrapped before the last word, the full stop going with it", 430, {"See|the|terms!|Or", "not."}},
+  };
+  for (const Case& c : cases) {
+    RichText* label = Label(c.width, text);
+    std::vector<std::string> lines;
+    float y = -1, end = 0;
+    for (const TextRun& r : label->Layout()) {
+      if (lines.empty() || r.y != y) lines.emplace_back();
+      else if (r.x > end + 0.01f) lines.back() += "|";
+      lines.back() += r.text;
+      y = r.y;
+      end = r.x + r.w;
+    }
+    EXPECT_EQ(lines, c.lines) << c.what;
+    Engine::Destroy(label->Object());
+    Frame();
+  }
+}
+
 TEST_F(RichTextTest, TheLinkUnderAPointIsTheOneDrawnThere) {
   // "Go to site now": Go 0..40, to 60..100, site 120..200, now 220..280 from the box's left edge.
   const std::string text = "Go to <link=\"a\">site</link> now";

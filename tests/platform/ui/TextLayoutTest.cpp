@@ -2,6 +2,7 @@
 // 0.56 in bold), so the expected widths can be worked out by hand.
 #include <gtest/gtest.h>
 
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
@@ -93,6 +94,16 @@ TEST_F(TextLayoutTest, TextTooBigForItsBoxIsDrawnSmallerAndFitsWhileThatIsAtLeas
   EXPECT_FALSE(t->Fits());
   t->autoHeight = true;
   EXPECT_TRUE(t->Fits()) << "a rect that grows with its text never runs out of height";
+}
+
+// A measuring function a test (or a backend) installed does not outlive the reset between tests: the
+// next one lays out with the engine's own rule again.
+TEST_F(TextLayoutTest, TheResetBetweenTestsRemovesAnInstalledMeasure) {
+  Text::SetMeasure([](const std::string& s, int fontSize, bool) { return static_cast<float>(s.size() * fontSize); });
+  ASSERT_EQ(Label("Tap", {400, 100})->Layout().at(0).w, 150);
+  ProcessState::ResetAll();
+  EXPECT_FLOAT_EQ(Text::Measure("star", 50, false), Text::Estimate("star", 50, false));
+  EXPECT_FLOAT_EQ(Label("Tap", {400, 100})->Layout().at(0).w, Text::Estimate("Tap", 50, false));
 }
 
 }  // namespace
