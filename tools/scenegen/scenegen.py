@@ -367,7 +367,7 @@ def settings_panel():
                     children=[obj("Lock", box(236, 116, 120, 120, 340, 220), [image("Sprites/ui/lock", raycast=False)], active=False)]),
         icon_button("LanguageButton", box(170, 960, 600, 170, pw, ph), UI["dropdown"],
                     bind(S + "/LanguagePage", "GameObject.SetActive", True), bind(S + "/MainPage", "GameObject.SetActive", False),
-                    extra=[guarded()], children=language_face(600, 170)),
+                    extra=[guarded()], children=language_face(600, 170, arrow=True)),
         icon_button("Close", box(380, 1180, 180, 180, pw, ph), UI["close"], bind(S, "SettingsMenu.CloseSettings")),
         obj("Version", box(100, 1385, 740, 70, pw, ph), [text("", 40, bold=False), {"type": "VersionUpdate"}]),
     ])
@@ -448,12 +448,15 @@ def settings_panel():
 LANGUAGES = ["en", "es", "pt", "fr", "de", "it", "ro", "ru", "tr", "ar", "hi", "ja"]
 
 
-def language_face(w, h):
-    """A language button's flag and name (LanguageMenu fills them in)."""
-    fh = 80 if w < 500 else 100
+def language_face(w, h, arrow=False):
+    """A language button's flag and name (LanguageMenu fills them in). On the dropdown picture (`arrow`)
+    both stay left of its arrow, which takes the right two fifths: a name aligned to the right, as
+    right-to-left languages are, ends where the arrow begins instead of under it."""
+    fh = 80 if w < 500 or arrow else 100
     left = 16 + fh * 1.5 + 14
+    right = w * 0.6 if arrow else w - 10
     return [obj("Flag", box(16, (h - fh) / 2, fh * 1.5, fh, w, h), [image(None, raycast=False)]),
-            obj("Name", box(left, 10, w - left - 10, h - 20, w, h), [text("", 48, align=0)])]
+            obj("Name", box(left, 10, right - left, h - 20, w, h), [text("", 48, align=0)])]
 
 
 def age_gate():

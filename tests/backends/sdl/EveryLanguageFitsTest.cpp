@@ -10,6 +10,7 @@
 #include "ads/SettingsMenu.h"
 #include "backends/sdl/FontBook.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/i18n/Language.h"
 #include "platform/ui/RichText.h"
@@ -86,6 +87,33 @@ TEST_F(EveryLanguageFitsTest, NoTextOfAnyScreenIsTooBigForItsBox) {
     }
   }
   EXPECT_GT(checked, 13 * 20);
+}
+
+// The settings' language button is the dropdown picture, whose arrow takes its right two fifths (as
+// the drawer reserves for a dropdown's arrow): the flag and the name stay left of it in every
+// language, right to left as much as left to right.
+TEST_F(EveryLanguageFitsTest, TheLanguageButtonsNameStaysClearOfItsArrow) {
+  const std::string dir = std::string(DRESSUP_TEST_ASSETS) + "/scenes";
+  auto scene = platform::SceneLoader::LoadFile(platform::SceneLoader::SceneFile(dir, "Menu"), 0, {});
+  platform::GameObject* button = scene->Find("Canvas/Background/DeTestat/Settings/MainPage/LanguageButton");
+  ASSERT_NE(button, nullptr);
+  const platform::Rect face = button->Rect()->WorldRect();
+  const float arrow = face.x + face.w * 0.6f;
+  const platform::Rect flag = button->Find("Flag")->Rect()->WorldRect();
+  EXPECT_LE(flag.x + flag.w, arrow);
+  platform::GameObject* name = button->Find("Name");
+  auto* text = name->GetComponent<platform::Text>();
+  const platform::Rect box = name->Rect()->WorldRect();
+  for (const auto& l : Language::All()) {
+    ASSERT_TRUE(Language::Set(l.code));
+    text->text = l.name;
+    const auto runs = text->Layout();
+    ASSERT_FALSE(runs.empty()) << l.code;
+    for (const platform::TextRun& run : runs) {
+      EXPECT_GE(box.x + run.x, flag.x + flag.w) << l.code << ": " << l.name << " runs into the flag";
+      EXPECT_LE(box.x + run.x + run.w, arrow) << l.code << ": " << l.name << " runs into the arrow";
+    }
+  }
 }
 
 }  // namespace
