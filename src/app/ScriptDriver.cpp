@@ -257,11 +257,10 @@ const Command kCommands[] = {
      }},
     {"key", 1, 1, Then::Frame,
      [](const Line& l) {
-       platform::KeyCode key;
-       if (l[1] == "Escape") key = platform::KeyCode::Escape;
-       else if (l[1] == "Home") key = platform::KeyCode::Home;
+       platform::KeyCode key = platform::KeyCode::Escape;
+       if (l[1] == "Home") key = platform::KeyCode::Home;
        else if (l[1] == "Menu") key = platform::KeyCode::Menu;
-       else l.Fail("key expects Escape, Home or Menu");
+       else if (l[1] != "Escape") l.Fail("key expects Escape, Home or Menu");
        // As on the desktop, a full-screen ad takes the keys.
        if (platform::adsdk::AdInput::TakesKey()) l.out << "key ignored: " << l[1] << " (covered by " << FullScreenAd() << ")\n";
        else Engine::QueueKey(key);
