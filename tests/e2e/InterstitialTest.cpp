@@ -59,6 +59,7 @@ TEST(InterstitialTest, PlaysAfterFiveCountedPressesAndTheSceneLoadsOnlyOnceItClo
 // none of them, a tap beside the close button leaves the ad up and one on it closes the ad.
 TEST(InterstitialTest, TakesTheBackKeyAndTheTapsWhileItIsUp) {
   Game game("interstitial-input");
+  // Where the test ad's card and its close button (top right) are drawn, in the driver's coordinates.
   constexpr const char* kOnTheCard = "tapat 540 1000\n";
   constexpr const char* kOnTheCloseButton = "tapat 890 520\n";
   const Session s = game.Play(AnswerAgeGate() + MenuToDressUp() + ShowDressUpNext() + Tap(paths::kNext) + Wait(1.1) +
