@@ -1,6 +1,6 @@
 // SDL's picture and sound add-ons (SDL_image, SDL_mixer), reached through tables of the calls the
 // game makes. Where the add-ons are shared libraries (the desktop), the program does not link them:
-// loading them and the thirty-odd libraries they bring (codecs, a MIDI synthesiser, sound servers)
+// loading them and the twenty-one libraries they bring (codecs, a MIDI synthesiser, sound servers)
 // before main would hold up the window. Each is loaded when it is first wanted instead: the pictures
 // after the window shows its backdrop, for the first screen; the sound once the first frame is up.
 // Where they are linked in (the browser build), the tables simply point at them.
