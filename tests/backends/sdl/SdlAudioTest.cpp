@@ -3,6 +3,7 @@
 // held; a player that is gone is never touched again.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -36,7 +37,10 @@ class SdlAudioTest : public testing_support::EngineFixture {
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     EngineFixture::SetUp();
-    root = std::filesystem::path(::testing::TempDir()) / "sdl-audio";
+    // A folder of each test's own: the suite's tests run side by side, and a clip rewritten under
+    // another test's decoder would be read half written.
+    root = std::filesystem::path(::testing::TempDir()) /
+           ("sdl-audio-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "Sounds");
     WriteWav(root / "Sounds" / "song.wav", 22050 * 4);   // long: streamed
     WriteWav(root / "Sounds" / "click.wav", 22050 / 4);  // short: decoded whole
@@ -48,6 +52,8 @@ class SdlAudioTest : public testing_support::EngineFixture {
     platform::AudioSource::SetBackend(nullptr);
     EngineFixture::TearDown();
     audio.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
   }
   // Opens the sound now; the test is skipped on a machine without even the dummy device.
   bool Opened() { return audio->Open(); }

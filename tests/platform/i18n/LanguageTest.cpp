@@ -1,6 +1,7 @@
 #include "platform/i18n/Language.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,7 +20,10 @@ class LanguageTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ProcessState::ResetAll();
-    folder = fs::path(::testing::TempDir()) / "language-test";
+    // A folder of each test's own: the tests run side by side, and one's clean-up must not take
+    // another's catalogue away.
+    folder = fs::path(::testing::TempDir()) /
+             ("language-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     std::ofstream(folder / "de.po") << "msgid \"January\"\nmsgstr \"Januar\"\n\nmsgid \"Yes\"\nmsgstr \"Ja\"\n";
