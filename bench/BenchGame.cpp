@@ -9,8 +9,8 @@
 #include "backends/headless/HeadlessBackend.h"
 #include "platform/adsdk/TestAdNetwork.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/ProcessState.h"
-#include "platform/engine/Time.h"
+#include "platform/core/ProcessState.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Dropdown.h"
 #include "shell/Tranzition.h"
 

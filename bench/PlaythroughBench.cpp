@@ -23,7 +23,7 @@
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/OffscreenShot.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Time.h"
+#include "platform/core/Time.h"
 
 namespace bench {
 namespace {

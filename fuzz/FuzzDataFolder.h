@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/engine/ProcessState.h"
+#include "platform/core/ProcessState.h"
 #include "platform/storage/DataFolder.h"
 
 namespace fuzzing {

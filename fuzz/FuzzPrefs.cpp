@@ -7,7 +7,7 @@
 #include <string>
 
 #include "FuzzDataFolder.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"
 

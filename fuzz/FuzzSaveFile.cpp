@@ -8,7 +8,7 @@
 
 #include "FuzzDataFolder.h"
 #include "album/SerilizeElements.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/storage/DataFolder.h"
 
 using fuzzing::Require;

@@ -9,11 +9,11 @@
 
 #include "FuzzDataFolder.h"
 #include "platform/assets/Resources.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/ProcessState.h"
+#include "platform/core/ProcessState.h"
 #include "platform/engine/SceneLoader.h"
-#include "platform/engine/Time.h"
+#include "platform/core/Time.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static fuzzing::FuzzDataFolder folder;

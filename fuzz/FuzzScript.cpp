@@ -18,8 +18,8 @@
 #include "app/CommandLine.h"
 #include "app/GameRuntime.h"
 #include "app/ScriptDriver.h"
-#include "platform/engine/Debug.h"
-#include "platform/engine/ProcessState.h"
+#include "platform/core/Debug.h"
+#include "platform/core/ProcessState.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "ads/AdMob.h"
 #include "ads/AdUnitSettings.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/engine/GUI.h"
 #include "platform/engine/Screen.h"
 #include "shell/Tranzition.h"

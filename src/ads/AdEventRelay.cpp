@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/engine/MainLoopExecutor.h"
+#include "platform/core/MainLoopExecutor.h"
 
 namespace ads {
 

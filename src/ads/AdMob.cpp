@@ -10,7 +10,7 @@
 #include "platform/adsdk/MobileAds.h"
 #include "platform/adsdk/RequestConfiguration.h"
 #include "platform/device/Application.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/storage/Prefs.h"
 

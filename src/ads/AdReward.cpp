@@ -5,7 +5,7 @@
 
 #include "ads/AdMob.h"
 #include "ads/AdUnitSettings.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 
 namespace ads {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/engine/Debug.h"
-#include "platform/engine/ProcessState.h"
+#include "platform/core/Debug.h"
+#include "platform/core/ProcessState.h"
 
 namespace ads {
 namespace {

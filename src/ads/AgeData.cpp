@@ -7,7 +7,7 @@
 #include "ads/AdMob.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/calendar/Calendar.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/i18n/Language.h"

@@ -6,7 +6,7 @@
 
 #include "ads/AdBanner.h"
 #include "ads/AdMob.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "shell/SoundManager.h"

@@ -7,7 +7,7 @@
 #include "ads/AdMob.h"
 #include "ads/AgeData.h"
 #include "platform/assets/Resources.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/i18n/Language.h"
 #include "platform/storage/Prefs.h"
 #include "shell/SoundManager.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/device/Application.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/engine/GameObject.h"
 
 namespace ads {

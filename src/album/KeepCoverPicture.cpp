@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/calendar/Calendar.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/engine/SubtreeRenderer.h"
 #include "platform/storage/PicturesFolder.h"
 

@@ -1,7 +1,7 @@
 #include "album/LoadPodium.h"
 
 #include "album/Choice.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "wardrobe/CharacterInit.h"
 #include "wardrobe/LoadCharacterDressup.h"

@@ -6,7 +6,7 @@
 #include "album/Choice.h"
 #include "album/LoadPodium.h"
 #include "album/PhotosLoad.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "shell/SoundManager.h"
 #include "wardrobe/CharacterInit.h"
 #include "wardrobe/OutfitComposer.h"

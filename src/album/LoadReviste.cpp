@@ -10,7 +10,7 @@
 #include "album/LoadRevista.h"
 #include "album/SerilizeElements.h"
 #include "ads/BannerAddControl.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/storage/DataFolder.h"
 #include "wardrobe/OutfitComposer.h"
 

@@ -1,7 +1,7 @@
 #include "album/PhotosLoad.h"
 
 #include "album/LoadPodium.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
 #include "shell/SoundManager.h"

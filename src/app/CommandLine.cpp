@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/calendar/Calendar.h"
-#include "platform/engine/Echo.h"
+#include "platform/core/Echo.h"
 #include "platform/i18n/Language.h"
 
 namespace app {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine/Math.h"
+#include "platform/core/Math.h"
 
 namespace app {
 

@@ -10,8 +10,8 @@
 #include "platform/backend/WindowConfig.h"
 #include "platform/assets/Resources.h"
 #include "platform/device/Application.h"
-#include "platform/engine/Debug.h"
-#include "platform/engine/Time.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Time.h"
 #include "platform/i18n/Language.h"
 
 #ifdef DRESSUP_HAS_SDL

@@ -5,7 +5,7 @@
 
 #include "app/ScriptDriver.h"
 #include "platform/device/Application.h"
-#include "platform/engine/ProcessState.h"
+#include "platform/core/ProcessState.h"
 
 namespace app {
 namespace {

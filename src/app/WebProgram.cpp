@@ -15,7 +15,7 @@
 #include "backends/web/WebBackend.h"
 #include "backends/web/WebStorage.h"
 #include "platform/backend/FrameStep.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/i18n/Language.h"
 
 namespace app {

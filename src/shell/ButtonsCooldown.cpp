@@ -1,6 +1,6 @@
 #include "shell/ButtonsCooldown.h"
 
-#include "platform/engine/Time.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "shell/ClickBinding.h"
 

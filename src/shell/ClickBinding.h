@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 

@@ -6,7 +6,7 @@
 #include "ads/BannerAddControl.h"
 #include "platform/device/AndroidBridge.h"
 #include "platform/device/Application.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/storage/Prefs.h"
 #include "shell/ClickBinding.h"
 #include "shell/SoundManager.h"

@@ -10,7 +10,7 @@
 #include "ads/AgeData.h"
 #include "ads/BannerAddControl.h"
 #include "ads/SettingsMenu.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneManager.h"
 #include "shell/SoundManager.h"

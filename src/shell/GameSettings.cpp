@@ -1,6 +1,6 @@
 #include "shell/GameSettings.h"
 
-#include "platform/engine/Time.h"
+#include "platform/core/Time.h"
 
 namespace shell {
 

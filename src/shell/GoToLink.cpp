@@ -4,7 +4,7 @@
 
 #include "platform/device/AndroidBridge.h"
 #include "platform/device/Application.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "shell/ClickBinding.h"
 #include "shell/SoundManager.h"
 

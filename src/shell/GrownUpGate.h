@@ -22,7 +22,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
+#include "platform/core/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Pointer.h"
 #include "platform/engine/Registry.h"

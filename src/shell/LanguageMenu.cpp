@@ -1,7 +1,7 @@
 #include "shell/LanguageMenu.h"
 
 #include "platform/assets/Resources.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/i18n/Language.h"
 #include "platform/storage/Prefs.h"

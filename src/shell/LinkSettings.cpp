@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/engine/ProcessState.h"
+#include "platform/core/ProcessState.h"
 
 namespace shell {
 namespace {

@@ -1,7 +1,7 @@
 #include "shell/NewScrollMenu.h"
 
-#include "platform/engine/Debug.h"
-#include "platform/engine/Time.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Time.h"
 #include "shell/ClickBinding.h"
 
 namespace shell {

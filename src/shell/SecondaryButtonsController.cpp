@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/RectTransform.h"
-#include "platform/engine/Time.h"
+#include "platform/core/Time.h"
 #include "shell/ClickBinding.h"
 
 namespace shell {

@@ -5,10 +5,10 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/device/Application.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/StateReport.h"
-#include "platform/engine/Time.h"
+#include "platform/core/StateReport.h"
+#include "platform/core/Time.h"
 #include "platform/storage/Prefs.h"
 #include "shell/DeviceKeys.h"
 #include "shell/LinkSettings.h"

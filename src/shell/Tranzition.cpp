@@ -3,11 +3,11 @@
 #include "ads/AdBanner.h"
 #include "ads/AdInterstitial.h"
 #include "ads/AdMob.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/Time.h"
+#include "platform/core/Time.h"
 #include "shell/SoundManager.h"
 
 namespace shell {

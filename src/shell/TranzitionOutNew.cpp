@@ -1,7 +1,7 @@
 #include "shell/TranzitionOutNew.h"
 
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/Time.h"
+#include "platform/core/Time.h"
 
 namespace shell {
 

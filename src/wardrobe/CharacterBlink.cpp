@@ -1,8 +1,8 @@
 #include "wardrobe/CharacterBlink.h"
 
-#include "platform/engine/Debug.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/Time.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "wardrobe/CharacterInit.h"
 #include "wardrobe/OutfitComposer.h"
 

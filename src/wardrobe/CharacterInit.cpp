@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/engine/Debug.h"
-#include "platform/engine/StateReport.h"
+#include "platform/core/Debug.h"
+#include "platform/core/StateReport.h"
 
 namespace wardrobe {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "wardrobe/CharacterInit.h"
 #include "wardrobe/OutfitComposer.h"

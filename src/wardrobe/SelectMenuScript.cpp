@@ -1,6 +1,6 @@
 #include "wardrobe/SelectMenuScript.h"
 
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "wardrobe/CharacterInit.h"
 #include "wardrobe/ElementeMenu.h"
 #include "wardrobe/OutfitComposer.h"

@@ -12,7 +12,7 @@
 #include "platform/adsdk/RequestConfiguration.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/MainLoopExecutor.h"
+#include "platform/core/MainLoopExecutor.h"
 
 namespace ads::test {
 namespace {

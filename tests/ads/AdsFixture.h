@@ -19,7 +19,7 @@
 #include "platform/adsdk/RecordedAdRequest.h"
 #include "platform/adsdk/TestAdNetwork.h"
 #include "platform/calendar/Calendar.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"
 #include "support/EngineFixture.h"

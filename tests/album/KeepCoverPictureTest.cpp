@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/calendar/Calendar.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SubtreeRenderer.h"
 #include "platform/storage/DataFolder.h"

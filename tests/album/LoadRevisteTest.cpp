@@ -6,7 +6,7 @@
 
 #include "AlbumFixture.h"
 #include "album/SerilizeElements.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/storage/DataFolder.h"
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "AlbumFixture.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/storage/DataFolder.h"
 #include "wardrobe/CharacterInit.h"
 

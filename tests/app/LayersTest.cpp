@@ -1,5 +1,6 @@
 // The layers stay apart: the engine and the backends never include the program (src/app), the
-// engine never includes a backend, and SDL appears only in the SDL backend.
+// engine never includes a backend, the base layer (platform/core) includes no other platform folder,
+// and SDL appears only in the SDL backend.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -45,6 +46,7 @@ TEST(LayersTest, NoLayerIncludesWhatLiesAboveIt) {
   const std::vector<Rule> rules = {
       {{"platform", "backends"}, R"(^"app/)", "the program is the composition root; nothing below it knows it"},
       {{"platform"}, R"(^"backends/)", "the engine reaches a backend only through platform/backend/Backend.h"},
+      {{"platform/core"}, R"(^"platform/(?!core/))", "the base layer stands on nothing else of the platform"},
       {{"platform", "app", "wardrobe", "album", "shell", "ads", "backends/headless"}, R"(^[<"]SDL)", "SDL stays in backends/sdl"},
   };
   for (const Rule& rule : rules) {

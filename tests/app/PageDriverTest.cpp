@@ -8,7 +8,7 @@
 
 #include "app/PageDriver.h"
 #include "platform/device/Application.h"
-#include "platform/engine/ProcessState.h"
+#include "platform/core/ProcessState.h"
 
 namespace {
 

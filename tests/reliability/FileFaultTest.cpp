@@ -14,7 +14,7 @@
 
 #include "ChildProcess.h"
 #include "GameFilesFixture.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/storage/DataFolder.h"
 
 namespace reliability {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "album/SerilizeElements.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"
 #include "support/EngineFixture.h"

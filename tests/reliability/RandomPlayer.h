@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Math.h"
-#include "platform/engine/RandomStream.h"
+#include "platform/core/Math.h"
+#include "platform/core/RandomStream.h"
 
 namespace reliability {
 

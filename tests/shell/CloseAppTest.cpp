@@ -8,7 +8,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/device/Application.h"
 #include "platform/device/RecordingAndroidBridge.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"
 #include "shell/AdShellFixture.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/Time.h"
+#include "platform/core/Time.h"
 #include "shell/ShellFixture.h"
 
 namespace shell {

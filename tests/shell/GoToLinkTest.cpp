@@ -8,7 +8,7 @@
 
 #include "platform/device/Application.h"
 #include "platform/device/RecordingAndroidBridge.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "shell/ShellFixture.h"
 #include "shell/SoundManager.h"
 

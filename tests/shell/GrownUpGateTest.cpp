@@ -12,7 +12,7 @@
 #include "ads/TMPHyperlink.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/Application.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/RichText.h"

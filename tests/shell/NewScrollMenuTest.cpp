@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "shell/ShellFixture.h"
 
 namespace shell {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"

@@ -9,9 +9,9 @@
 #include "platform/assets/Resources.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/ProcessState.h"
+#include "platform/core/ProcessState.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/Time.h"
+#include "platform/core/Time.h"
 
 namespace testing_support {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/assets/Resources.h"
-#include "platform/engine/ProcessState.h"
+#include "platform/core/ProcessState.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/engine/Debug.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/Time.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "wardrobe/WardrobeFixture.h"
 
 namespace wardrobe {

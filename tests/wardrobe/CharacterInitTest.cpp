@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/engine/Registry.h"
-#include "platform/engine/StateReport.h"
+#include "platform/core/StateReport.h"
 #include "wardrobe/LoadCharacterDressup.h"
 #include "wardrobe/WardrobeFixture.h"
 

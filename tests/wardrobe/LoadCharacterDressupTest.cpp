@@ -5,7 +5,7 @@
 #include <map>
 #include <optional>
 
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/ui/ParticleSystem.h"
 #include "wardrobe/SelectMenuScript.h"
 #include "wardrobe/WardrobeFixture.h"

@@ -1,7 +1,7 @@
 #include "backends/headless/HeadlessBackend.h"
 
 #include "platform/backend/FrameStep.h"
-#include "platform/engine/Time.h"
+#include "platform/core/Time.h"
 
 namespace headlessbackend {
 

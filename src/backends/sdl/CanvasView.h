@@ -4,7 +4,7 @@
 #pragma once
 #include <SDL.h>
 
-#include "platform/engine/Math.h"
+#include "platform/core/Math.h"
 #include "platform/engine/Screen.h"
 
 namespace sdlbackend {

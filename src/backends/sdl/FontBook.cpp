@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/assets/Resources.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/ui/Text.h"
 
 namespace sdlbackend {

@@ -8,7 +8,7 @@
 
 #include "backends/sdl/CanvasView.h"
 #include "backends/sdl/SpriteDraw.h"
-#include "platform/engine/Math.h"
+#include "platform/core/Math.h"
 
 namespace sdlbackend {
 

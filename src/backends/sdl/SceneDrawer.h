@@ -13,7 +13,7 @@
 #include "backends/sdl/SpriteDraw.h"
 #include "backends/sdl/TextRenderer.h"
 #include "backends/sdl/TextureCache.h"
-#include "platform/engine/Math.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 class GameObject;

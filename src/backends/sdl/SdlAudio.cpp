@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 
 namespace sdlbackend {
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/backend/FrameStep.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Screen.h"
-#include "platform/engine/Time.h"
+#include "platform/core/Time.h"
 
 namespace sdlbackend {
 namespace {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/Math.h"
+#include "platform/core/Math.h"
 #include "platform/engine/SubtreeRenderer.h"
 
 namespace sdlbackend {

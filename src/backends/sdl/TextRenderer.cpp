@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/ui/Text.h"
 
 namespace sdlbackend {

@@ -12,7 +12,7 @@
 
 #include "backends/sdl/FontBook.h"
 #include "backends/sdl/SpriteDraw.h"
-#include "platform/engine/Math.h"
+#include "platform/core/Math.h"
 
 namespace sdlbackend {
 

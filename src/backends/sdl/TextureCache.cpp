@@ -13,7 +13,7 @@
 #endif
 
 #include "backends/sdl/AddOnLibraries.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 
 namespace sdlbackend {
 namespace {

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <utility>
 
-#include "platform/engine/Event.h"
+#include "platform/core/Event.h"
 
 namespace platform::adsdk {
 

@@ -4,7 +4,7 @@
 // the banner's. What the ads take never reaches the game. The full-screen card and its buttons are on
 // the reference canvas (origin bottom-left), where the backends' ad overlay draws them.
 #pragma once
-#include "platform/engine/Math.h"
+#include "platform/core/Math.h"
 
 namespace platform::adsdk {
 

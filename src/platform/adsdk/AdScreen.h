@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/adsdk/AdFormat.h"
-#include "platform/engine/Math.h"
+#include "platform/core/Math.h"
 
 namespace platform::adsdk {
 

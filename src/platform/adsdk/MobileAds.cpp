@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/adsdk/TestAdNetwork.h"
-#include "platform/engine/ProcessState.h"
+#include "platform/core/ProcessState.h"
 
 namespace platform::adsdk {
 namespace {

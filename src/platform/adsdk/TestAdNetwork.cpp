@@ -8,9 +8,9 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/engine/Debug.h"
-#include "platform/engine/MainLoopExecutor.h"
-#include "platform/engine/ProcessState.h"
+#include "platform/core/Debug.h"
+#include "platform/core/MainLoopExecutor.h"
+#include "platform/core/ProcessState.h"
 
 namespace platform::adsdk {
 namespace {

@@ -6,7 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/ProcessState.h"
+#include "platform/core/ProcessState.h"
 
 namespace platform {
 namespace {

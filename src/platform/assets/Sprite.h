@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/Math.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 

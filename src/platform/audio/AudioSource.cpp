@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/ProcessState.h"
-#include "platform/engine/Time.h"
+#include "platform/core/ProcessState.h"
+#include "platform/core/Time.h"
 
 namespace platform {
 namespace {

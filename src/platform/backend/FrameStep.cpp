@@ -4,7 +4,7 @@
 #include "platform/backend/Backend.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Time.h"
+#include "platform/core/Time.h"
 
 namespace platform {
 

@@ -8,9 +8,9 @@
 #include <limits>
 
 #include "platform/calendar/SystemClock.h"
-#include "platform/engine/Debug.h"
-#include "platform/engine/ProcessState.h"
-#include "platform/engine/Time.h"
+#include "platform/core/Debug.h"
+#include "platform/core/ProcessState.h"
+#include "platform/core/Time.h"
 #include "platform/i18n/Language.h"
 
 namespace platform {

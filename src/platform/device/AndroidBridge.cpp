@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/device/UnavailableAndroidBridge.h"
-#include "platform/engine/ProcessState.h"
+#include "platform/core/ProcessState.h"
 
 namespace platform {
 namespace {

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/engine/Debug.h"
-#include "platform/engine/ProcessState.h"
+#include "platform/core/Debug.h"
+#include "platform/core/ProcessState.h"
 
 #ifndef DRESSUP_VERSION
 #define DRESSUP_VERSION "0.0.0"

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "platform/engine/FloatText.h"
+#include "platform/core/FloatText.h"
 
 namespace platform {
 

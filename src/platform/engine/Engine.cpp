@@ -6,13 +6,13 @@
 #include <unordered_set>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/engine/GUI.h"
-#include "platform/engine/MainLoopExecutor.h"
-#include "platform/engine/ProcessState.h"
+#include "platform/core/MainLoopExecutor.h"
+#include "platform/core/ProcessState.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Registry.h"
-#include "platform/engine/Time.h"
+#include "platform/core/Time.h"
 
 namespace platform {
 namespace {

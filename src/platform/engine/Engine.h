@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/engine/Input.h"
-#include "platform/engine/Math.h"
+#include "platform/core/Math.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
 

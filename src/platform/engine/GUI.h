@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/assets/Sprite.h"
-#include "platform/engine/Math.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 

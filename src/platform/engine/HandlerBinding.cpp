@@ -3,8 +3,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "platform/engine/Debug.h"
-#include "platform/engine/Echo.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Echo.h"
 #include "platform/engine/GameObject.h"
 
 namespace platform {

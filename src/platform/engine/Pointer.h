@@ -1,7 +1,7 @@
 // Pointer input as the UI sees it: positions on the 1080 x 1920 reference canvas, origin bottom-left,
 // y up (the layout's own coordinates).
 #pragma once
-#include "platform/engine/Math.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 // reference canvas's units; the root canvas is 1080 x 1920 with its origin at the bottom-left, y up.
 #pragma once
 #include "platform/engine/Component.h"
-#include "platform/engine/Math.h"
+#include "platform/core/Math.h"
 #include "platform/engine/Registry.h"
 
 namespace platform {

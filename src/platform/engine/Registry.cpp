@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ProcessState.h"
 #include "platform/i18n/Language.h"
 
 namespace platform {
@@ -191,6 +192,12 @@ nlohmann::json Registry::DumpStatics() const {
     for (auto& s : t->statics) out[s.name] = s.dump();
   return out;
 }
+
+namespace {
+// The game's statics go back after the facilities', through the one reset every test fixture calls.
+const bool kRegistered =
+    ProcessState::Register("Registry statics", [] { Registry::Get().ResetStatics(); }, ProcessState::Order::Game);
+}  // namespace
 
 void Registry::ResetStatics() {
   for (auto& t : types_)

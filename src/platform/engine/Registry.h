@@ -24,9 +24,9 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
+#include "platform/core/Event.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Math.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/engine/Routine.h"
 
-#include "platform/engine/Time.h"
+#include "platform/core/Time.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <set>
 
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/engine/HandlerBinding.h"
 #include "platform/engine/RectTransform.h"
 

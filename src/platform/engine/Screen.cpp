@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/engine/ProcessState.h"
+#include "platform/core/ProcessState.h"
 #include "platform/engine/RectTransform.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
 // The device screen in pixels and its safe area (origin bottom-left, as phones report it).
 // The game's layout lives on the 1080 x 1920 reference canvas whatever the screen is.
 #pragma once
-#include "platform/engine/Math.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 

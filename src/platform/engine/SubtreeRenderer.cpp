@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/ProcessState.h"
+#include "platform/core/ProcessState.h"
 #include "platform/engine/RectTransform.h"
 
 namespace platform {

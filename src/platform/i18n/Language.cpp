@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/engine/Debug.h"
-#include "platform/engine/ProcessState.h"
+#include "platform/core/Debug.h"
+#include "platform/core/ProcessState.h"
 #include "platform/i18n/Catalog.h"
 #include "platform/i18n/Script.h"
 #include "platform/storage/Prefs.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <utility>
 
-#include "platform/engine/Debug.h"
-#include "platform/engine/ProcessState.h"
+#include "platform/core/Debug.h"
+#include "platform/core/ProcessState.h"
 
 namespace platform {
 namespace {

@@ -8,8 +8,8 @@
 #include <optional>
 #include <variant>
 
-#include "platform/engine/Debug.h"
-#include "platform/engine/ProcessState.h"
+#include "platform/core/Debug.h"
+#include "platform/core/ProcessState.h"
 #include "platform/storage/DataFolder.h"
 
 namespace platform {

@@ -2,7 +2,7 @@
 // A click reaches the listeners only while the button is active in hierarchy, enabled and interactable.
 #pragma once
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Event.h"
+#include "platform/core/Event.h"
 #include "platform/engine/Registry.h"
 
 namespace platform {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Event.h"
+#include "platform/core/Event.h"
 #include "platform/engine/Registry.h"
 
 namespace platform {

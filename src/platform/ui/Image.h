@@ -3,7 +3,7 @@
 #pragma once
 #include "platform/assets/Sprite.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Math.h"
+#include "platform/core/Math.h"
 #include "platform/engine/Registry.h"
 
 namespace platform {

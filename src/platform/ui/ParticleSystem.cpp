@@ -1,6 +1,6 @@
 #include "platform/ui/ParticleSystem.h"
 
-#include "platform/engine/Time.h"
+#include "platform/core/Time.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
-#include "platform/engine/Time.h"
+#include "platform/core/Time.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 // the change listeners when it changes, as a toolkit does; SetValueWithoutNotify does not.
 #pragma once
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Event.h"
+#include "platform/core/Event.h"
 #include "platform/engine/Registry.h"
 
 namespace platform {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/ProcessState.h"
+#include "platform/core/ProcessState.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/i18n/Script.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Math.h"
+#include "platform/core/Math.h"
 #include "platform/engine/Registry.h"
 
 namespace platform {

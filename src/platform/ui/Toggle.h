@@ -2,7 +2,7 @@
 // allowSwitchOff false (one of a pair of radio choices) ignores a tap while it is on.
 #pragma once
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Event.h"
+#include "platform/core/Event.h"
 #include "platform/engine/Registry.h"
 
 namespace platform {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "backends/sdl/CanvasView.h"
-#include "platform/engine/ProcessState.h"
+#include "platform/core/ProcessState.h"
 #include "platform/engine/Screen.h"
 
 namespace sdltest {

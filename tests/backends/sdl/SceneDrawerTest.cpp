@@ -12,7 +12,7 @@
 #include "platform/adsdk/BannerView.h"
 #include "platform/adsdk/InterstitialAd.h"
 #include "platform/adsdk/TestAdNetwork.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/engine/GUI.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/Button.h"

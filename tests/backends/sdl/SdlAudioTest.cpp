@@ -12,7 +12,7 @@
 
 #include "backends/sdl/SdlAudio.h"
 #include "platform/assets/Resources.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "support/EngineFixture.h"
 
 namespace sdltest {

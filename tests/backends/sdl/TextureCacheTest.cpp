@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "SdlFixture.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/ui/Image.h"
 
 namespace sdltest {

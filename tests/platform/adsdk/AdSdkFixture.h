@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/adsdk/TestAdNetwork.h"
-#include "platform/engine/MainLoopExecutor.h"
-#include "platform/engine/ProcessState.h"
+#include "platform/core/MainLoopExecutor.h"
+#include "platform/core/ProcessState.h"
 
 namespace platform::adsdk {
 

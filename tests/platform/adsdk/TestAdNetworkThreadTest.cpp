@@ -11,7 +11,7 @@
 #include "platform/adsdk/BannerView.h"
 #include "platform/adsdk/InterstitialAd.h"
 #include "platform/adsdk/MobileAds.h"
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 
 namespace platform::adsdk {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/backend/Backend.h"
 #include "platform/backend/FrameStep.h"
 #include "platform/device/Application.h"
-#include "platform/engine/Time.h"
+#include "platform/core/Time.h"
 #include "support/EngineFixture.h"
 
 namespace {

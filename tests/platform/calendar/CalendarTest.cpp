@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Debug.h"
-#include "platform/engine/ProcessState.h"
-#include "platform/engine/Time.h"
+#include "platform/core/Debug.h"
+#include "platform/core/ProcessState.h"
+#include "platform/core/Time.h"
 
 namespace platform {
 namespace {

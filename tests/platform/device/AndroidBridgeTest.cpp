@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/device/RecordingAndroidBridge.h"
-#include "platform/engine/ProcessState.h"
+#include "platform/core/ProcessState.h"
 
 namespace platform {
 namespace {

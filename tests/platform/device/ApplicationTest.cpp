@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Debug.h"
-#include "platform/engine/ProcessState.h"
+#include "platform/core/Debug.h"
+#include "platform/core/ProcessState.h"
 
 namespace platform {
 namespace {

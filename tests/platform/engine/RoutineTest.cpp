@@ -7,7 +7,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Routine.h"
-#include "platform/engine/Time.h"
+#include "platform/core/Time.h"
 #include "support/EngineFixture.h"
 
 namespace {

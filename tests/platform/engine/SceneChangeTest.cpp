@@ -6,9 +6,9 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/MainLoopExecutor.h"
+#include "platform/core/MainLoopExecutor.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/Time.h"
+#include "platform/core/Time.h"
 #include "support/EngineFixture.h"
 
 namespace {

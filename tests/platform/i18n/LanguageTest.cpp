@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "platform/calendar/Calendar.h"
-#include "platform/engine/Debug.h"
-#include "platform/engine/ProcessState.h"
+#include "platform/core/Debug.h"
+#include "platform/core/ProcessState.h"
 #include "platform/i18n/Script.h"
 #include "platform/storage/Prefs.h"
 

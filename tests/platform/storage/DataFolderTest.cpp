@@ -7,8 +7,8 @@
 #include <map>
 #include <vector>
 
-#include "platform/engine/Debug.h"
-#include "platform/engine/ProcessState.h"
+#include "platform/core/Debug.h"
+#include "platform/core/ProcessState.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/TempDataFolder.h"
 

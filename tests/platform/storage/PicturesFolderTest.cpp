@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Debug.h"
-#include "platform/engine/ProcessState.h"
+#include "platform/core/Debug.h"
+#include "platform/core/ProcessState.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PicturesScratch.h"
 #include "reliability/ChildProcess.h"

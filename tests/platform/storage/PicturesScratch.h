@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/storage/PicturesFolder.h"
 
 namespace platform::testing {

@@ -9,7 +9,7 @@
 #include <limits>
 #include <vector>
 
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/TempDataFolder.h"
 

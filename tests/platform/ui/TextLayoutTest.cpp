@@ -2,7 +2,7 @@
 // 0.56 in bold), so the expected widths can be worked out by hand.
 #include <gtest/gtest.h>
 
-#include "platform/engine/ProcessState.h"
+#include "platform/core/ProcessState.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"

@@ -1,6 +1,6 @@
 // Numbers as text: the shortest text that reads back as the same double, in to_chars's layout, and the
 // same text from the routine used where the standard library has no floating-point to_chars.
-#include "platform/engine/FloatText.h"
+#include "platform/core/FloatText.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "platform/engine/RandomStream.h"
+#include "platform/core/RandomStream.h"
 
 namespace {
 

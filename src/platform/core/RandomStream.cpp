@@ -1,4 +1,4 @@
-#include "platform/engine/RandomStream.h"
+#include "platform/core/RandomStream.h"
 
 #include <algorithm>
 #include <cmath>

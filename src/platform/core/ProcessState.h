@@ -10,9 +10,13 @@ namespace platform {
 
 class ProcessState {
  public:
+  // Facilities reset first; the game's statics (registered by the behaviour registry) after them, as a
+  // game's reset may read a facility's default.
+  enum class Order { Facility, Game };
+
   // Registers a reset function under a name (for diagnostics). Safe during static initialisation.
-  static bool Register(const std::string& name, std::function<void()> reset);
-  // Runs every registered reset function, engine facilities first, then the game's statics.
+  static bool Register(const std::string& name, std::function<void()> reset, Order order = Order::Facility);
+  // Runs every registered reset function, facilities first, then the game's statics.
   static void ResetAll();
 };
 

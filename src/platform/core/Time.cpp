@@ -1,6 +1,6 @@
-#include "platform/engine/Time.h"
+#include "platform/core/Time.h"
 
-#include "platform/engine/ProcessState.h"
+#include "platform/core/ProcessState.h"
 
 namespace platform {
 namespace {

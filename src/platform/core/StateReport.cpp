@@ -1,4 +1,4 @@
-#include "platform/engine/StateReport.h"
+#include "platform/core/StateReport.h"
 
 #include <map>
 

@@ -1,8 +1,8 @@
-#include "platform/engine/Debug.h"
+#include "platform/core/Debug.h"
 
 #include <cstdio>
 
-#include "platform/engine/ProcessState.h"
+#include "platform/core/ProcessState.h"
 
 namespace platform {
 namespace {

@@ -1,7 +1,7 @@
-#include "platform/engine/Random.h"
+#include "platform/core/Random.h"
 
-#include "platform/engine/ProcessState.h"
-#include "platform/engine/RandomStream.h"
+#include "platform/core/ProcessState.h"
+#include "platform/core/RandomStream.h"
 
 namespace platform {
 namespace {

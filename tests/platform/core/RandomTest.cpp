@@ -6,9 +6,9 @@
 #include <climits>
 #include <vector>
 
-#include "platform/engine/ProcessState.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/RandomStream.h"
+#include "platform/core/ProcessState.h"
+#include "platform/core/Random.h"
+#include "platform/core/RandomStream.h"
 
 namespace {
 

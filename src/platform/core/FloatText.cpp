@@ -1,4 +1,4 @@
-#include "platform/engine/FloatText.h"
+#include "platform/core/FloatText.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "platform/engine/MainLoopExecutor.h"
+#include "platform/core/MainLoopExecutor.h"
 
-#include "platform/engine/ProcessState.h"
+#include "platform/core/ProcessState.h"
 
 namespace platform {
 namespace {
