@@ -48,6 +48,8 @@ void LoadRevista::Start() {
   for (int k = 0; k < thumbnails; ++k) LoadPodium::ShowPhoto(Contents[static_cast<std::size_t>(k)], k + 1, CurrentIndex());
   auto& record = wardrobe::CharacterInit::Current().IDR;
   std::fill(record.begin(), record.begin() + kFilter + 1, 0);
+  photoOnCover_ = 0;
+  onCoverChanged.Invoke();
 }
 
 void LoadRevista::ChangePhotoRevista(int ID) {
@@ -64,6 +66,8 @@ void LoadRevista::ChangePhotoRevista(int ID) {
   auto& character = wardrobe::CharacterInit::Current();
   const auto& row = character.IDP[static_cast<std::size_t>(ID)];
   std::copy(row.begin(), row.end(), character.IDR.begin());
+  photoOnCover_ = ID;
+  onCoverChanged.Invoke();
 }
 
 void LoadRevista::ChangeCoperta() { Step(kFrame); }
@@ -77,6 +81,7 @@ void LoadRevista::Step(int recordIndex) {
   ShowOverlay(ChildImage(OverlayChild(recordIndex)), recordIndex, value);
   const OverlayInfo& info = Overlay(recordIndex);
   Choice::ShowButton(this->*info.button, value != 0, info.onSprite, info.offSprite);
+  onCoverChanged.Invoke();
 }
 
 int LoadRevista::OverlayChild(int recordIndex) { return IsOverlay(recordIndex) ? Overlay(recordIndex).canvasChild : -1; }
@@ -98,6 +103,7 @@ void LoadRevista::Declare(platform::TypeBuilder<LoadRevista>& t) {
   t.Field("BTitlu", &LoadRevista::BTitlu);
   t.Field("BSubtitlu", &LoadRevista::BSubtitlu);
   t.Field("BFiltre", &LoadRevista::BFiltre);
+  t.State("photoOnCover", &LoadRevista::photoOnCover_);
   t.Handler("ChangePhotoRevista", &LoadRevista::ChangePhotoRevista);
   t.Handler("ChangeCoperta", &LoadRevista::ChangeCoperta);
   t.Handler("ChangeTitlu", &LoadRevista::ChangeTitlu);

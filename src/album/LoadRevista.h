@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Registry.h"
@@ -39,6 +40,9 @@ class LoadRevista : public platform::Behaviour {
   platform::Button* BSubtitlu = nullptr;
   platform::Button* BFiltre = nullptr;
 
+  // Heard after every change of the cover (a new cover begun, a photo put on it, an overlay stepped).
+  platform::Event<> onCoverChanged;
+
   // Back to the main song.
   void Awake() override;
   // Draws the three thumbnails and begins a new cover (indices 0 to 19 cleared, 20 kept).
@@ -51,6 +55,9 @@ class LoadRevista : public platform::Behaviour {
   void ChangeTitlu();
   void ChangeSubtitlu();
   void ChangeFiltru();
+
+  // The photo on the cover (1 to 3), or 0 while none is: a cover without a photo is not one to keep.
+  int PhotoOnCover() const { return photoOnCover_; }
 
   // The cover-canvas child that shows overlay `recordIndex` (16 to 19); -1 for another index.
   static int OverlayChild(int recordIndex);
@@ -65,6 +72,8 @@ class LoadRevista : public platform::Behaviour {
  private:
   void Step(int recordIndex);
   platform::Image* ChildImage(int child) const;
+
+  int photoOnCover_ = 0;
 };
 
 }  // namespace album

@@ -40,11 +40,14 @@ void LoadReviste::Awake() {
   };
   wire(Next, &LoadReviste::NextItem);
   wire(Prev, &LoadReviste::PrevItem);
-  wire(Delete, &LoadReviste::DeleteCharacter);
+  wire(Delete, &LoadReviste::AskDelete);
+  wire(ConfirmDelete, &LoadReviste::DeleteCharacter);
+  wire(CancelDelete, &LoadReviste::KeepCover);
 }
 
 void LoadReviste::Initialize() {
   NrCurent = 0;
+  CloseQuestion();
   if (CoverCount() == 0) {
     platform::Debug::Log("LoadReviste: there are no covers to show");
     return;
@@ -67,7 +70,24 @@ void LoadReviste::PrevItem() {
   ShowCover(NrCurent);
 }
 
+void LoadReviste::AskDelete() {
+  if (NrCurent < 0 || NrCurent >= CoverCount()) return;
+  if (!DeleteQuestion) {
+    platform::Debug::Log("LoadReviste: there is no question to ask before a delete; nothing was deleted");
+    return;
+  }
+  Draw(S->Poze[static_cast<std::size_t>(NrCurent)], QuestionPersonaj, QuestionImagini);
+  DeleteQuestion->SetActive(true);
+}
+
+void LoadReviste::KeepCover() { CloseQuestion(); }
+
+void LoadReviste::CloseQuestion() const {
+  if (DeleteQuestion) DeleteQuestion->SetActive(false);
+}
+
 void LoadReviste::DeleteCharacter() {
+  CloseQuestion();
   try {
     SerilizeElements::DeleteElement(NrCurent);
   } catch (const std::exception& e) {
@@ -94,16 +114,21 @@ void LoadReviste::DeleteCharacter() {
   if (left == 1) SetArrowsShown(false);
 }
 
-void LoadReviste::ShowRevista(const Serilizer2& Nre) {
+void LoadReviste::ShowRevista(const Serilizer2& Nre) { Draw(Nre, Personaj, Imagini); }
+
+void LoadReviste::Draw(const Serilizer2& Nre, platform::GameObject* personaj, const std::vector<platform::Image*>& imagini) {
+  const auto Layer = [&imagini](int index) {
+    return static_cast<std::size_t>(index) < imagini.size() ? imagini[static_cast<std::size_t>(index)] : nullptr;
+  };
   std::array<std::int32_t, Serilizer2::kValues> v{};
   std::copy_n(Nre.Vec.begin(), std::min<std::size_t>(Nre.Vec.size(), v.size()), v.begin());
 
   OutfitComposer::Layers layers;
-  if (Personaj) {
-    layers.body = OutfitComposer::Layer(*Personaj, OutfitComposer::kBodyLayer);
-    layers.hand = OutfitComposer::Layer(*Personaj, OutfitComposer::kHandLayer);
+  if (personaj) {
+    layers.body = OutfitComposer::Layer(*personaj, OutfitComposer::kBodyLayer);
+    layers.hand = OutfitComposer::Layer(*personaj, OutfitComposer::kHandLayer);
   }
-  layers.facing = Personaj;
+  layers.facing = personaj;
   layers.hair = Layer(kHair);
   layers.lowerBody = Layer(kLowerBody);
   layers.blouse = Layer(kBlouse);
@@ -136,13 +161,13 @@ void LoadReviste::SetPressable(bool pressable) const {
   if (auto* button = Object()->GetComponent<platform::Button>()) button->interactable = pressable;
 }
 
-platform::Image* LoadReviste::Layer(int index) const {
-  return static_cast<std::size_t>(index) < Imagini.size() ? Imagini[static_cast<std::size_t>(index)] : nullptr;
-}
-
 std::string LoadReviste::ContentProblem() const {
   if (!Personaj) return "Personaj must be set to the album's dressed character";
   if (Imagini.size() != kImages) return "Imagini needs 16 image layers";
+  if (Delete && !(DeleteQuestion && ConfirmDelete && CancelDelete))
+    return "Delete needs its question: DeleteQuestion, ConfirmDelete and CancelDelete";
+  if (DeleteQuestion && (!QuestionPersonaj || QuestionImagini.size() != kImages))
+    return "DeleteQuestion shows the cover small: QuestionPersonaj and 16 QuestionImagini";
   return "";
 }
 
@@ -152,9 +177,16 @@ void LoadReviste::Declare(platform::TypeBuilder<LoadReviste>& t) {
   t.Field("Prev", &LoadReviste::Prev);
   t.Field("Next", &LoadReviste::Next);
   t.Field("Delete", &LoadReviste::Delete);
+  t.Field("DeleteQuestion", &LoadReviste::DeleteQuestion);
+  t.Field("ConfirmDelete", &LoadReviste::ConfirmDelete);
+  t.Field("CancelDelete", &LoadReviste::CancelDelete);
+  t.Field("QuestionPersonaj", &LoadReviste::QuestionPersonaj);
+  t.Field("QuestionImagini", &LoadReviste::QuestionImagini);
   t.Handler("Initialize", &LoadReviste::Initialize);
   t.Handler("NextItem", &LoadReviste::NextItem);
   t.Handler("PrevItem", &LoadReviste::PrevItem);
+  t.Handler("AskDelete", &LoadReviste::AskDelete);
+  t.Handler("KeepCover", &LoadReviste::KeepCover);
   t.Handler("DeleteCharacter", &LoadReviste::DeleteCharacter);
   t.Static("S", &S);
   t.Static("NrCurent", &NrCurent);

@@ -1,8 +1,11 @@
 // The magazine album: pages through the saved covers one at a time, with arrows that wrap around,
-// and deletes the cover on show. Each cover is redrawn from its 21 values: the girl with her facing
+// and deletes the cover on show once the player has said so. Each cover is redrawn from its 21 values: the girl with her facing
 // (the body and hand layers of `Personaj`), her clothes, the podium decor and the four overlays (the
 // `Imagini` layers). It sits on the album button, which is pressable only while covers exist; the
-// album view it fills is the object three levels above `Personaj`.
+// album view it fills is the object three levels above `Personaj`. The bin asks first, in pictures a
+// child needs no words for: `DeleteQuestion` shows the cover small (drawn into `QuestionPersonaj` and
+// `QuestionImagini`, laid out as the album's own), with a tick (`ConfirmDelete`) that deletes it and a
+// cross (`CancelDelete`) that keeps it.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -43,15 +46,24 @@ class LoadReviste : public platform::Behaviour {
   platform::Button* Prev = nullptr;
   platform::Button* Next = nullptr;
   platform::Button* Delete = nullptr;
+  platform::GameObject* DeleteQuestion = nullptr;
+  platform::Button* ConfirmDelete = nullptr;
+  platform::Button* CancelDelete = nullptr;
+  platform::GameObject* QuestionPersonaj = nullptr;
+  std::vector<platform::Image*> QuestionImagini;
 
-  // Reads the covers, makes the album button pressable when there are any, wires the three buttons.
+  // Reads the covers, makes the album button pressable when there are any, wires the album's buttons.
   void Awake() override;
 
   // Opening the album view: cover 0, with the arrows shown only for more than one cover.
   void Initialize();
   void NextItem();
   void PrevItem();
-  // Deletes the cover on show and returns to cover 0; the last delete removes the save file and
+  // The bin: asks whether the cover on show goes, showing it small.
+  void AskDelete();
+  // The cross: the question goes, the cover stays.
+  void KeepCover();
+  // The tick (and the driver's call): deletes the cover on show and returns to cover 0; the last delete removes the save file and
   // closes the album view. A delete the store refuses changes nothing (logged).
   void DeleteCharacter();
 
@@ -66,9 +78,10 @@ class LoadReviste : public platform::Behaviour {
  private:
   static int CoverCount();
   void ShowCover(int position);
+  void CloseQuestion() const;
+  static void Draw(const Serilizer2& Nre, platform::GameObject* personaj, const std::vector<platform::Image*>& imagini);
   void SetArrowsShown(bool shown) const;
   void SetPressable(bool pressable) const;
-  platform::Image* Layer(int index) const;
 };
 
 }  // namespace album

@@ -1,9 +1,35 @@
 #include "album/SaveCover.h"
 
+#include "platform/core/Debug.h"
+#include "platform/ui/Button.h"
+
 namespace album {
+
+void SaveCover::Awake() {
+  if (cover) cover->onCoverChanged.AddListener([this, alive = LifeToken()] {
+    if (!alive.expired()) CoverChanged();
+  });
+  CoverChanged();
+}
+
+void SaveCover::CoverChanged() {
+  const bool made = CoverMade();
+  if (auto* button = Object()->GetComponent<platform::Button>()) button->interactable = made;
+  // A saved cover changed: what is on show is no longer what the album holds, so Save comes back in
+  // place of what followed the save.
+  if (made && savedCount > 0 && !Object()->ActiveSelf()) {
+    for (platform::GameObject* shown : afterSave)
+      if (shown) shown->SetActive(false);
+    Object()->SetActive(true);
+  }
+}
 
 void SaveCover::Save() {
   if (failedSign) failedSign->SetActive(false);
+  if (!CoverMade()) {
+    platform::Debug::Log("SaveCover: there is no photo on the cover yet; nothing was saved");
+    return;
+  }
   if (!store || !store->SaveDataAddElement()) {
     ++failedCount;
     if (failedSign) failedSign->SetActive(true);
@@ -21,6 +47,7 @@ void SaveCover::OnDisable() {
 
 void SaveCover::Declare(platform::TypeBuilder<SaveCover>& t) {
   t.Field("store", &SaveCover::store)
+      .Field("cover", &SaveCover::cover)
       .Field("afterSave", &SaveCover::afterSave)
       .Field("failedSign", &SaveCover::failedSign)
       .State("savedCount", &SaveCover::savedCount)

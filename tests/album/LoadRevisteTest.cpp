@@ -31,6 +31,13 @@ class LoadRevisteTest : public testing::AlbumFixture {
     album->Prev = ButtonObject(view, "Prev");
     album->Next = ButtonObject(view, "Next");
     album->Delete = ButtonObject(view, "Delete");
+    question = view->CreateChild("DeleteQuestion");
+    question->SetActive(false);
+    album->DeleteQuestion = question;
+    album->ConfirmDelete = ButtonObject(question, "ConfirmDelete");
+    album->CancelDelete = ButtonObject(question, "CancelDelete");
+    album->QuestionPersonaj = DressedCharacter(question, "SmallPersonaj");
+    for (int k = 0; k < 16; ++k) album->QuestionImagini.push_back(ImageObject(question, "SmallLayer" + std::to_string(k)));
     Go();
   }
   // Opens the album view with covers 0 .. n-1 in the file; cover k has frame k + 1.
@@ -55,6 +62,11 @@ class LoadRevisteTest : public testing::AlbumFixture {
     platform::Engine::QueueClickOn(button->Object());
     Frame();
   }
+  // The bin, then the tick.
+  void DeleteOnShow() {
+    Click(album->Delete);
+    Click(album->ConfirmDelete);
+  }
   std::vector<int> FramesInFile() const {
     std::vector<int> frames;
     if (auto list = SerilizeElements::LoadData())
@@ -63,6 +75,7 @@ class LoadRevisteTest : public testing::AlbumFixture {
   }
 
   platform::GameObject* view = nullptr;
+  platform::GameObject* question = nullptr;
   LoadReviste* album = nullptr;
 };
 
@@ -123,14 +136,19 @@ TEST_F(LoadRevisteTest, DeleteRemovesTheCoverOnShowAndReturnsToTheFirst) {
   album->NextItem();
 
   Click(album->Delete);
+  EXPECT_TRUE(question->ActiveSelf()) << "the bin asks first";
+  EXPECT_EQ(FramesInFile(), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(SpriteOf(album->QuestionImagini[12]), "Sprites/revista/rame/ramaRevista2") << "the cover on show, small";
+  Click(album->ConfirmDelete);
 
+  EXPECT_FALSE(question->ActiveSelf());
   EXPECT_EQ(FramesInFile(), (std::vector<int>{0, 2}));
   EXPECT_EQ(LoadReviste::NrCurent, 0);
   EXPECT_EQ(FrameOnShow(), 0);
   EXPECT_TRUE(ArrowsShown());
 
   album->NextItem();
-  Click(album->Delete);
+  DeleteOnShow();
   EXPECT_EQ(FramesInFile(), std::vector<int>{0});
   EXPECT_EQ(FrameOnShow(), 0);
   EXPECT_TRUE(ArrowsHidden());
@@ -140,7 +158,7 @@ TEST_F(LoadRevisteTest, DeleteRemovesTheCoverOnShowAndReturnsToTheFirst) {
 TEST_F(LoadRevisteTest, LastDeleteRemovesTheFileAndClosesTheAlbum) {
   OpenWithCovers(1);
 
-  Click(album->Delete);
+  DeleteOnShow();
 
   EXPECT_FALSE(DataFile().has_value());
   EXPECT_TRUE(platform::DataFolder::List().empty());

@@ -1,6 +1,7 @@
-// The menu's album emptied cover by cover: each delete rewrites the save file and the album returns
-// to its first cover; the last one removes the file, closes the album, leaves its button dead and gives
-// the banner back. Quick taps on Delete, Next and Prev count once.
+// The menu's album emptied cover by cover: the bin asks first (the cover small, a tick, a cross), each
+// delete rewrites the save file and the album returns to its first cover; the last one removes the
+// file, closes the album, leaves its button dead and gives the banner back. The cross keeps the cover.
+// Quick taps on Delete, Next and Prev count once.
 #include "e2e/E2eHarness.h"
 
 namespace e2e {
@@ -8,6 +9,9 @@ namespace {
 
 using namespace scripts;
 using testing_support::SaveFile;
+
+// The bin, then the tick.
+std::string DeleteOnShow() { return Tap(paths::kAlbumDelete) + Tap(paths::kAlbumConfirmDelete); }
 
 TEST(AlbumDeleteTest, DeletingEveryCoverRemovesTheFileAndTheAlbum) {
   Game game("album-delete");
@@ -17,8 +21,8 @@ TEST(AlbumDeleteTest, DeletingEveryCoverRemovesTheFileAndTheAlbum) {
   game.WriteDataFile("Saves.json", SaveFile::Text({first, second, third}));
 
   const Session s = game.Play(AnswerAgeGate() + Tap(paths::kAlbum) + "DUMP\n" + Cooldown() + Tap(paths::kAlbumNext) + "DUMP\n" +
-                              Cooldown() + Tap(paths::kAlbumDelete) + "DUMP\n" + Cooldown() + Tap(paths::kAlbumDelete) + "DUMP\n" +
-                              Cooldown() + Tap(paths::kAlbumDelete) + "DUMP\n" + Cooldown() + Tap(paths::kAlbum) + "DUMP\n");
+                              Cooldown() + DeleteOnShow() + "DUMP\n" + Cooldown() + DeleteOnShow() + "DUMP\n" +
+                              Cooldown() + DeleteOnShow() + "DUMP\n" + Cooldown() + Tap(paths::kAlbum) + "DUMP\n");
   ASSERT_EQ(s.status, 0) << s.Describe();
   ASSERT_EQ(s.dumps.size(), 6u);
 
@@ -63,13 +67,47 @@ TEST(AlbumDeleteTest, QuickTapsOnTheAlbumsButtonsCountOnce) {
   const auto third = SaveFile::MakeCover({{16, 3}});
   game.WriteDataFile("Saves.json", SaveFile::Text({first, second, third}));
 
-  const Session s = game.Play(AnswerAgeGate() + Tap(paths::kAlbum) + Cooldown() + Taps(paths::kAlbumDelete, 3) + "DUMP\n" +
+  const Session s = game.Play(AnswerAgeGate() + Tap(paths::kAlbum) + Cooldown() + Taps(paths::kAlbumDelete, 3) +
+                              Taps(paths::kAlbumConfirmDelete, 3) + "DUMP\n" +
                               Cooldown() + Taps(paths::kAlbumNext, 2) + "DUMP\n" + Cooldown() + Taps(paths::kAlbumPrev, 2) + "DUMP\n");
   ASSERT_EQ(s.status, 0) << s.Describe();
 
-  EXPECT_EQ(s.dumps[0].Saves(), SaveFile::Text({second, third})) << "three taps in three frames, one cover";
+  EXPECT_EQ(s.dumps[0].Saves(), SaveFile::Text({second, third})) << "three taps in three frames each, one cover";
   ExpectAlbumShows(s.dumps[1], third);
   ExpectAlbumShows(s.dumps[2], second);
+}
+
+TEST(AlbumDeleteTest, TheBinAsksInPicturesAndTheCrossKeepsTheCover) {
+  Game game("album-delete-question");
+  const auto first = SaveFile::MakeCover({{16, 1}});
+  const auto second = SaveFile::MakeCover({{0, 2}, {2, 4}, {16, 2}, {17, 3}, {20, 2}});  // mirrored, a dress, a title
+  const std::string file = SaveFile::Text({first, second});
+  game.WriteDataFile("Saves.json", file);
+
+  const Session s = game.Play(AnswerAgeGate() + Tap(paths::kAlbum) + Cooldown() + Tap(paths::kAlbumNext) + Cooldown() +
+                              Tap(paths::kAlbumDelete) + "DUMP\n" + Tap(paths::kAlbumCancelDelete) + "DUMP\n" + Cooldown() +
+                              Tap(paths::kAlbumDelete) + Cooldown() + Tap(paths::kAlbumNext) + Tap(paths::kAlbumClose) + "DUMP\n");
+  ASSERT_EQ(s.status, 0) << s.Describe();
+  ASSERT_EQ(s.dumps.size(), 3u);
+
+  const Dump& asking = s.dumps[0];
+  EXPECT_TRUE(asking.Active(paths::kAlbumQuestion)) << "the bin asks before anything goes";
+  EXPECT_EQ(asking.Saves(), file);
+  ExpectAlbumShows(asking, second, paths::kAlbumQuestion + "/Card/SmallCover");
+  EXPECT_TRUE(asking.Pressable(paths::kAlbumConfirmDelete));
+  EXPECT_TRUE(asking.Pressable(paths::kAlbumCancelDelete));
+
+  const Dump& kept = s.dumps[1];
+  EXPECT_FALSE(kept.Active(paths::kAlbumQuestion));
+  EXPECT_EQ(kept.Saves(), file) << "the cross keeps the cover";
+  ExpectAlbumShows(kept, second);
+
+  // While it asks, the album under it takes no taps: only the tick or the cross answers.
+  EXPECT_TRUE(s.Printed("tap ignored: " + paths::kAlbumNext + " (covered by " + paths::kAlbumQuestion + ")"));
+  EXPECT_TRUE(s.Printed("tap ignored: " + paths::kAlbumClose + " (covered by " + paths::kAlbumQuestion + ")"));
+  EXPECT_TRUE(s.dumps[2].Active(paths::kAlbumQuestion));
+  ExpectAlbumShows(s.dumps[2], second);
+  EXPECT_EQ(s.dumps[2].Saves(), file);
 }
 
 }  // namespace

@@ -15,9 +15,10 @@ struct AlbumLayer {
   bool on = true;
   std::string sprite;  // checked only for a layer that is on
 
-  static std::vector<AlbumLayer> For(const std::vector<int>& v) {
+  // `root`: the cover drawn (the album's own, or the small one the delete question shows).
+  static std::vector<AlbumLayer> For(const std::vector<int>& v, const std::string& root = paths::kAlbumCoverRoot) {
     const std::string d = "Sprites/ELEMENTE JOC/ELEMENTE_DRESSUP/";
-    const std::string girl = paths::kAlbumGirl + "/", cover = paths::kAlbumCover;
+    const std::string cover = root + "/", girl = cover + "Personaj/";
     const std::string n = std::to_string(v.at(20) + 1);
     auto numbered = [&](const std::string& path, int value, const std::string& prefix) {
       return AlbumLayer{path, value != 0, prefix + std::to_string(value)};

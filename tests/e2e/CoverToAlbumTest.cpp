@@ -1,6 +1,7 @@
 // A look made through every screen, from the choice of girl to the saved magazine cover, and the
-// cover shown again in the menu's album; the save that stays on the cover until Done; the save file's
-// cap of eleven covers, reached the same way.
+// cover shown again in the menu's album; the save that stays on the cover until Done; Save offered only
+// once a photo is on the cover, and again when a saved cover is changed; the save file's cap of eleven
+// covers, reached the same way.
 #include "e2e/E2eHarness.h"
 
 namespace e2e {
@@ -83,6 +84,41 @@ TEST(CoverToAlbumTest, SaveStoresTheCoverAndStaysUntilDoneLeaves) {
   const Dump& menu = s.dumps[2];
   EXPECT_EQ(menu.Scene(), "Menu");
   EXPECT_EQ(menu.Saves(), saved.Saves()) << "Done saves nothing more";
+}
+
+TEST(CoverToAlbumTest, SaveIsOfferedOnlyForACoverWithAPhotoAndAgainAfterAChange) {
+  Game game("save-needs-a-photo");
+  const Session s = game.Play(AnswerAgeGate() + MenuToMagazine() + Tap(paths::kOverlay[0]) + Tap(paths::kSave) + "DUMP\n" +
+                              Tap(paths::Thumb(1)) + "DUMP\n" + Tap(paths::kSave) + "DUMP\n" + Tap(paths::kOverlay[1]) + "DUMP\n" +
+                              Tap(paths::kSave) + "DUMP\n");
+  ASSERT_EQ(s.status, 0) << s.Describe();
+  ASSERT_EQ(s.dumps.size(), 5u);
+
+  const Dump& blank = s.dumps[0];
+  EXPECT_FALSE(blank.Pressable(paths::kSave)) << "no photo on the cover: Save is greyed";
+  EXPECT_TRUE(s.Printed("tap ignored: " + paths::kSave + " (not interactable)"));
+  EXPECT_EQ(blank.Saves(), std::nullopt) << "nothing saved before a photo";
+
+  EXPECT_TRUE(s.dumps[1].Pressable(paths::kSave));
+  const std::optional<std::string> once = s.dumps[2].Saves();
+  ASSERT_TRUE(once);
+  EXPECT_EQ(nlohmann::json::parse(*once)["Poze"].size(), 1u);
+  EXPECT_EQ(nlohmann::json::parse(*once)["Poze"][0]["Vec"][16], 1) << "the frame chosen before the photo stays";
+  EXPECT_TRUE(s.dumps[2].Active(paths::kDone));
+
+  // A title after the save: Save comes back in Done's place, and the decorated cover reaches the album.
+  const Dump& changed = s.dumps[3];
+  EXPECT_TRUE(changed.Active(paths::kSave));
+  EXPECT_TRUE(changed.Pressable(paths::kSave));
+  EXPECT_FALSE(changed.Active(paths::kDone));
+  EXPECT_FALSE(changed.Active(paths::kKeep));
+  const std::optional<std::string> twice = s.dumps[4].Saves();
+  ASSERT_TRUE(twice);
+  const auto covers = nlohmann::json::parse(*twice)["Poze"];
+  ASSERT_EQ(covers.size(), 2u);
+  EXPECT_EQ(covers[0]["Vec"][17], 0);
+  EXPECT_EQ(covers[1]["Vec"][17], 1) << "the cover as it was decorated after the first save";
+  EXPECT_TRUE(s.dumps[4].Active(paths::kDone));
 }
 
 TEST(CoverToAlbumTest, TwelveSavesKeepTheNewestElevenCovers) {

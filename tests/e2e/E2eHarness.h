@@ -21,15 +21,15 @@
 namespace e2e {
 
 // The album view of dump `d` shows this saved cover: every layer, and the girl's facing.
-inline void ExpectAlbumShows(const Dump& d, const std::vector<int>& cover) {
+inline void ExpectAlbumShows(const Dump& d, const std::vector<int>& cover, const std::string& root = paths::kAlbumCoverRoot) {
   ASSERT_TRUE(d.Active(paths::kAlbumView)) << "the album view is not open";
-  for (const AlbumLayer& layer : AlbumLayer::For(cover)) {
+  for (const AlbumLayer& layer : AlbumLayer::For(cover, root)) {
     EXPECT_EQ(d.ImageOn(layer.path), layer.on) << layer.path;
     if (layer.on) {
       EXPECT_EQ(d.Sprite(layer.path), layer.sprite) << layer.path;
     }
   }
-  EXPECT_EQ(d.ScaleX(paths::kAlbumGirl), cover.at(0) == 2 ? -1.0f : 1.0f) << "facing";
+  EXPECT_EQ(d.ScaleX(root + "/Personaj"), cover.at(0) == 2 ? -1.0f : 1.0f) << "facing";
 }
 
 }  // namespace e2e

@@ -306,17 +306,17 @@ def guarded():
             "keys": [GATE + "/Card/Keys/Key%d" % k for k in range(10)], "closeButton": GATE + "/Card/Close",
             "restSign": GATE + "/Card/RestSign"}
 
-def album_view():
-    """The album: a cover drawn from its 21 saved values. Personaj sits three levels under the view."""
+def album_cover(name, path, rect, scale=None):
+    """A cover drawn from its 21 saved values (900 x 1200 before `scale`); `path` is where it sits in the
+    scene. Returns the cover, the path of its girl and its sixteen layers (LoadReviste's Imagini order)."""
     cw, ch = 900, 1200
-    P = "Canvas/Background/DeTestat/AlbumView/Frame/Cover/Personaj"
     gw, gh = 480, 880
     def layer(n, enabled=False):
         return obj(n, fill(), [image(None, raycast=False, enabled=enabled)])
     personaj = obj("Personaj", box((cw - gw) / 2, 250, gw, gh, cw, ch), children=[
         layer("Body", True), layer("Eyes"), layer("Tights"), layer("Shoes"), layer("LowerBody"), layer("Hand", True),
         layer("Bag"), layer("Blouse"), layer("Necklace"), layer("Hair", True), layer("Crown")])
-    cover = obj("Cover", box(0, 0, cw, ch, cw, 1300), [image(None, [1, 1, 1, 1])], children=[
+    cover = obj(name, rect, [image(None, [1, 1, 1, 1])], scale=scale, children=[
         obj("Walls", fill(), [image(None, raycast=False)]),
         obj("Floor", box(0, ch * 0.62, cw, ch * 0.38, cw, ch), [image(None, raycast=False)]),
         obj("Lights", fill(), [image(None, raycast=False)]),
@@ -327,11 +327,31 @@ def album_view():
         obj("Subtitle", fill(), [image(None, raycast=False, enabled=False)]),
         obj("Title", fill(), [image(None, raycast=False, enabled=False)]),
     ])
-    C = "Canvas/Background/DeTestat/AlbumView/Frame/Cover/"
+    P = path + "/Personaj"
+    C = path + "/"
     imagini = [P + "/Hair", P + "/LowerBody", P + "/Blouse", P + "/Tights", P + "/Shoes", P + "/Bag", P + "/Necklace",
                P + "/Crown", C + "Walls", C + "Floor", C + "Lights", C + "Confetti", C + "FrameLayer", C + "Filter",
                C + "Subtitle", C + "Title"]
+    return cover, P, imagini
+
+
+def album_view():
+    """The album: a cover drawn from its 21 saved values. Personaj sits three levels under the view.
+    The bin asks first, in pictures: the cover small under a bin, a tick that deletes it and a cross
+    that keeps it."""
     V = "Canvas/Background/DeTestat/AlbumView"
+    cover, personaj, imagini = album_cover("Cover", V + "/Frame/Cover", box(0, 0, 900, 1200, 900, 1300))
+    Q = V + "/DeleteQuestion"
+    qw, qh = 800, 1160
+    small, small_personaj, small_imagini = album_cover("SmallCover", Q + "/Card/SmallCover",
+                                                       {"pos": [0, 40], "size": [900, 1200]}, scale=[0.5, 0.5])
+    question = obj("DeleteQuestion", fill(), active=False, comps=[image(None, [0.2, 0.1, 0.25, 0.6])], children=[
+        obj("Card", box(140, 360, qw, qh), [image(UI["panel"])], children=[
+            obj("Bin", box(310, 20, 180, 180, qw, qh), [image(UI["delete"], raycast=False)]),
+            small,
+            icon_button("ConfirmDelete", box(130, 910, 220, 220, qw, qh), UI["yes"]),
+            icon_button("CancelDelete", box(450, 910, 220, 220, qw, qh), UI["no"]),
+        ])])
     view = obj("AlbumView", fill(), active=False, comps=[image("Sprites/ui/bg-album")], children=[
         obj("Frame", box(90, 220, 900, 1300), children=[cover]),
         icon_button("Prev", box(20, 1500, 200, 200), UI["prev"]),
@@ -344,8 +364,12 @@ def album_view():
         obj("FailedSign", {"pos": [0, 140], "size": [600, 600]}, [image("Sprites/ui/save-failed", raycast=False)], active=False),
         icon_button("Close", box(860, 20, 180, 180), UI["close"], bind(V, "GameObject.SetActive", False),
                     bind("BannerControl", "BannerAddControl.ShowBanner")),
+        question,
     ])
-    return view, imagini
+    fields = {"Personaj": personaj, "Imagini": imagini, "Prev": V + "/Prev", "Next": V + "/Next", "Delete": V + "/Delete",
+              "DeleteQuestion": Q, "ConfirmDelete": Q + "/Card/ConfirmDelete", "CancelDelete": Q + "/Card/CancelDelete",
+              "QuestionPersonaj": small_personaj, "QuestionImagini": small_imagini}
+    return view, fields
 
 
 def settings_panel():
@@ -491,7 +515,7 @@ def age_gate():
 
 def menu():
     A = "Canvas/Background/DeTestat/AlbumView"
-    view, imagini = album_view()
+    view, album_fields = album_view()
     R = "Canvas/Background/Rate"
     content = [
         obj("Logo", box(90, 120, 900, 700), [image(UI["logo"], raycast=False)]),
@@ -500,8 +524,7 @@ def menu():
         icon_button("Album", box(120, 1340, 260, 260), UI["album"],
                     bind(A, "GameObject.SetActive", True), bind("Canvas/Background/Album", "LoadReviste.Initialize"),
                     bind("BannerControl", "BannerAddControl.HideBanner"),
-                    extra=[{"type": "LoadReviste", "Personaj": A + "/Frame/Cover/Personaj", "Imagini": imagini,
-                            "Prev": A + "/Prev", "Next": A + "/Next", "Delete": A + "/Delete"}]),
+                    extra=[dict({"type": "LoadReviste"}, **album_fields)]),
         icon_button("SettingsButton", box(410, 1340, 260, 260), UI["settings"],
                     bind("Canvas/Background/DeTestat/Settings", "GameObject.SetActive", True)),
         icon_button("RateButton", box(700, 1340, 260, 260), UI["rate"], bind(R, "GameObject.SetActive", True)),
@@ -716,9 +739,11 @@ def magazine():
         obj("Store", comps=[{"type": "SerilizeElements"}]),
         # Save keeps the cover in the album and stays, so it can also be kept as a picture; Done goes on.
         # A save that fails shows the failure sign where Keep would come, and Save stays for another try.
-        icon_button("Save", box(820, 1500, 220, 220), UI["save"], bind(P + "Save", "SaveCover.Save"),
-                    extra=[pulse(BUTTON_PULSE_FLOOR), {"type": "SaveCover", "store": P + "Store", "afterSave": [P + "Done", P + "Keep", P + "SavedSign"],
-                                     "failedSign": P + "SaveFailedSign"}]),
+        # Save is greyed until a photo is on the cover, and comes back when a saved cover is changed.
+        obj("Save", box(820, 1500, 220, 220), [image(UI["save"]), button(bind(P + "Save", "SaveCover.Save"), interactable=False)] +
+            sound() + [pulse(BUTTON_PULSE_FLOOR), {"type": "SaveCover", "store": P + "Store", "cover": P + "Cover",
+                                                   "afterSave": [P + "Done", P + "Keep", P + "SavedSign"],
+                                                   "failedSign": P + "SaveFailedSign"}]),
         icon_button("Done", box(820, 1500, 220, 220), UI["next"], nav(MENU, ad=True), active=False, extra=[pulse(BUTTON_PULSE_FLOOR)]),
         icon_button("Keep", box(580, 1500, 220, 220), "Sprites/ui/btn-keep", bind(P + "Keep", "KeepCoverPicture.Keep"), active=False,
                     extra=[{"type": "KeepCoverPicture", "cover": P + "Cover", "pictureWidth": 900, "keptSign": P + "KeptSign",
