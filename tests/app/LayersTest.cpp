@@ -1,6 +1,7 @@
 // The layers stay apart: the engine and the backends never include the program (src/app), the
-// engine never includes a backend, the base layer (platform/core) includes no other platform folder,
-// and SDL appears only in the SDL backend.
+// engine never includes a backend, the game's behaviours include neither, the platform's folders
+// stand on each other in one order (the base layer, platform/core, on nothing), and SDL appears only
+// in the SDL backend.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -42,13 +43,53 @@ std::vector<std::string> Offenders(const Rule& rule) {
   return found;
 }
 
+// The platform's folders, bottom first. A folder includes its own layer's headers only from itself,
+// and otherwise only folders of the layers below it; so the engine takes translation through its own
+// seam (TypeBuilder::Translated) and the resources' records (sprites, sound clips) sit under it.
+const std::vector<std::vector<std::string>> kPlatformLayers = {
+    {"core"},                              // the base: Debug, ProcessState, Math, Time, ...
+    {"storage", "device", "assets"},       // the data folder, the device's services, resources by path
+    {"i18n", "engine"},                    // languages; the scene engine and its registry
+    {"calendar", "audio", "ui", "adsdk"},  // what stands on the engine or on the languages
+    {"backend"},                           // the contract of a backend and the frame step
+};
+
+// One rule per platform folder: what it may not include.
+std::vector<Rule> PlatformLayerRules() {
+  std::vector<Rule> rules;
+  std::string below;  // "core|storage|..." of the layers under the one in hand
+  for (const auto& layer : kPlatformLayers) {
+    for (const std::string& folder : layer) {
+      const std::string allowed = below.empty() ? folder : below + "|" + folder;
+      rules.push_back({{"platform/" + folder}, "^\"platform/(?!(" + allowed + ")/)",
+                       "platform/" + folder + " includes only " + allowed + " of the platform"});
+    }
+    for (const std::string& folder : layer) below += (below.empty() ? "" : "|") + folder;
+  }
+  return rules;
+}
+
+TEST(LayersTest, EveryPlatformFolderHasALayer) {
+  std::vector<std::string> missing;
+  for (const auto& entry : fs::directory_iterator(fs::path(DRESSUP_SOURCE_DIR) / "src" / "platform")) {
+    if (!entry.is_directory()) continue;
+    const std::string name = entry.path().filename().string();
+    bool found = false;
+    for (const auto& layer : kPlatformLayers)
+      for (const auto& folder : layer) found = found || folder == name;
+    if (!found) missing.push_back(name);
+  }
+  EXPECT_TRUE(missing.empty()) << "give each new platform folder its place in kPlatformLayers: " << ::testing::PrintToString(missing);
+}
+
 TEST(LayersTest, NoLayerIncludesWhatLiesAboveIt) {
-  const std::vector<Rule> rules = {
+  std::vector<Rule> rules = {
       {{"platform", "backends"}, R"(^"app/)", "the program is the composition root; nothing below it knows it"},
       {{"platform"}, R"(^"backends/)", "the engine reaches a backend only through platform/backend/Backend.h"},
-      {{"platform/core"}, R"(^"platform/(?!core/))", "the base layer stands on nothing else of the platform"},
+      {{"wardrobe", "album", "shell", "ads"}, R"(^"(app|backends)/)", "the game's behaviours run on any backend"},
       {{"platform", "app", "wardrobe", "album", "shell", "ads", "backends/headless"}, R"(^[<"]SDL)", "SDL stays in backends/sdl"},
   };
+  for (Rule& rule : PlatformLayerRules()) rules.push_back(std::move(rule));
   for (const Rule& rule : rules) {
     SCOPED_TRACE(rule.why);
     const auto found = Offenders(rule);

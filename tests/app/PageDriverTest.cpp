@@ -9,6 +9,7 @@
 #include "app/PageDriver.h"
 #include "platform/device/Application.h"
 #include "platform/core/ProcessState.h"
+#include "support/TestAds.h"
 
 namespace {
 
@@ -16,7 +17,10 @@ using nlohmann::json;
 
 class PageDriverTest : public ::testing::Test {
  protected:
-  void SetUp() override { platform::ProcessState::ResetAll(); }
+  void SetUp() override {
+    platform::ProcessState::ResetAll();
+    testing_support::UseTestAds();
+  }
   void TearDown() override { platform::ProcessState::ResetAll(); }
 };
 

@@ -1,5 +1,5 @@
-// Shared test fixture: a clean engine (every process-wide static back to its start value), an empty
-// live scene to build objects in, and helpers to run frames on the virtual clock.
+// Shared test fixture: a clean engine (every process-wide static back to its start value, the test
+// ad network installed), an empty live scene to build objects in, and helpers to run frames on the virtual clock.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "platform/core/ProcessState.h"
 #include "platform/engine/Scene.h"
 #include "platform/core/Time.h"
+#include "support/TestAds.h"
 
 namespace testing_support {
 
@@ -19,6 +20,7 @@ class EngineFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::ProcessState::ResetAll();
+    UseTestAds();
 #ifdef DRESSUP_TEST_ASSETS
     platform::Resources::SetRoot(std::string(DRESSUP_TEST_ASSETS) + "/Resources");
 #endif

@@ -1,9 +1,9 @@
 #include "platform/adsdk/MobileAds.h"
 
 #include <atomic>
+#include <stdexcept>
 #include <utility>
 
-#include "platform/adsdk/TestAdNetwork.h"
 #include "platform/core/ProcessState.h"
 
 namespace platform::adsdk {
@@ -26,7 +26,10 @@ void MobileAds::Initialize(AdNetwork::InitializationCallback onComplete) { Netwo
 
 AdNetwork& MobileAds::Network() {
   AdNetwork* network = Installed().load();
-  return network != nullptr ? *network : TestAdNetwork::Instance();
+  // No stand-in: a build that forgot its network must not show the test network's ads as if they
+  // were real ones, nor run without the ads it was built for.
+  if (network == nullptr) throw std::logic_error("no ad network installed (MobileAds::UseNetwork)");
+  return *network;
 }
 
 void MobileAds::UseNetwork(AdNetwork* network) { Installed().store(network); }

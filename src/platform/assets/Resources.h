@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/assets/AudioClip.h"
 #include "platform/assets/Sprite.h"
-#include "platform/audio/AudioClip.h"
 
 namespace platform {
 

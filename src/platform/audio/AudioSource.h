@@ -2,7 +2,7 @@
 // makes the sound is installed once (SDL_mixer on the desktop); headless runs only keep the state.
 // A non-looping clip stops playing by itself when its length has passed.
 #pragma once
-#include "platform/audio/AudioClip.h"
+#include "platform/assets/AudioClip.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Registry.h"
 

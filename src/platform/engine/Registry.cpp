@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/core/ProcessState.h"
-#include "platform/i18n/Language.h"
 
 namespace platform {
 
@@ -34,11 +33,11 @@ namespace codec {
 
 void Fail(const std::string& what) { throw SceneError(what); }
 
-nlohmann::json Translate(const nlohmann::json& j) {
-  if (j.is_string()) return Language::Tr(j.get<std::string>());
+nlohmann::json Translate(const nlohmann::json& j, Translator translate) {
+  if (j.is_string()) return translate(j.get<std::string>());
   if (!j.is_array()) return j;
   nlohmann::json out = nlohmann::json::array();
-  for (const auto& e : j) out.push_back(e.is_string() ? nlohmann::json(Language::Tr(e.get<std::string>())) : e);
+  for (const auto& e : j) out.push_back(e.is_string() ? nlohmann::json(translate(e.get<std::string>())) : e);
   return out;
 }
 

@@ -89,11 +89,15 @@ struct TypeInfo {
 
 // --- how a field of type F is read from a scene and reported ----------------------------------
 
+// Puts one text a scene gives into the language the player reads. The registry knows no catalogue:
+// the class that declares a field of words hands its translator over with it (TypeBuilder::Translated).
+using Translator = std::string (*)(const std::string& text);
+
 namespace codec {
 
 [[noreturn]] void Fail(const std::string& what);
-// A scene value with its strings (the value itself, or the members of a list) in the language in force.
-nlohmann::json Translate(const nlohmann::json& j);
+// A scene value with its strings (the value itself, or the members of a list) put through `translate`.
+nlohmann::json Translate(const nlohmann::json& j, Translator translate);
 std::string PathOf(const GameObject* o);
 std::string PathOf(const Component* c);
 
@@ -331,10 +335,12 @@ class TypeBuilder {
   }
 
   // Marks the field declared last as words the player reads: what a scene gives it (a string, or each
-  // string of a list) is put into the language in force as the scene is read.
-  TypeBuilder& Translated() {
+  // string of a list) goes through `translate` as the scene is read.
+  TypeBuilder& Translated(Translator translate) {
     FieldInfo& f = info_.fields.back();
-    f.set = [set = std::move(f.set)](Component& c, const nlohmann::json& j, FieldContext& ctx) { set(c, codec::Translate(j), ctx); };
+    f.set = [set = std::move(f.set), translate](Component& c, const nlohmann::json& j, FieldContext& ctx) {
+      set(c, codec::Translate(j, translate), ctx);
+    };
     return *this;
   }
 

@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/i18n/Language.h"
 
 namespace platform {
 
@@ -111,7 +112,7 @@ void Dropdown::OnPointerClick(const PointerEventData& e) {
 }
 
 void Dropdown::Declare(TypeBuilder<Dropdown>& t) {
-  t.Field("options", &Dropdown::options).Translated().Field("interactable", &Dropdown::interactable);
+  t.Field("options", &Dropdown::options).Translated(&Language::Tr).Field("interactable", &Dropdown::interactable);
   t.Field("visibleEntries", &Dropdown::visibleEntries).Field("onValueChanged", &Dropdown::onValueChanged);
   t.Custom("value", [](Dropdown& d, const nlohmann::json& j, FieldContext& ctx) {
     int v = 0;

@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/i18n/Language.h"
 
 namespace platform {
 namespace {
@@ -139,7 +140,7 @@ int RichText::FindIntersectingLink(Vector2 p) const {
 }
 
 void RichText::Declare(TypeBuilder<RichText>& t) {
-  t.Field("text", &RichText::text).Translated().Field("fontSize", &RichText::fontSize).Field("color", &RichText::color);
+  t.Field("text", &RichText::text).Translated(&Language::Tr).Field("fontSize", &RichText::fontSize).Field("color", &RichText::color);
   t.Field("alignment", &RichText::alignment).Field("verticalAlign", &RichText::verticalAlign).Field("bold", &RichText::bold);
   t.Field("raycastTarget", &RichText::raycastTarget).Field("autoHeight", &RichText::autoHeight);
   t.Custom("fits", nullptr, [](const RichText& x) { return nlohmann::json(x.Fits()); });

@@ -11,6 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/core/ProcessState.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/i18n/Language.h"
 #include "platform/i18n/Script.h"
 
 namespace platform {
@@ -346,7 +347,7 @@ void Text::Update() {
 }
 
 void Text::Declare(TypeBuilder<Text>& t) {
-  t.Field("text", &Text::text).Translated().Field("fontSize", &Text::fontSize).Field("color", &Text::color);
+  t.Field("text", &Text::text).Translated(&Language::Tr).Field("fontSize", &Text::fontSize).Field("color", &Text::color);
   t.Field("alignment", &Text::alignment).Field("verticalAlign", &Text::verticalAlign).Field("bold", &Text::bold);
   t.Field("raycastTarget", &Text::raycastTarget).Field("autoHeight", &Text::autoHeight);
   t.Custom("fits", nullptr, [](const Text& x) { return nlohmann::json(x.Fits()); });

@@ -6,6 +6,7 @@
 #include "platform/adsdk/TestAdNetwork.h"
 #include "platform/core/MainLoopExecutor.h"
 #include "platform/core/ProcessState.h"
+#include "support/TestAds.h"
 
 namespace platform::adsdk {
 
@@ -13,7 +14,12 @@ class AdSdkFixture : public ::testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 24;
 
-  void SetUp() override { ProcessState::ResetAll(); }
+  void SetUp() override { Restart(); }
+  // Every static back to its start, and the test network installed again.
+  void Restart() {
+    ProcessState::ResetAll();
+    testing_support::UseTestAds();
+  }
   // Stops the worker so no test leaves a thread or a scheduled event behind.
   void TearDown() override { ProcessState::ResetAll(); }
 

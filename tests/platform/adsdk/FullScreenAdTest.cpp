@@ -66,7 +66,7 @@ TEST_F(AdFullScreen, ShowFailsAtOnceAndTellsTheListeners) {
                         Case{"not loaded", false, false, false, AdError::kAdNotReady},
                         Case{"another ad up", false, true, true, AdError::kAdAlreadyShowing}}) {
     SCOPED_TRACE(c.name);
-    ProcessState::ResetAll();
+    Restart();
     events.clear();
     InterstitialAd other("other");
     if (c.otherShowing) {

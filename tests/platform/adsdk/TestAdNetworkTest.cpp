@@ -1,7 +1,8 @@
 // The test network's own behaviour: when events come due, fill, initialisation, the request record,
-// the state dump and the reset.
+// the state dump and the reset; and that nothing stands in for it when no network is installed.
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,7 @@ TEST_F(AdNetworkTiming, LoadCompletesOnTheFirstFrameAtOrAfterTheLatency) {
   };
   for (const Case& c : {Case{0, 1}, Case{0.5, 12}, Case{0.51, 13}, Case{2, 48}}) {
     SCOPED_TRACE(c.latency);
-    ProcessState::ResetAll();
+    Restart();
     now = 0;
     ASSERT_TRUE(network.SetLatency(c.latency));
     InterstitialAd ad("unit");
@@ -219,6 +220,19 @@ TEST_F(AdNetworkReset, ResetDropsScheduledEventsAndRestoresDefaults) {
   ad.LoadAd(AdRequest::Builder().Build());
   Frames(24);
   EXPECT_EQ(loads, 0);
+}
+
+// Only the program (or a test) picks the network: with none installed, neither the SDK nor an ad
+// object quietly talks to the test network.
+TEST_F(AdNetworkReset, WithoutAnInstalledNetworkTheSdkAndEveryAdObjectRefuse) {
+  MobileAds::UseNetwork(nullptr);
+  EXPECT_THROW(MobileAds::Network(), std::logic_error);
+  EXPECT_THROW(MobileAds::Initialize(nullptr), std::logic_error);
+  EXPECT_THROW(MobileAds::SetRequestConfiguration({}), std::logic_error);
+  EXPECT_THROW(InterstitialAd("unit"), std::logic_error);
+  EXPECT_THROW(RewardedAd("unit"), std::logic_error);
+  EXPECT_THROW(BannerView("unit", AdSize::Banner, AdPosition::Bottom), std::logic_error);
+  EXPECT_TRUE(network.Requests().empty());
 }
 
 }  // namespace

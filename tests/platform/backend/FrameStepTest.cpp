@@ -61,6 +61,7 @@ TEST_F(FrameStepTest, TheLoopEndsWhenTheWindowClosesTheGameQuitsOrTheBackendEnds
   for (const Case& c : {Case{"window closed", 3, -1, -1, 2}, Case{"game quit", -1, -1, 2, 2}, Case{"backend ended", -1, 1, -1, 1}}) {
     SCOPED_TRACE(c.name);
     platform::ProcessState::ResetAll();
+    testing_support::UseTestAds();
     ScriptedBackend backend;
     backend.closeAtPoll = c.closeAtPoll;
     backend.endAtPresent = c.endAtPresent;
@@ -75,6 +76,7 @@ TEST_F(FrameStepTest, AHostCallingOneFrameAtATimeGetsTheBlockingLoopsFrames) {
   blocking.endAtPresent = called.endAtPresent = 3;
   platform::FrameStep::Loop(blocking);
   platform::ProcessState::ResetAll();
+  testing_support::UseTestAds();
   int frames = 0;
   while (platform::FrameStep::Frame(called)) ++frames;
   EXPECT_EQ(frames, 2);

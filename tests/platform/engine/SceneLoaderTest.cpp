@@ -27,11 +27,35 @@ class Door : public platform::Behaviour {
 };
 DRESSUP_REGISTER(Door)
 
+// Words a scene gives, through a translator of the test's own: the registry knows no catalogue.
+std::string Shout(const std::string& text) { return "<" + text + ">"; }
+class Sign : public platform::Behaviour {
+ public:
+  std::string words;
+  std::vector<std::string> lines;
+  std::string code;
+  static void Declare(platform::TypeBuilder<Sign>& t) {
+    t.Field("words", &Sign::words).Translated(&Shout).Field("lines", &Sign::lines).Translated(&Shout);
+    t.Field("code", &Sign::code);
+  }
+};
+DRESSUP_REGISTER(Sign)
+
 using nlohmann::json;
 
 json Scene(json objects) { return json{{"name", "T"}, {"objects", std::move(objects)}}; }
 
 class SceneLoaderTest : public testing_support::EngineFixture {};
+
+TEST_F(SceneLoaderTest, TranslatedFieldsGoThroughTheTranslatorTheirClassGave) {
+  const json scene = Scene(json::parse(R"([{"name": "Sign", "components": [
+      {"type": "Sign", "words": "Hello", "lines": ["One", "Two"], "code": "Hello"}]}])"));
+  platform::Scene* s = platform::Engine::LoadSceneNow(platform::SceneLoader::LoadJson(scene, "T.json", 0, {}));
+  const auto* sign = s->Find("Sign")->GetComponent<Sign>();
+  EXPECT_EQ(sign->words, "<Hello>");
+  EXPECT_EQ(sign->lines, (std::vector<std::string>{"<One>", "<Two>"}));
+  EXPECT_EQ(sign->code, "Hello");
+}
 
 TEST_F(SceneLoaderTest, BuildsObjectsFieldsReferencesAndBindings) {
   const json scene = Scene(json::parse(R"([

@@ -1,4 +1,5 @@
-// A sound clip: where it was loaded from and how long it lasts. The backend decodes it on first play.
+// A sound clip as the resources hand it out: where it was loaded from and how long it lasts. The
+// backend decodes it on first play; AudioSource (platform/audio) plays it.
 #pragma once
 #include <memory>
 #include <string>
