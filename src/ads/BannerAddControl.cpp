@@ -20,6 +20,7 @@ void BannerAddControl::ShowBanner() { ShowBanner2(); }
 void BannerAddControl::ShowBanner2() {
   if (!shell::SoundManager::ActiveAds) return;
   try {
+    if (platform::SceneManager::Find(kRatePrompt)) return;
     platform::GameObject* holder = platform::SceneManager::Find(kOverlayHolder);
     if (!holder) throw std::runtime_error(std::string("BannerAddControl: no active object named \"") + kOverlayHolder + "\" in the scene");
     if (holder->Child(0)->ActiveInHierarchy()) return;

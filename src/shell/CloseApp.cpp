@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "ads/AdBanner.h"
 #include "ads/BannerAddControl.h"
 #include "platform/device/AndroidBridge.h"
 #include "platform/device/Application.h"
@@ -24,6 +25,17 @@ void CloseApp::Start() {
   if (Object()->Name() == kSettingsName) TakeSettingsSliders();
   if (CloseAppA) ClickBinding::Add(Yes, this, &CloseApp::YesF, "CloseApp.Yes");
   ClickBinding::Add(No, this, &CloseApp::NoF, "CloseApp.No");
+}
+
+void CloseApp::OnEnable() {
+  if (RateApp) ads::AdBanner::SetBannerHidden(true);
+}
+
+// The banner's own rules decide whether it really shows: not during a scene change, nor under
+// another overlay (the banner control looks for this prompt too, so a gate closing over it keeps it
+// away).
+void CloseApp::OnDisable() {
+  if (RateApp) ads::BannerAddControl::ShowBanner2();
 }
 
 void CloseApp::TakeSettingsSliders() {

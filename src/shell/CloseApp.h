@@ -2,7 +2,8 @@
 // no-button closes it and lets the banner come back. With other switches set in the scene it is a rate
 // prompt (yes remembers that the player agreed to rate) or, on an object named "Settings", a small
 // settings dialog with a sound slider and a music slider. The dialog starts inactive; its handlers are
-// registered the first time it is shown and stay while the scene lives.
+// registered the first time it is shown and stay while the scene lives. The rate prompt keeps the
+// banner away while it is up, as every overlay does, however it closes (yes, no, the back key).
 #pragma once
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
@@ -26,6 +27,9 @@ class CloseApp : public platform::Behaviour {
   platform::Slider* SliderSound = nullptr;
 
   void Start() override;
+  // The rate prompt hides the banner when it shows and lets it come back when it goes.
+  void OnEnable() override;
+  void OnDisable() override;
 
   // Bound in the scene to the sliders' value changes: apply and store the new volume.
   void ChangeMusicVolume();

@@ -4,12 +4,13 @@
 // hides the banner. Keys are ignored while the age gate shows. Losing focus hides the banner; regaining
 // it lets the banner come back unless the "Settings" screen is up.
 #pragma once
+#include "ads/BannerAddControl.h"
 
 namespace shell {
 
 class DeviceKeys {
  public:
-  static constexpr const char* kRatePrompt = "Rate";
+  static constexpr const char* kRatePrompt = ads::BannerAddControl::kRatePrompt;
   static constexpr const char* kExitDialogHolder = "Canvas/Background/MenuClose";
   static constexpr const char* kSettingsScreen = "Settings";
 

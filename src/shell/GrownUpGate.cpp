@@ -1,5 +1,7 @@
 #include "shell/GrownUpGate.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <utility>
 
@@ -7,11 +9,14 @@
 #include "ads/BannerAddControl.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/calendar/Calendar.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/i18n/Language.h"
+#include "platform/i18n/NumberWords.h"
 #include "platform/ui/Image.h"
+#include "platform/storage/Prefs.h"
 #include "platform/ui/RichText.h"
 #include "shell/SoundManager.h"
 
@@ -22,14 +27,14 @@ int GrownUpGate::WrongInARow = 0;
 double GrownUpGate::RestUntil = 0;
 GrownUpGate* GrownUpGate::openGate = nullptr;
 int GrownUpGate::lastTask = -1;
+bool GrownUpGate::restLoaded = false;
 
 namespace {
 
-// The digits spelled out, in the language in force.
-std::vector<std::string> NumberWords() {
-  using platform::Language;
-  return {Language::Tr("zero"), Language::Tr("one"), Language::Tr("two"),   Language::Tr("three"), Language::Tr("four"),
-          Language::Tr("five"), Language::Tr("six"), Language::Tr("seven"), Language::Tr("eight"), Language::Tr("nine")};
+std::vector<int> Digits(int n) {
+  std::vector<int> digits;
+  for (const char c : std::to_string(n)) digits.push_back(c - '0');
+  return digits;
 }
 
 // The click of a control, at the sound volume, as its sound button would play it (without counting it).
@@ -45,6 +50,7 @@ platform::Button* ButtonOn(const platform::GameObject* o) { return o ? o->GetCom
 }  // namespace
 
 void GrownUpGate::OnEnable() {
+  Resting();  // a rest kept by an earlier run counts from the first screen with a gate
   TakeClicks();
   HoldTaps();
 }
@@ -54,7 +60,51 @@ void GrownUpGate::OnEnable() {
 // or a tap in the control's first frame would run its action without asking.
 void GrownUpGate::Start() { TakeClicks(); }
 
-bool GrownUpGate::Resting() { return platform::Time::Now() < RestUntil; }
+bool GrownUpGate::Resting() {
+  if (!restLoaded) LoadRest();
+  return platform::Time::Now() < RestUntil;
+}
+
+// A rest kept by an earlier run goes on for what is left of it, and never for more than a whole
+// rest: a clock set back (or a stored time far ahead) cannot lock the gates for longer.
+void GrownUpGate::LoadRest() {
+  using platform::Prefs;
+  restLoaded = true;
+  WrongInARow = std::clamp(Prefs::GetInt(kWrongAnswersKey, 0), 0, kWrongAnswersBeforeRest - 1);
+  if (!Prefs::HasKey(kRestEndsKey)) return;
+  const auto ends = platform::Calendar::Parse(Prefs::GetString(kRestEndsKey));
+  if (!ends) {
+    platform::Debug::Log("GrownUpGate: the kept end of a rest is not a time; it is dropped");
+    Prefs::DeleteKey(kRestEndsKey);
+    Prefs::Save();
+    return;
+  }
+  const long long left = platform::Calendar::SecondsBetween(platform::Calendar::Now(), *ends);
+  if (left <= 0) {
+    Prefs::DeleteKey(kRestEndsKey);
+    Prefs::Save();
+    return;
+  }
+  RestUntil = std::max(RestUntil, platform::Time::Now() + std::min(static_cast<double>(left), kRestSeconds));
+  if (left > static_cast<long long>(kRestSeconds)) {
+    platform::Debug::Log("GrownUpGate: the kept rest ends more than a minute from now (the clock went back); it ends in a minute");
+    KeepRest();
+  }
+}
+
+// A rest is written out at once: a child who ends the game right after the third wrong answer finds
+// the gates resting when it starts again. The count alone goes out with the store's next write.
+void GrownUpGate::KeepRest() {
+  using platform::Prefs;
+  Prefs::SetInt(kWrongAnswersKey, WrongInARow);
+  const double left = RestUntil - platform::Time::Now();
+  if (left > 0)
+    Prefs::SetString(kRestEndsKey, platform::Calendar::Format(platform::Calendar::AddSeconds(
+                                       platform::Calendar::Now(), static_cast<long long>(std::ceil(left)))));
+  else
+    Prefs::DeleteKey(kRestEndsKey);
+  if (left > 0) Prefs::Save();
+}
 
 void GrownUpGate::Update() {
   TakeClicks();
@@ -141,7 +191,7 @@ void GrownUpGate::Ask() {
   for (int k = 0; k < kKeys; ++k)
     if (auto* image = keys[static_cast<std::size_t>(k)]->Object()->GetComponent<platform::Image>())
       image->sprite = platform::Resources::LoadSprite(kKeySprite + std::to_string(keyDigits[static_cast<std::size_t>(k)]));
-  task->text = TaskText(taskDigits);
+  task->text = TaskText(factors[0], factors[1]);
   ShowResting(false);
   LookPressed(-1);
   entered = 0;
@@ -160,36 +210,39 @@ void GrownUpGate::Ask() {
   PlayClick(Object());
 }
 
+bool GrownUpGate::Askable(int first, int second) {
+  if (first < kFirstMin || first > kFirstMax || second < kSecondMin || second > kSecondMax) return false;
+  std::vector<int> product = Digits(first * second);
+  if (product.size() != static_cast<std::size_t>(kTaskLength)) return false;
+  std::vector<int> named = Digits(first);
+  named.push_back(second);
+  std::sort(product.begin(), product.end());
+  std::sort(named.begin(), named.end());
+  return product != named;
+}
+
 void GrownUpGate::NewTask() {
-  // Three different digits; never the task of the last opening, so a watched answer does not repeat.
-  int code = lastTask;
-  while (code == lastTask) {
-    std::vector<int> pool(kKeys);
-    std::iota(pool.begin(), pool.end(), 0);
-    taskDigits.clear();
-    for (int i = 0; i < kTaskLength; ++i) {
-      const int pick = platform::Random::Range(0, static_cast<int>(pool.size()));
-      taskDigits.push_back(pool[static_cast<std::size_t>(pick)]);
-      pool.erase(pool.begin() + pick);
-    }
-    code = std::accumulate(taskDigits.begin(), taskDigits.end(), 0, [](int a, int d) { return a * 10 + d; });
-  }
-  lastTask = code;
+  // Never the answer of the last opening (so never its numbers either): a watched answer does not
+  // open the next one.
+  int first = 0, second = 0;
+  do {
+    first = platform::Random::Range(kFirstMin, kFirstMax + 1);
+    second = platform::Random::Range(kSecondMin, kSecondMax + 1);
+  } while (!Askable(first, second) || first * second == lastTask);
+  lastTask = first * second;
+  factors = {first, second};
+  taskDigits = Digits(first * second);
   keyDigits.resize(kKeys);
   std::iota(keyDigits.begin(), keyDigits.end(), 0);
   for (int i = kKeys - 1; i > 0; --i) std::swap(keyDigits[static_cast<std::size_t>(i)], keyDigits[static_cast<std::size_t>(platform::Random::Range(0, i + 1))]);
 }
 
-std::string GrownUpGate::TaskText(const std::vector<int>& digits) {
+std::string GrownUpGate::TaskText(int first, int second) {
   using platform::Language;
-  const std::vector<std::string> words = NumberWords();
-  std::string text = Language::Tr("For grown-ups: tap ");
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0) text += i + 1 == digits.size() ? Language::Tr(" and ") : Language::Tr(", ");
-    const int d = digits[i];
-    text += d >= 0 && d < kKeys ? words[static_cast<std::size_t>(d)] : "?";
-  }
-  return text + Language::Tr(", in this order");
+  const std::string& language = Language::Current();
+  // Translators: %1$s and %2$s are the two numbers, written in words by the game ("fourteen", "eight").
+  return Language::Fill(Language::Tr("For grown-ups: what is %1$s times %2$s?"),
+                        {platform::NumberWords::Spell(first, language), platform::NumberWords::Spell(second, language)});
 }
 
 void GrownUpGate::Listen() {
@@ -217,11 +270,13 @@ void GrownUpGate::PressKey(int key) {
   if (keyDigits[static_cast<std::size_t>(key)] != taskDigits[static_cast<std::size_t>(entered)]) {
     platform::Debug::Log("GrownUpGate: not the asked number; '" + Object()->Path() + "' stays closed");
     if (++WrongInARow < kWrongAnswersBeforeRest) {
+      KeepRest();
       Finish(false, true);
       return;
     }
     WrongInARow = 0;
     RestUntil = platform::Time::Now() + kRestSeconds;
+    KeepRest();
     platform::Debug::Log("GrownUpGate: three wrong answers in a row; every gate rests for a minute");
     if (!restSign) {
       Finish(false, true);
@@ -232,7 +287,10 @@ void GrownUpGate::PressKey(int key) {
     return;
   }
   if (++entered == kTaskLength) {
-    WrongInARow = 0;
+    if (WrongInARow > 0) {
+      WrongInARow = 0;
+      KeepRest();
+    }
     Finish(true, true);
   }
 }
@@ -296,13 +354,14 @@ void GrownUpGate::Declare(platform::TypeBuilder<GrownUpGate>& t) {
       .Field("keys", &GrownUpGate::keys)
       .Field("closeButton", &GrownUpGate::closeButton)
       .Field("restSign", &GrownUpGate::restSign)
+      .State("factors", &GrownUpGate::factors)
       .State("taskDigits", &GrownUpGate::taskDigits)
       .State("keyDigits", &GrownUpGate::keyDigits)
       .State("entered", &GrownUpGate::entered)
       .State("held", &GrownUpGate::held);
   t.Handler("Ask", &GrownUpGate::Ask);
   t.Static("IsOpen", &IsOpen).Static("openGate", &openGate).Static("lastTask", &lastTask);
-  t.Static("WrongInARow", &WrongInARow).Static("RestUntil", &RestUntil);
+  t.Static("WrongInARow", &WrongInARow).Static("RestUntil", &RestUntil).Static("restLoaded", &restLoaded);
   t.Validate([](const GrownUpGate& g) -> std::string {
     if (!g.HasDialog()) return "a gate needs its dialog: panel, task, ten keys and closeButton";
     return "";

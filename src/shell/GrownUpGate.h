@@ -1,11 +1,15 @@
 // The grown-ups' gate: stands in front of a control that leads out of the game or to the privacy
 // choices (a store or web link, the links inside the privacy text, the button to the consent page).
-// A tap on the control opens a small dialog that asks for something a young child does not do by
-// chance: tap three numbers, spelled out in words, in order, on ten keys whose digits are shuffled.
-// The task and the keys change at every opening. Only the right answer lets the control's own action
-// run; a wrong key, the close button or the back key closes the dialog and nothing else happens.
-// Three wrong answers in a row make the gate rest for a minute of game time: the dialog shows a calm
-// clock instead of the task and keys, and meanwhile taps on every guarded control do nothing. A right
+// A tap on the control opens a small dialog with a sum that a grown-up does in a moment and a young
+// child cannot: a two-digit number times a one-digit number, written in words in the player's
+// language ("fourteen times eight"), answered by tapping the three digits of the product on ten keys
+// whose digits are shuffled. The numbers and the keys change at every opening; tapping the digits of
+// the numbers named never opens it. Only the right answer lets the control's own action run; a wrong
+// key, the close button or the back key closes the dialog and nothing else happens.
+// Three wrong answers in a row make the gate rest for a minute: the dialog shows a calm clock instead
+// of the task and keys, and meanwhile taps on every guarded control do nothing. The rest and the count
+// of wrong answers are kept in the preference store (the rest by the local time it ends), so starting
+// the game again does not end them; a clock set back never makes a rest longer than a minute. A right
 // answer starts the count again. A pressed key shows it (smaller and darker) for a moment. The banner
 // is hidden while the dialog is open, as under the other overlays.
 //
@@ -34,7 +38,14 @@ namespace shell {
 class GrownUpGate : public platform::Behaviour {
  public:
   static constexpr int kKeys = 10;
+  // The task: a number from kFirstMin to kFirstMax times one from kSecondMin to kSecondMax, whose
+  // product has kTaskLength digits (the answer, tapped in order).
+  static constexpr int kFirstMin = 12, kFirstMax = 99;
+  static constexpr int kSecondMin = 2, kSecondMax = 9;
   static constexpr int kTaskLength = 3;
+  // Preference keys: the local time the rest ends ("YYYY-MM-DDTHH:MM:SS"), and the wrong answers in a row.
+  static constexpr const char* kRestEndsKey = "GrownUpGateRestEnds";
+  static constexpr const char* kWrongAnswersKey = "GrownUpGateWrongAnswers";
   // Key k shows the sprite of its digit d: this prefix followed by d.
   static constexpr const char* kKeySprite = "Sprites/ui/digit-";
   // Wrong answers in a row that make the gate rest, and for how long (game seconds).
@@ -51,6 +62,8 @@ class GrownUpGate : public platform::Behaviour {
   static int WrongInARow;
   // Game time until which every gate rests; taps on guarded controls do nothing before it.
   static double RestUntil;
+  // Whether the gates rest now. The first call of a run reads the rest and the count of wrong
+  // answers that an earlier run left in the preference store.
   static bool Resting();
   // Closes the open dialog, if any, as its close button does: the guarded action does not run.
   static void Close();
@@ -80,15 +93,23 @@ class GrownUpGate : public platform::Behaviour {
   // Opens the dialog with a new task, as a tap on the control does.
   void Ask();
 
-  // "For grown-ups: tap seven, two and nine, in this order".
-  static std::string TaskText(const std::vector<int>& digits);
+  // "For grown-ups: what is fourteen times eight?", in the language in force.
+  static std::string TaskText(int first, int second);
+  // Whether first x second may be asked: a product of three digits that is not written with the
+  // digits of the two numbers named (21 x 6 = 126 is not asked: a child tapping "2, 1, 6" in some
+  // order must not get through).
+  static bool Askable(int first, int second);
 
   static void Declare(platform::TypeBuilder<GrownUpGate>& t);
 
  private:
-  // The gate whose dialog is open, and the last task asked (as the number its digits spell).
+  // The gate whose dialog is open, and the answer of the last task asked.
   static GrownUpGate* openGate;
   static int lastTask;
+  // Whether this run has read what an earlier run kept.
+  static bool restLoaded;
+  static void LoadRest();
+  static void KeepRest();
 
   // Key `key` (0-based, in `keys`) was pressed on the open dialog.
   void PressKey(int key);
@@ -115,6 +136,8 @@ class GrownUpGate : public platform::Behaviour {
   std::vector<platform::ComponentRef<platform::Behaviour>> heldHandlers;
   std::optional<platform::PointerEventData> pendingTap;
   std::vector<std::pair<platform::ComponentRef<platform::Button>, int>> listening;
+  // The two numbers named, and the digits of their product (the answer).
+  std::vector<int> factors;
   std::vector<int> taskDigits;
   std::vector<int> keyDigits;
   int entered = 0;

@@ -69,5 +69,34 @@ TEST(BannerTest, HiddenDuringEverySceneChangeAndShownAfterIt) {
   }
 }
 
+// The rate prompt keeps the banner away as every overlay does: while it is up (also when the app
+// regains focus, or the grown-ups' gate over its yes-button closes), and it comes back once the prompt
+// goes, whether by its no-button or the back key.
+TEST(BannerTest, AwayUnderTheRatePromptAndBackWhenItCloses) {
+  const std::string open = Cooldown() + Tap(paths::kRateButton) + Moment();
+  Game game("banner-rate");
+  const Session s = game.Play(AnswerAgeGate() + "DUMP\n" + open + "DUMP\nfocus lost\nfocus gained\n" + Moment() + "DUMP\n" +
+                              Tap(paths::kRateYes) + "DUMP\n" + Tap(paths::kGateClose) + "DUMP\n" + Tap(paths::kRateNo) + "DUMP\n" +
+                              open + "DUMP\nkey Escape\n" + Moment() + "DUMP\n");
+  ASSERT_EQ(s.status, 0) << s.Describe();
+  ASSERT_EQ(s.dumps.size(), 8u);
+  struct Look {
+    const char* what;
+    bool rate, gate, banner;
+  };
+  const Look looks[] = {{"on the menu", false, false, true},       {"prompt up", true, false, false},
+                        {"focus back", true, false, false},        {"gate over the prompt", true, true, false},
+                        {"gate closed", true, false, false},       {"closed by no", false, false, true},
+                        {"prompt up again", true, false, false},   {"closed by the back key", false, false, true}};
+  for (std::size_t k = 0; k < std::size(looks); ++k) {
+    SCOPED_TRACE(looks[k].what);
+    const Dump& d = s.dumps[k];
+    EXPECT_EQ(d.Active(paths::kRate), looks[k].rate);
+    EXPECT_EQ(d.Active(paths::kGate), looks[k].gate);
+    EXPECT_EQ(d.BannerVisible(), looks[k].banner);
+  }
+  EXPECT_EQ(s.out, "") << "a tap did not take";
+}
+
 }  // namespace
 }  // namespace e2e

@@ -6,6 +6,8 @@
 #include <set>
 
 #include "e2e/E2eHarness.h"
+#include "platform/calendar/Calendar.h"
+#include "platform/i18n/NumberWords.h"
 
 namespace e2e {
 namespace {
@@ -14,13 +16,14 @@ using namespace scripts;
 
 // What the open dialog asks, as the dump reports it on the gate that asked.
 struct Question {
-  std::vector<int> task;  // the three digits to tap, in order
-  std::vector<int> keys;  // the digit on each key, by key index
+  std::vector<int> factors;  // the two numbers named
+  std::vector<int> task;     // the three digits of their product, to tap in order
+  std::vector<int> keys;     // the digit on each key, by key index
 
   static Question Of(const Dump& d, const std::string& control) {
     const auto gate = d.Component(control, "GrownUpGate");
     if (gate.is_null()) return {};
-    return {gate["taskDigits"].get<std::vector<int>>(), gate["keyDigits"].get<std::vector<int>>()};
+    return {gate["factors"].get<std::vector<int>>(), gate["taskDigits"].get<std::vector<int>>(), gate["keyDigits"].get<std::vector<int>>()};
   }
   std::string TapDigit(int digit) const {
     for (std::size_t k = 0; k < keys.size(); ++k)
@@ -33,24 +36,27 @@ struct Question {
     for (int digit : task) s += TapDigit(digit);
     return s;
   }
-  // A key that is not the first digit asked.
+  // A key that is not the first digit of the answer.
   std::string WrongKey() const { return TapDigit((task.at(0) + 1) % 10); }
 };
 
-// The dialog is up on `control`'s behalf and asks for three different digits, spelled out, on ten
-// keys that show every digit once.
+// The dialog is up on `control`'s behalf and asks, in words, for a two-digit number times a one-digit
+// one, with a product of three digits, on ten keys that show every digit once.
 void ExpectAsking(const Dump& d, const std::string& control) {
   ASSERT_TRUE(d.Active(paths::kGate)) << "the gate did not ask";
   EXPECT_EQ(d.Static("GrownUpGate.IsOpen"), true);
   const Question q = Question::Of(d, control);
-  ASSERT_EQ(q.task.size(), 3u);
+  ASSERT_EQ(q.factors.size(), 2u);
   ASSERT_EQ(q.keys.size(), 10u);
   EXPECT_EQ(std::set<int>(q.keys.begin(), q.keys.end()).size(), 10u) << "every digit on one key";
-  EXPECT_EQ(std::set<int>(q.task.begin(), q.task.end()).size(), 3u) << "three different digits";
-  static const char* kWords[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
-  const auto word = [&](std::size_t i) { return std::string(kWords[q.task[i] % 10]); };
-  EXPECT_EQ(d.Component(paths::kGateTask, "Text")["text"],
-            "For grown-ups: tap " + word(0) + ", " + word(1) + " and " + word(2) + ", in this order");
+  const int first = q.factors[0], second = q.factors[1];
+  EXPECT_TRUE(first >= 12 && first <= 99 && second >= 2 && second <= 9) << first << " x " << second;
+  std::vector<int> product;
+  for (char c : std::to_string(first * second)) product.push_back(c - '0');
+  EXPECT_EQ(q.task, product) << "the answer is the product's digits";
+  EXPECT_EQ(q.task.size(), 3u);
+  EXPECT_EQ(d.Component(paths::kGateTask, "Text")["text"], "For grown-ups: what is " + platform::NumberWords::Spell(first, "en") +
+                                                                " times " + platform::NumberWords::Spell(second, "en") + "?");
   for (std::size_t k = 0; k < q.keys.size(); ++k)
     EXPECT_EQ(d.Sprite(paths::GateKey(static_cast<int>(k))), "Sprites/ui/digit-" + std::to_string(q.keys[k])) << "key " << k;
 }
@@ -140,7 +146,8 @@ TEST_P(GrownUpGateTest, AsksFirstAndOnlyTheRightAnswerRunsTheAction) {
   const Dump again = live.DumpNow();
   ExpectAsking(again, row.control);
   const Question second = Question::Of(again, row.control);
-  EXPECT_NE(second.task, first.task) << "the task changes at every opening";
+  EXPECT_NE(second.factors, first.factors) << "new numbers at every opening";
+  EXPECT_NE(second.task, first.task) << "and a new answer";
   live.Send(second.Answer());
   const Dump approved = live.DumpNow();
   EXPECT_FALSE(approved.Active(paths::kGate));
@@ -158,6 +165,7 @@ TEST_P(GrownUpGateTest, AsksFirstAndOnlyTheRightAnswerRunsTheAction) {
   const Dump third = live.DumpNow();
   ExpectAsking(third, row.control);
   EXPECT_NE(Question::Of(third, row.control).task, second.task);
+  EXPECT_NE(Question::Of(third, row.control).factors, second.factors);
   live.Send("key Escape\n");
   const Dump escaped = live.DumpNow();
   ExpectClosed(escaped);
@@ -287,6 +295,108 @@ TEST(GrownUpGateFirstFrameTest, TapsOnMoreAppsWhileTheMenuLoadsAsk) {
   ASSERT_EQ(s.dumps[0].Scene(), "Menu");
   EXPECT_EQ(s.dumps[0].Opened(), std::vector<std::string>{}) << "the store opened without asking";
 }
+
+// The task in the player's language: both numbers in that language's words, inside its own
+// sentence, with no digit and no place left unfilled.
+TEST(GrownUpGateLanguageTest, TheTaskReadsInThePlayersLanguage) {
+  for (const char* language : {"es", "pt", "fr", "de", "it", "ro", "ru", "tr", "ar", "hi", "ja"}) {
+    SCOPED_TRACE(language);
+    Game game(std::string("gate-language-") + language);
+    const Session s = game.Play(AnswerAgeGate() + Cooldown() + Tap(paths::kMore) + "DUMP\n",
+                                std::string("--date ") + Game::kToday + " --lang " + language);
+    ASSERT_EQ(s.status, 0) << s.Describe();
+    const Dump& d = s.dumps.at(0);
+    ASSERT_TRUE(d.Active(paths::kGate));
+    const Question q = Question::Of(d, paths::kMore);
+    ASSERT_EQ(q.factors.size(), 2u);
+    const std::string text = d.Component(paths::kGateTask, "Text")["text"].get<std::string>();
+    EXPECT_NE(text.find(platform::NumberWords::Spell(q.factors[0], language)), std::string::npos) << text;
+    EXPECT_NE(text.find(platform::NumberWords::Spell(q.factors[1], language)), std::string::npos) << text;
+    EXPECT_EQ(text.find_first_of("0123456789%"), std::string::npos) << text;
+    EXPECT_EQ(text.find("grown-ups"), std::string::npos) << "the sentence is translated: " << text;
+  }
+}
+
+// Three wrong answers, then the game is ended: the rest is in the preference store with the local
+// time it ends, and the next start finds every gate resting for what is left of the minute.
+TEST(GrownUpGateRestTest, TheRestHoldsAcrossARestart) {
+  Game game("gate-rest-restart");
+  platform::DateTime thirdWrongAt;
+  {
+    LiveSession live(game);
+    live.Send(AnswerAgeGate());
+    for (const std::string& control : {paths::kMore, paths::kPrivacy, paths::kMore}) {
+      live.Send(Cooldown() + Tap(control));
+      live.Send(Question::Of(live.DumpNow(), control).WrongKey());
+    }
+    const Dump resting = live.DumpNow();
+    ASSERT_TRUE(resting.Active(paths::kGateRest));
+    const std::string ends = resting.Json()["prefs"]["GrownUpGateRestEnds"].get<std::string>();
+    const auto start = platform::Calendar::Parse(Game::kToday);
+    ASSERT_TRUE(start);
+    thirdWrongAt = platform::Calendar::AddSeconds(*start, static_cast<long long>(resting.Json()["time"].get<double>()));
+    const auto parsed = platform::Calendar::Parse(ends);
+    ASSERT_TRUE(parsed) << ends;
+    EXPECT_NEAR(static_cast<double>(platform::Calendar::SecondsBetween(thirdWrongAt, *parsed)), 60.0, 1.0) << ends;
+    live.Send("quit\n");
+    EXPECT_EQ(live.End(), 0) << live.Describe();
+  }
+  // Started again 20 s after the third wrong answer: about 40 s of rest are left.
+  const std::string later = platform::Calendar::Format(platform::Calendar::AddSeconds(thirdWrongAt, 20));
+  const Session s = game.Play(FromSplash() + Cooldown() + Tap(paths::kMore) + "DUMP\n" + Wait(30) + Cooldown() + Tap(paths::kMore) +
+                                  "DUMP\n" + Tap(paths::kGateClose) + Wait(10) + Cooldown() + Tap(paths::kMore) + "DUMP\n",
+                              "--date " + later);
+  ASSERT_EQ(s.status, 0) << s.Describe();
+  ASSERT_EQ(s.dumps[0].Scene(), "Menu");
+  for (int k : {0, 1}) {
+    EXPECT_FALSE(s.dumps[k].Active(paths::kGate)) << "dump " << k << ": the gate asked during the rest";
+    EXPECT_GE(s.dumps[k].LogCount("GrownUpGate: resting after wrong answers; '" + paths::kMore + "' stays closed"), k + 1);
+  }
+  ExpectAsking(s.dumps[2], paths::kMore);
+  EXPECT_EQ(s.dumps[2].Opened(), std::vector<std::string>{});
+}
+
+// What a start finds kept: a rest that ends far ahead (the clock was set back since) lasts one
+// minute from the start and no more, and the kept end is brought back to that minute; a kept end
+// that is not a time is dropped, and the gate asks at once.
+struct KeptRest {
+  const char* name;
+  std::string ends;
+  bool rests;
+};
+
+void PrintTo(const KeptRest& row, std::ostream* os) { *os << row.name; }
+
+class GrownUpGateKeptRestTest : public testing::TestWithParam<KeptRest> {};
+
+TEST_P(GrownUpGateKeptRestTest, AStartNeverRestsLongerThanAMinute) {
+  const KeptRest& row = GetParam();
+  Game game(std::string("gate-kept-rest-") + row.name);
+  game.WriteDataFile("prefs.json", R"({"ints":{"Age":19,"GrownUpGateWrongAnswers":0},"floats":{},"strings":{"GrownUpGateRestEnds":")" +
+                                       row.ends + R"("}})");
+  const std::string tapMore = Cooldown() + Tap(paths::kMore) + "DUMP\n" + Tap(paths::kGateClose);
+  const Session s = game.Play(FromSplash() + tapMore + Wait(50) + tapMore + Wait(10) + tapMore);
+  ASSERT_EQ(s.status, 0) << s.Describe();
+  ASSERT_EQ(s.dumps[0].Scene(), "Menu");
+  for (int k : {0, 1}) EXPECT_EQ(s.dumps[k].Active(paths::kGate), !row.rests) << "dump " << k;
+  if (row.rests) {
+    const auto kept = platform::Calendar::Parse(s.dumps[0].Json()["prefs"]["GrownUpGateRestEnds"].get<std::string>());
+    ASSERT_TRUE(kept);
+    // A minute from the menu's start, a few seconds into the run.
+    const long long fromStart = platform::Calendar::SecondsBetween(*platform::Calendar::Parse(Game::kToday), *kept);
+    EXPECT_GE(fromStart, 60);
+    EXPECT_LE(fromStart, 65);
+  } else {
+    EXPECT_FALSE(s.dumps[0].Json()["prefs"].contains("GrownUpGateRestEnds"));
+  }
+  ExpectAsking(s.dumps[2], paths::kMore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kept, GrownUpGateKeptRestTest,
+                         testing::Values(KeptRest{"ADayAhead", "2026-06-16T10:00:00", true},
+                                         KeptRest{"NotATime", "soon", false},
+                                         KeptRest{"Over", "2026-06-15T09:59:00", false}),
+                         [](const testing::TestParamInfo<KeptRest>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace e2e

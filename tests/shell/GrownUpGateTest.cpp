@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +17,9 @@
 #include "platform/core/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+#include "platform/core/Random.h"
+#include "platform/i18n/NumberWords.h"
+#include "platform/storage/Prefs.h"
 #include "platform/ui/RichText.h"
 #include "shell/AdShellFixture.h"
 #include "shell/GoToLink.h"
@@ -72,16 +77,31 @@ class GrownUpGateTest : public test::AdShellFixture {
     ADD_FAILURE() << "no key shows " << d;
     return keys[0]->Object();
   }
-  // The digits the open dialog asks for, read back from its words.
-  std::vector<int> AskedDigits() const {
-    static const std::vector<std::string> words = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
-    std::vector<std::pair<std::size_t, int>> found;
-    for (int d = 0; d < 10; ++d)
-      if (std::size_t at = task->text.find(" " + words[static_cast<std::size_t>(d)]); at != std::string::npos) found.emplace_back(at, d);
-    std::sort(found.begin(), found.end());
+  // The two numbers the open dialog names, read back from its words ("what is fourteen times eight?").
+  std::pair<int, int> AskedNumbers() const {
+    static const std::map<std::string, int> numbers = [] {
+      std::map<std::string, int> m;
+      for (int n = 1; n <= 99; ++n) m[platform::NumberWords::Spell(n, "en")] = n;
+      return m;
+    }();
+    const std::string& t = task->text;
+    const std::string before = "what is ", between = " times ";
+    const std::size_t a = t.find(before), b = t.find(between), end = t.rfind('?');
+    if (a == std::string::npos || b == std::string::npos || end == std::string::npos) return {0, 0};
+    const auto first = numbers.find(t.substr(a + before.size(), b - a - before.size()));
+    const auto second = numbers.find(t.substr(b + between.size(), end - b - between.size()));
+    if (first == numbers.end() || second == numbers.end()) return {0, 0};
+    return {first->second, second->second};
+  }
+  static std::vector<int> DigitsOf(int n) {
     std::vector<int> digits;
-    for (auto [at, d] : found) digits.push_back(d);
+    for (char c : std::to_string(n)) digits.push_back(c - '0');
     return digits;
+  }
+  // The answer: the digits of the product of the numbers named.
+  std::vector<int> AskedDigits() const {
+    const auto [first, second] = AskedNumbers();
+    return DigitsOf(first * second);
   }
   void Answer(const std::vector<int>& digits) {
     for (int d : digits) Tap(KeyShowing(d));
@@ -172,9 +192,10 @@ TEST_F(GrownUpGateTest, EveryOpeningAsksANewTaskOnReshuffledKeys) {
     ASSERT_TRUE(DialogOpen());
     const std::vector<int> asked = AskedDigits();
     ASSERT_EQ(asked.size(), 3u) << task->text;
-    EXPECT_EQ(task->text, GrownUpGate::TaskText(asked));
+    const auto [first, second] = AskedNumbers();
+    EXPECT_EQ(task->text, GrownUpGate::TaskText(first, second));
+    EXPECT_TRUE(GrownUpGate::Askable(first, second)) << task->text;
     EXPECT_NE(task->text, lastText) << "opening " << opening << " repeats the task before it";
-    EXPECT_EQ(std::set<int>(asked.begin(), asked.end()).size(), 3u) << "three different numbers";
     lastText = task->text;
 
     std::vector<std::string> layout;
@@ -192,9 +213,77 @@ TEST_F(GrownUpGateTest, EveryOpeningAsksANewTaskOnReshuffledKeys) {
   EXPECT_GT(layouts.size(), 30u) << "the digits move between openings";
 }
 
-TEST_F(GrownUpGateTest, TaskWordsSpellTheDigits) {
-  EXPECT_EQ(GrownUpGate::TaskText({7, 2, 9}), "For grown-ups: tap seven, two and nine, in this order");
-  EXPECT_EQ(GrownUpGate::TaskText({0, 8, 1}), "For grown-ups: tap zero, eight and one, in this order");
+TEST_F(GrownUpGateTest, TheTaskNamesBothNumbersInWords) {
+  EXPECT_EQ(GrownUpGate::TaskText(14, 8), "For grown-ups: what is fourteen times eight?");
+  EXPECT_EQ(GrownUpGate::TaskText(99, 9), "For grown-ups: what is ninety-nine times nine?");
+}
+
+// Every task that can be asked: both numbers in range, a product of three digits, and the digits of
+// the numbers named, tapped in any order, never the answer.
+TEST_F(GrownUpGateTest, NoAskableTaskIsAnsweredByTheDigitsOfItsNumbers) {
+  int askable = 0;
+  for (int first = 1; first <= 120; ++first)
+    for (int second = 0; second <= 12; ++second) {
+      if (!GrownUpGate::Askable(first, second)) continue;
+      ++askable;
+      SCOPED_TRACE(std::to_string(first) + " x " + std::to_string(second));
+      EXPECT_GE(first, 12);
+      EXPECT_LE(first, 99);
+      EXPECT_GE(second, 2);
+      EXPECT_LE(second, 9);
+      EXPECT_GE(first * second, 100);
+      std::vector<int> named = DigitsOf(first);
+      named.push_back(second);
+      std::sort(named.begin(), named.end());
+      do {
+        EXPECT_NE(named, DigitsOf(first * second));
+      } while (std::next_permutation(named.begin(), named.end()));
+    }
+  EXPECT_GT(askable, 400) << "enough tasks that a watched one is not learnt";
+  EXPECT_FALSE(GrownUpGate::Askable(21, 6)) << "126 is written with the digits of 21 and 6";
+  EXPECT_FALSE(GrownUpGate::Askable(12, 8)) << "96 has two digits";
+}
+
+// A child who reads the words and taps the digits of the numbers named, in the order heard, never
+// gets through, on any opening.
+TEST_F(GrownUpGateTest, TappingTheDigitsOfTheNumbersNamedNeverOpensIt) {
+  platform::GameObject* more = MoreLink();
+  Start();
+  for (int opening = 0; opening < 200; ++opening) {
+    GrownUpGate::RestUntil = 0;  // a rest would only hide the keys
+    Tap(more);
+    ASSERT_TRUE(DialogOpen());
+    const auto [first, second] = AskedNumbers();
+    ASSERT_GT(first, 0) << task->text;
+    std::vector<int> named = DigitsOf(first);
+    named.push_back(second);
+    Answer(named);
+    if (DialogOpen()) Tap(closeButton->Object());
+  }
+  EXPECT_TRUE(Opened().empty());
+}
+
+// Random tapping on the keys: over many seeded tries (one opening each, three taps on keys picked
+// at random), the gate lets about one in a thousand through, or fewer.
+TEST_F(GrownUpGateTest, RandomTapsPassAboutOnceInAThousandTries) {
+  platform::GameObject* more = MoreLink();
+  Start();
+  constexpr int kTries = 10000;
+  std::mt19937 child(2027);
+  int passed = 0;
+  for (int seed = 1; seed <= kTries; ++seed) {
+    platform::Random::Seed(static_cast<std::uint32_t>(seed));
+    GrownUpGate::RestUntil = 0;
+    GrownUpGate::WrongInARow = 0;
+    const std::size_t before = Opened().size();
+    Tap(more);
+    ASSERT_TRUE(DialogOpen());
+    for (int t = 0; t < GrownUpGate::kTaskLength && DialogOpen(); ++t) Tap(keys[child() % keys.size()]->Object());
+    if (DialogOpen()) Tap(closeButton->Object());
+    if (Opened().size() > before) ++passed;
+  }
+  RecordProperty("passedPerThousand", std::to_string(passed * 1000.0 / kTries));
+  EXPECT_LE(passed, kTries * 15 / 10000) << passed << " of " << kTries << " random tries passed";
 }
 
 TEST_F(GrownUpGateTest, EveryWayTheButtonActedIsHeldAndRunsOnceInOrderAfterTheAnswer) {

@@ -94,9 +94,16 @@ DateTime Calendar::AddYears(const DateTime& date, int years) {
   return moved;
 }
 
+namespace {
+long long SecondNumber(const DateTime& date) {
+  return DayNumber(date) * kSecondsPerDay + date.hour * 3600LL + date.minute * 60LL + date.second;
+}
+}  // namespace
+
+long long Calendar::SecondsBetween(const DateTime& from, const DateTime& to) { return SecondNumber(to) - SecondNumber(from); }
+
 DateTime Calendar::AddSeconds(const DateTime& date, long long seconds) {
-  const long long total = DayNumber(date) * kSecondsPerDay + date.hour * 3600LL + date.minute * 60LL +
-                          date.second + seconds;
+  const long long total = SecondNumber(date) + seconds;
   long long days = total / kSecondsPerDay;
   long long rest = total % kSecondsPerDay;
   if (rest < 0) {

@@ -32,6 +32,8 @@ class Calendar {
   static DateTime AddYears(const DateTime& date, int years);
   // The moment seconds later (or earlier), across days, months and years.
   static DateTime AddSeconds(const DateTime& date, long long seconds);
+  // The seconds from `from` to `to` (negative when `to` comes first).
+  static long long SecondsBetween(const DateTime& from, const DateTime& to);
 
   // The 12 month names, January first, in the game's language (from its catalogue, never from the C
   // library's locale, which phones and browsers do not have).

@@ -82,6 +82,33 @@ std::string Language::Tr(const std::string& english) {
   return english;
 }
 
+namespace {
+// The length of the numbered place "%N$s" at `at` in `s`, and its number N; 0 when there is none.
+std::size_t PlaceAt(const std::string& s, std::size_t at, std::size_t* number) {
+  if (s[at] != '%') return 0;
+  std::size_t k = at + 1, n = 0;
+  while (k < s.size() && s[k] >= '0' && s[k] <= '9' && k < at + 3) n = n * 10 + static_cast<std::size_t>(s[k++] - '0');
+  if (k == at + 1 || k + 1 >= s.size() || s[k] != '$' || s[k + 1] != 's') return 0;
+  *number = n;
+  return k + 2 - at;
+}
+}  // namespace
+
+std::string Language::Fill(const std::string& sentence, const std::vector<std::string>& values) {
+  std::string out;
+  for (std::size_t i = 0; i < sentence.size();) {
+    std::size_t number = 0;
+    const std::size_t length = PlaceAt(sentence, i, &number);
+    if (length > 0 && number >= 1 && number <= values.size()) {
+      out += values[number - 1];
+      i += length;
+    } else {
+      out += sentence[i++];
+    }
+  }
+  return out;
+}
+
 void Language::SetPreferred(std::vector<std::string> locales) { S().preferred = std::move(locales); }
 const std::vector<std::string>& Language::Preferred() { return S().preferred; }
 
@@ -107,6 +134,11 @@ std::string Language::Pseudo(const std::string& english) {
   static const std::u32string accented = U"ÀàÇçÉéÎîÑñÖöŠšÜüÝýĜĝŽžĻļŘřĐđŢţ";
   std::string out;
   int letters = 0;
+  for (std::size_t at = english.find('%'); at != std::string::npos; at = english.find('%', at + 1)) {
+    std::size_t number = 0;
+    if (const std::size_t length = PlaceAt(english, at, &number))
+      return Pseudo(english.substr(0, at)) + english.substr(at, length) + Pseudo(english.substr(at + length));
+  }
   bool inTag = false;
   auto flushPadding = [&] {
     // Each word grows by half its letters, so lines fill as a longer language's would.

@@ -42,6 +42,10 @@ class Language {
 
   // The text in the language in force: its translation, or the English text itself.
   static std::string Tr(const std::string& english);
+  // A sentence with numbered places, "%1$s" for the first value and so on (gettext's positional
+  // form, which msgfmt -c checks in every translation), filled in; a translation may put the places
+  // in any order. A place without a value is left as it stands.
+  static std::string Fill(const std::string& sentence, const std::vector<std::string>& values);
 
   // The system's preferred locales, most wanted first ("pt_BR", "es-419", "ja"); the backend's hook.
   static void SetPreferred(std::vector<std::string> locales);
@@ -53,7 +57,7 @@ class Language {
   static std::string Choose(const std::optional<std::string>& forced);
 
   // The pseudo-language's form of an English text: letters accented, half again as long, tags,
-  // line breaks and link addresses left as they are.
+  // line breaks, link addresses and numbered places ("%1$s") left as they are.
   static std::string Pseudo(const std::string& english);
 };
 

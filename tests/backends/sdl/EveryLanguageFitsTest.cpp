@@ -1,6 +1,6 @@
 // Every text of every screen, in every language and the pseudo-language, fits its box at no less
 // than four fifths of its font size, measured with the game's real fonts. The texts the code writes
-// are put in at their longest: the grown-ups' task with three digits, the age gate's message naming
+// are put in at their longest: the grown-ups' task with its longest numbers, the age gate's message naming
 // all three parts, both privacy policies, the language names.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/i18n/Language.h"
+#include "platform/i18n/Script.h"
 #include "platform/ui/RichText.h"
 #include "shell/GrownUpGate.h"
 #include "support/EngineFixture.h"
@@ -39,7 +40,7 @@ class EveryLanguageFitsTest : public testing_support::EngineFixture {
   // The words the code puts into a label, by the label's path.
   static std::string Written(const std::string& path) {
     const std::string tail = path.substr(path.rfind('/') + 1);
-    if (path.find("GrownUpGate/Card/Task") != std::string::npos) return shell::GrownUpGate::TaskText({7, 3, 8});
+    if (path.find("GrownUpGate/Card/Task") != std::string::npos) return LongestTask();
     if (path.find("IncorrectPanel/Card/Message") != std::string::npos) return ads::AgeData::IncorrectMessage(true, true, true);
     if (path.find("PolicyPage/Scroll/Content") != std::string::npos) return "";  // checked per age group below
     if (path.find("Lang_") != std::string::npos && tail == "Name") {
@@ -49,6 +50,18 @@ class EveryLanguageFitsTest : public testing_support::EngineFixture {
     if (path.find("LanguageButton/Name") != std::string::npos) return Language::CurrentInfo().name;
     if (tail == "Version") return "V:1.0.0";
     return "\x01";  // the scene's own words
+  }
+
+  // The grown-ups' task with the most letters in the language in force.
+  static std::string LongestTask() {
+    std::string longest;
+    for (int first = shell::GrownUpGate::kFirstMin; first <= shell::GrownUpGate::kFirstMax; ++first)
+      for (int second = shell::GrownUpGate::kSecondMin; second <= shell::GrownUpGate::kSecondMax; ++second) {
+        if (!shell::GrownUpGate::Askable(first, second)) continue;
+        std::string t = shell::GrownUpGate::TaskText(first, second);
+        if (platform::Script::Decode(t).size() > platform::Script::Decode(longest).size()) longest = std::move(t);
+      }
+    return longest;
   }
 
   std::unique_ptr<sdlbackend::FontBook> fonts;

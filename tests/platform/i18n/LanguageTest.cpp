@@ -89,6 +89,24 @@ TEST_F(LanguageTest, PseudoLanguageIsLongerAndAccentedWithTagsAndLinksUntouched)
   EXPECT_GE(Script::Decode(Language::Pseudo(words)).size(), Script::Decode(words).size() * 4 / 3);
   ASSERT_TRUE(Language::Set(Language::kPseudo));
   EXPECT_EQ(Language::Tr("Yes"), Language::Pseudo("Yes"));
+  const std::string placed = Language::Pseudo("Is %1$s more than %2$s?");
+  EXPECT_NE(placed.find("%1$s"), std::string::npos) << placed;
+  EXPECT_NE(placed.find("%2$s"), std::string::npos) << placed;
+}
+
+TEST_F(LanguageTest, FillPutsEachValueInItsNumberedPlaceInAnyOrder) {
+  struct Case {
+    const char* sentence;
+    std::vector<std::string> values;
+    const char* filled;
+  };
+  for (const Case& c : {Case{"what is %1$s times %2$s?", {"fourteen", "eight"}, "what is fourteen times eight?"},
+                        Case{"%2$s, then %1$s", {"a", "b"}, "b, then a"},
+                        Case{"%1$s and %1$s", {"x"}, "x and x"},
+                        Case{"100% sure, %3$s stays, %1$d too, 50%", {"a", "b"}, "100% sure, %3$s stays, %1$d too, 50%"},
+                        Case{"%1$s", {"has %2$s inside"}, "has %2$s inside"}}) {
+    EXPECT_EQ(Language::Fill(c.sentence, c.values), c.filled) << c.sentence;
+  }
 }
 
 }  // namespace
