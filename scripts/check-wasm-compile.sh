@@ -26,9 +26,12 @@ if [ ! -e "$EM_CACHE/sysroot_install.stamp" ]; then
   rm -f "$EM_CACHE/cache.lock"
 fi
 # nlohmann-json is header only; its folder alone, not all of /usr/include, whose C library headers
-# would stand in for Emscripten's.
+# would stand in for Emscripten's; likewise the headers of the text layout's C libraries (the web
+# build compiles the same versions' sources).
 mkdir -p "$work/include"
 ln -sfn /usr/include/nlohmann "$work/include/nlohmann"
+ln -sfn /usr/include/fribidi "$work/include/fribidi"
+for h in linebreak.h linebreakdef.h unibreakbase.h unibreakdef.h; do ln -sfn "/usr/include/$h" "$work/include/$h"; done
 
 sources=()
 for folder in "${folders[@]}"; do

@@ -13,7 +13,7 @@ packages=(build-essential cmake pkg-config git python3
           libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
           libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
           libcairo2-dev zlib1g-dev libvorbis-dev fonts-dejavu-core clang libclang-rt-dev
-          libunibreak-dev gettext fonts-noto-core fonts-noto-cjk python3-fonttools)
+          libunibreak-dev libfribidi-dev gettext fonts-noto-core fonts-noto-cjk python3-fonttools)
 # The file-fault tests make read errors in the running game with strace's fault injection.
 packages+=(strace)
 # The libcxx preset: LLVM's standard library for clang 14, and GoogleTest's source to build against it

@@ -4,15 +4,20 @@
 # outside and so cannot be used here. Only the features the game uses are built: PNG through stb_image
 # (and miniz for writing), WAVE and Ogg Vorbis through stb_vorbis, freetype without zlib, bzip2, png,
 # brotli or harfbuzz, and HarfBuzz (which SDL_ttf shapes Arabic and Devanagari with) on that freetype,
-# without glib, icu, cairo, graphite or threads.
-# Reruns are free once the stamp exists; delete build/webdeps to start over.
+# without glib, icu, cairo, graphite or threads; and the two small C libraries the text layout uses,
+# libunibreak (Unicode line breaking, as carried inside Debian's efl source package: Debian's own
+# libunibreak source is not served) and FriBidi (the bidirectional algorithm), compiled file by file.
+# Reruns are free once the stamps exist; each library has its own, so adding one builds only that one.
+# Delete build/webdeps to start over.
 set -euo pipefail
 source "$(dirname "$0")/web-env.sh"
 deps="$DRESSUP_WEBDEPS"
 prefix="$deps/prefix"
 stamp="$prefix/.built-2"
+unibreak_stamp="$prefix/.built-unibreak-4.2"
+fribidi_stamp="$prefix/.built-fribidi-1.0.8"
 jobs="${JOBS:-$(nproc)}"
-[ -f "$stamp" ] && exit 0
+[ -f "$stamp" ] && [ -f "$unibreak_stamp" ] && [ -f "$fribidi_stamp" ] && exit 0
 
 src="$deps/src"
 mkdir -p "$src"
@@ -42,7 +47,54 @@ build() { # $1 source dir, rest: cmake options
   cmake --install "$out" >> "$out.log" 2>&1
 }
 
+# A static library from a list of C files, for sources without a build system emcc can drive.
+# $1 library name, $2 source dir, $3 extra compiler flags, rest: the .c files (relative to $2).
+archive() {
+  local name="$1" dir="$2" flags="$3"; shift 3
+  local out="$deps/obj/$name"
+  rm -rf "$out" && mkdir -p "$out" "$prefix/lib"
+  local objs=()
+  for f in "$@"; do
+    emcc -Oz -DNDEBUG -w $flags -c "$dir/$f" -o "$out/${f//\//_}.o" || exit 1
+    objs+=("$out/${f//\//_}.o")
+  done
+  rm -f "$prefix/lib/lib$name.a"
+  emar rcs "$prefix/lib/lib$name.a" "${objs[@]}"
+}
+
 mkdir -p "$deps/obj"
+if [ ! -f "$unibreak_stamp" ]; then
+  # Only the one folder is unpacked from efl's large tarball.
+  if ! compgen -G "$src/efl-*/src/static_libs/libunibreak" > /dev/null; then
+    (cd "$src" && apt-get source -qq --download-only efl > /dev/null &&
+       tar -xJf efl_*.orig.tar.xz --wildcards '*/src/static_libs/libunibreak/*' && rm -f efl_*.orig.tar.xz)
+  fi
+  ub=$(compgen -G "$src/efl-*/src/static_libs/libunibreak" | head -n1)
+  archive unibreak "$ub" "" unibreakbase.c unibreakdef.c linebreak.c linebreakdata.c linebreakdef.c emojidef.c \
+    graphemebreak.c wordbreak.c
+  mkdir -p "$prefix/include/unibreak"
+  cp "$ub"/{unibreakbase,unibreakdef,linebreak,linebreakdef,graphemebreak,wordbreak,emojidef}.h "$prefix/include/unibreak/"
+  cp "$ub/LICENCE" "$prefix/include/unibreak/LICENCE"
+  touch "$unibreak_stamp"
+fi
+if [ ! -f "$fribidi_stamp" ]; then
+  fb=$(fetch fribidi 'fribidi-1.0.8')
+  # The configure script's platform list predates Emscripten; the one header it makes is written here.
+  sed -e 's/@configure_input@/written by web-deps.sh/; s/@PACKAGE@/fribidi/; s/@PACKAGE_NAME@/GNU FriBidi/' \
+      -e 's/@PACKAGE_BUGREPORT@//; s/@FRIBIDI_VERSION@/1.0.8/; s/@FRIBIDI_MAJOR_VERSION@/1/' \
+      -e 's/@FRIBIDI_MINOR_VERSION@/0/; s/@FRIBIDI_MICRO_VERSION@/8/; s/@FRIBIDI_INTERFACE_VERSION@/4/g' \
+      -e 's/@SIZEOF_INT@/4/; s/@FRIBIDI_MSVC_BUILD_PLACEHOLDER@/#undef FRIBIDI_BUILT_WITH_MSVC/' \
+      "$fb/lib/fribidi-config.h.in" > "$fb/lib/fribidi-config.h"
+  archive fribidi "$fb/lib" "-I$fb/lib -DHAVE_STDLIB_H=1 -DHAVE_STRING_H=1 -DHAVE_STRINGIZE=1 -DSTDC_HEADERS=1 -DFRIBIDI_ENTRY=extern" \
+    fribidi.c fribidi-arabic.c fribidi-bidi.c fribidi-bidi-types.c fribidi-char-sets.c fribidi-char-sets-cap-rtl.c \
+    fribidi-char-sets-cp1255.c fribidi-char-sets-cp1256.c fribidi-char-sets-iso8859-6.c fribidi-char-sets-iso8859-8.c \
+    fribidi-char-sets-utf8.c fribidi-deprecated.c fribidi-joining.c fribidi-joining-types.c fribidi-mirroring.c \
+    fribidi-brackets.c fribidi-run.c fribidi-shape.c
+  mkdir -p "$prefix/include/fribidi"
+  cp "$fb"/lib/fribidi*.h "$prefix/include/fribidi/"
+  touch "$fribidi_stamp"
+fi
+[ -f "$stamp" ] && { echo "web-deps: built into $prefix"; exit 0; }
 sdl=$(fetch libsdl2 'libsdl2-2.26.5*')
 build "$sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
   -DSDL_THREADS=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF

@@ -1,5 +1,7 @@
 #include "app/DesktopProgram.h"
 
+#include <cstdlib>
+
 #include <iostream>
 #include <memory>
 #include <stdexcept>
@@ -54,7 +56,11 @@ int DesktopProgram::Run(const Options& options) {
       return 1;
     }
   }
-  platform::Language::SetPreferred(sdlbackend::SdlBackend::PreferredLanguages());
+  // The environment's locale variables first, in their usual order (SDL reads only LANG and LANGUAGE,
+  // LANG first); then what SDL knows of the system, which on other desktops is all there is.
+  std::vector<std::string> preferred = platform::Language::FromEnvironment([](const char* name) { return std::getenv(name); });
+  for (std::string& locale : sdlbackend::SdlBackend::PreferredLanguages()) preferred.push_back(std::move(locale));
+  platform::Language::SetPreferred(std::move(preferred));
   if (!GameRuntime::Setup(o, error)) return Fail(error);
   platform::WindowConfig config;
   config.width = o.windowWidth;

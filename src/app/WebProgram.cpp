@@ -32,6 +32,21 @@ EM_JS(void, dressup_leave, (), { if (Module.dressupLeave) Module.dressupLeave();
 EM_JS(void, dressup_command_done, (), { if (Module.dressupCommandDone) Module.dressupCommandDone(); });
 EM_JS(void, dressup_failed, (const char* message), { if (Module.onAbort) Module.onAbort(UTF8ToString(message)); });
 
+// The page's <html lang dir> follow the game's language, so the browser's own reading aids (a screen
+// reader, the translate offer, text the page draws around the canvas) take it for what it is.
+EM_JS(void, dressup_language, (const char* code, int rightToLeft), {
+  document.documentElement.lang = UTF8ToString(code);
+  document.documentElement.dir = rightToLeft ? 'rtl' : 'ltr';
+});
+
+void FollowLanguage() {
+  static std::string shown;
+  const std::string& code = platform::Language::Current();
+  if (code == shown) return;
+  shown = code;
+  dressup_language(code.c_str(), platform::Language::RightToLeft() ? 1 : 0);
+}
+
 double Now() { return emscripten_get_now() / 1000.0; }
 
 void Frame() {
@@ -45,6 +60,7 @@ void Frame() {
     return;
   }
   storage->AfterFrame();
+  FollowLanguage();
   if (PageDriver::AfterFrame(Now())) dressup_command_done();
 }
 

@@ -230,6 +230,7 @@ async function browserInk(page, fontFile, text, pixels, rightToLeft) {
       const canvas = new OffscreenCanvas(Math.ceil(pixels * (text.length + 2)), Math.ceil(pixels * 3));
       const g = canvas.getContext('2d');
       g.font = `${pixels}px reference`;
+      g.direction = 'ltr';  // the pieces stand left to right from the pen, whatever the page's direction
       for (let pen = pixels, i = 0; i < pieces.length; ++i) {
         g.fillText(pieces[i], pen, pixels * 2);
         pen += g.measureText(pieces[i]).width;
@@ -269,6 +270,8 @@ for (const [code, script, rightToLeft] of [['ar', 'Arabic', true], ['hi', 'Devan
     const {page, errors} = await open(context, url);
     let d = await waitForScene(page, 'Menu');
     assert.equal(d.language, code, 'the browser\'s language is the game\'s');
+    assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.documentElement.dir]),
+                     [code, rightToLeft ? 'rtl' : 'ltr'], 'the page says the language and direction it shows');
     await answerAgeGate(page);
     await page.screenshot({path: path.join(shots, `web-${code}-menu.png`)});
     await touch(page, BG + 'SettingsButton');

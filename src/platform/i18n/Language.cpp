@@ -112,6 +112,30 @@ std::string Language::Fill(const std::string& sentence, const std::vector<std::s
 void Language::SetPreferred(std::vector<std::string> locales) { S().preferred = std::move(locales); }
 const std::vector<std::string>& Language::Preferred() { return S().preferred; }
 
+std::vector<std::string> Language::FromEnvironment(const std::function<const char*(const char*)>& lookup) {
+  std::vector<std::string> locales;
+  auto add = [&](std::string value) {
+    if (value.empty()) return;
+    const std::string base = value.substr(0, value.find_first_of(".@"));
+    locales.push_back(base == "C" || base == "POSIX" ? "en" : value);
+  };
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE", "LANG"}) {
+    const char* v = lookup(name);
+    if (!v) continue;
+    const std::string value = v;
+    if (std::string(name) != "LANGUAGE") {
+      add(value);
+      continue;
+    }
+    for (std::size_t from = 0; from <= value.size();) {
+      const std::size_t colon = std::min(value.find(':', from), value.size());
+      add(value.substr(from, colon - from));
+      from = colon + 1;
+    }
+  }
+  return locales;
+}
+
 std::string Language::FromPreferred(const std::vector<std::string>& locales) {
   for (const std::string& locale : locales) {
     std::string code = Lower(locale.substr(0, locale.find_first_of("-_.@")));

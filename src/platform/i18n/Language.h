@@ -7,6 +7,7 @@
 // game speaks (a backend fills them in with SetPreferred), else English. "qps" is a pseudo-language
 // for checking layouts: every text half again as long, with accents. Main thread only.
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +51,11 @@ class Language {
   // The system's preferred locales, most wanted first ("pt_BR", "es-419", "ja"); the backend's hook.
   static void SetPreferred(std::vector<std::string> locales);
   static const std::vector<std::string>& Preferred();
+  // The locales the environment names, in the order POSIX systems give them weight: LC_ALL, then
+  // LC_MESSAGES, then each of LANGUAGE's colon-separated list, then LANG. An unset or empty variable
+  // is passed over; "C" and "POSIX" (with or without an encoding) name untranslated text, English.
+  // `lookup` reads a variable (std::getenv on the desktop; a table in tests).
+  static std::vector<std::string> FromEnvironment(const std::function<const char*(const char*)>& lookup);
   // The first of `locales` that the game speaks, else "en".
   static std::string FromPreferred(const std::vector<std::string>& locales);
   // Picks and sets the language at start: `forced` (the command line) first, then the grown-up's

@@ -1,8 +1,6 @@
 #include "platform/ui/Text.h"
 
-#ifdef DRESSUP_HAS_UNIBREAK
 #include <linebreak.h>
-#endif
 
 #include <algorithm>
 #include <cmath>
@@ -79,43 +77,29 @@ std::vector<TextWord> Text::Words() const {
 
 namespace {
 
-#ifndef DRESSUP_HAS_UNIBREAK
-// Without libunibreak: a line may end between two characters of a script written without spaces,
-// except before closing punctuation, small kana and the long-vowel mark, or after opening brackets
-// (the core of the Japanese rules; every other script breaks at its spaces only).
-bool NoBreakBefore(char32_t c) {
-  static constexpr std::u32string_view kClosing = U"、。，．・：；？！ー」』）】〕〉》ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
-  return kClosing.find(c) != std::u32string_view::npos;
+// Japanese is written without spaces, and Unicode's rules let a line end between almost any two of its
+// characters, inside words too ("順" at one line's end, "に" at the next). A reader expects lines to end
+// between phrases: after the kana that close a phrase (particles, endings) and before the kanji or
+// katakana that open the next one, or after a comma or full stop. These are the kinds of character
+// that rule tells apart.
+enum class Kana { Other, Kanji, Hiragana, Katakana, Mark };
+Kana KindOf(char32_t c) {
+  if ((c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || c == 0x3005) return Kana::Kanji;
+  if (c >= 0x3041 && c <= 0x309F) return Kana::Hiragana;
+  if ((c >= 0x30A0 && c <= 0x30FF) || (c >= 0xFF66 && c <= 0xFF9F)) return Kana::Katakana;
+  if ((c >= 0x3000 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF65)) return Kana::Mark;
+  return Kana::Other;
 }
-bool NoBreakAfter(char32_t c) {
-  static constexpr std::u32string_view kOpening = U"「『（【〔〈《";
-  return kOpening.find(c) != std::u32string_view::npos;
+bool PhraseBoundary(char32_t before, char32_t after) {
+  const Kana b = KindOf(before), a = KindOf(after);
+  if (b == Kana::Other || a == Kana::Other) return true;  // a Latin word or a digit beside Japanese
+  if (b == Kana::Mark) return a != Kana::Mark;
+  return b == Kana::Hiragana && (a == Kana::Kanji || a == Kana::Katakana);
 }
-// Bytes of the UTF-8 sequence that starts with `lead` (1 for a stray byte, so any text can be walked).
-std::size_t SequenceLength(unsigned char lead) {
-  return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : 1;
-}
-#endif
 
-// Byte offsets inside a word after which Unicode's rules allow a line to end.
-std::vector<std::size_t> InnerBreaks(const std::string& word) {
-#ifndef DRESSUP_HAS_UNIBREAK
-  // Each character with the byte offset it starts at.
-  std::vector<std::pair<char32_t, std::size_t>> chars;
-  for (std::size_t pos = 0; pos < word.size();) {
-    const std::size_t len = std::min(SequenceLength(static_cast<unsigned char>(word[pos])), word.size() - pos);
-    const std::vector<char32_t> decoded = Script::Decode(std::string_view(word).substr(pos, len));
-    chars.emplace_back(decoded.empty() ? U'\uFFFD' : decoded.front(), pos);
-    pos += len;
-  }
-  std::vector<std::size_t> at;
-  for (std::size_t i = 0; i + 1 < chars.size(); ++i) {
-    const char32_t here = chars[i].first, next = chars[i + 1].first;
-    const bool spaceless = Script::Of(here) == ScriptKind::Japanese || Script::Of(next) == ScriptKind::Japanese;
-    if (spaceless && !NoBreakBefore(next) && !NoBreakAfter(here)) at.push_back(chars[i + 1].second);
-  }
-  return at;
-#else
+// Byte offsets inside a word after which Unicode's rules (libunibreak) allow a line to end. With
+// `phrasesOnly`, a break between two Japanese characters is kept only between phrases.
+std::vector<std::size_t> InnerBreaks(const std::string& word, bool phrasesOnly) {
   static const bool ready = [] {
     init_linebreak();
     return true;
@@ -123,11 +107,30 @@ std::vector<std::size_t> InnerBreaks(const std::string& word) {
   (void)ready;
   std::vector<char> brks(word.size());
   set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(word.data()), word.size(), nullptr, brks.data());
+  // The characters on either side of each offset where a character starts, for the phrase rule.
+  std::vector<char32_t> before(word.size() + 1, 0), after(word.size() + 1, 0);
+  if (phrasesOnly) {
+    char32_t previous = 0;
+    for (std::size_t pos = 0; pos < word.size();) {
+      const auto lead = static_cast<unsigned char>(word[pos]);
+      const std::size_t len = std::min<std::size_t>(lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : 1, word.size() - pos);
+      const std::vector<char32_t> decoded = Script::Decode(std::string_view(word).substr(pos, len));
+      const char32_t c = decoded.empty() ? U'\uFFFD' : decoded.front();
+      before[pos] = previous;
+      after[pos] = c;
+      previous = c;
+      pos += len;
+    }
+  }
   std::vector<std::size_t> at;
-  for (std::size_t i = 0; i + 1 < word.size(); ++i)
-    if (brks[i] == LINEBREAK_ALLOWBREAK || brks[i] == LINEBREAK_MUSTBREAK) at.push_back(i + 1);
+  for (std::size_t i = 0; i + 1 < word.size(); ++i) {
+    if (brks[i] != LINEBREAK_ALLOWBREAK && brks[i] != LINEBREAK_MUSTBREAK) continue;
+    const char32_t b = before[i + 1], a = after[i + 1];
+    const bool bothJapanese = Script::Of(b) == ScriptKind::Japanese && Script::Of(a) == ScriptKind::Japanese;
+    if (phrasesOnly && bothJapanese && !PhraseBoundary(b, a)) continue;
+    at.push_back(i + 1);
+  }
   return at;
-#endif
 }
 
 bool WrittenWithoutSpaces(const std::string& word) {
@@ -231,7 +234,17 @@ Text::Laid Text::LayoutAt(const std::vector<TextWord>& words, int size, float wi
     const float gap = w.attached ? 0 : space;
     const float needed = line->runs.empty() ? ww : line->width + gap + ww;
     const bool breakInside = (ww > width + slack || (needed > width + slack && WrittenWithoutSpaces(w.text)));
-    const std::vector<std::size_t> breaks = breakInside ? InnerBreaks(w.text) : std::vector<std::size_t>{};
+    std::vector<std::size_t> breaks = breakInside ? InnerBreaks(w.text, true) : std::vector<std::size_t>{};
+    if (breakInside) {
+      for (std::size_t k = 0, from = 0; k <= breaks.size(); ++k) {
+        const std::size_t to = k < breaks.size() ? breaks[k] : w.text.size();
+        if (Measure(w.text.substr(from, to - from), size, w.bold) > width + slack) {
+          breaks = InnerBreaks(w.text, false);
+          break;
+        }
+        from = to;
+      }
+    }
     if (breaks.empty()) {
       if (!line->runs.empty() && needed > width + slack) wrap(w.attached);
       newRun(w, w.text, ww, w.attached);

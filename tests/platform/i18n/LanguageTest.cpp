@@ -1,6 +1,8 @@
 #include "platform/i18n/Language.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 #include <unistd.h>
 
 #include <filesystem>
@@ -66,6 +68,28 @@ TEST_F(LanguageTest, SystemLocalesPickTheFirstLanguageTheGameSpeaks) {
       {{}, "en"},                  {{"de@euro"}, "de"},
   };
   for (const auto& c : cases) EXPECT_EQ(Language::FromPreferred(c.locales), c.code) << c.locales.size();
+}
+
+TEST_F(LanguageTest, TheEnvironmentWeighsLcAllThenLcMessagesThenLanguageThenLang) {
+  const struct {
+    std::map<std::string, std::string> env;
+    std::string code;
+  } cases[] = {
+      {{{"LANG", "de_DE.UTF-8"}}, "de"},
+      {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "sv:fr"}}, "fr"},  // the first of LANGUAGE's list that is spoken
+      {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "fr"}, {"LC_MESSAGES", "ja_JP.UTF-8"}}, "ja"},
+      {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "ja_JP.UTF-8"}, {"LC_ALL", "es_ES.UTF-8"}}, "es"},
+      {{{"LANG", "de_DE.UTF-8"}, {"LC_ALL", "C.UTF-8"}}, "en"},  // C asks for untranslated text
+      {{{"LANG", "de_DE.UTF-8"}, {"LC_ALL", ""}, {"LANGUAGE", "::"}}, "de"},  // empty values count for nothing
+      {{}, "en"},
+  };
+  for (const auto& c : cases) {
+    const auto lookup = [&](const char* name) -> const char* {
+      const auto it = c.env.find(name);
+      return it == c.env.end() ? nullptr : it->second.c_str();
+    };
+    EXPECT_EQ(Language::FromPreferred(Language::FromEnvironment(lookup)), c.code) << c.env.size();
+  }
 }
 
 TEST_F(LanguageTest, TheCommandLineBeatsTheGrownUpsChoiceWhichBeatsTheSystem) {

@@ -61,6 +61,23 @@ TEST_F(TextLayoutTest, JapaneseBreaksBetweenCharactersButNotBeforeClosingMarks) 
   for (const TextRun& r : t->Layout()) EXPECT_LE(r.w, 131.5f) << r.text;
 }
 
+TEST_F(TextLayoutTest, JapaneseLinesEndBetweenPhrasesAndInsideOneOnlyWhenItIsWiderThanTheLine) {
+  struct Case {
+    std::string text;
+    int chars;  // the line's width in characters
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"保護者の方へ：零、三と八の順にタップしてください", 12, {"保護者の方へ：零、三と", "八の順に", "タップしてください"}},
+      {"うまれた日はいつ？", 5, {"うまれた", "日はいつ？"}},
+      {"ぬりえをしてあそぼうね", 4, {"ぬりえを", "してあそ", "ぼうね"}},  // one phrase wider than a line
+  };
+  for (const Case& c : cases) {
+    Text* t = Label(c.text, {static_cast<float>(c.chars * 26 + 1), 400}, 50);
+    EXPECT_EQ(Lines(t->Layout()), c.lines) << c.text;
+  }
+}
+
 TEST_F(TextLayoutTest, RightToLeftTextRunsFromTheRightWithLatinStretchesInTheirOwnOrder) {
   // Aligned left in the scene: mirrored, it sits on the right.
   Text* t = Label("اختر Dress Up اليوم", {2000, 100}, 50, 0);
