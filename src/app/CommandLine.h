@@ -26,6 +26,9 @@ struct Options {
   std::optional<platform::Rect> safeArea;
   int windowWidth = 540, windowHeight = 960;
   bool fullscreen = false;      // desktop: the window covers the screen
+  // Not from the command line: the folder the program was started from (with a trailing separator),
+  // which main() asks the desktop backend for; empty when unknown (the browser, a test).
+  std::string programFolder;
 };
 
 // Parses argv; on error returns nullopt and sets `error` to a one-line reason.

@@ -9,7 +9,6 @@
 #include <random>
 #include <vector>
 
-#include "app/DesktopProgram.h"
 #include "app/SceneTargets.h"
 #include "platform/adsdk/MobileAds.h"
 #include "platform/adsdk/TestAdNetwork.h"
@@ -57,7 +56,7 @@ std::string GameRuntime::AssetsDir(const Options& options) {
   if (!options.assetsDir.empty()) return options.assetsDir;
   // The build tree keeps them beside the program; an installed game under the data folder that the
   // install rules give, relative to the program.
-  if (const std::string program = DesktopProgram::ProgramFolder(); !program.empty()) {
+  if (const std::string& program = options.programFolder; !program.empty()) {
     std::vector<fs::path> candidates = {fs::path(program) / "assets"};
 #ifdef DRESSUP_INSTALL_ASSETS_RELATIVE
     candidates.push_back((fs::path(program) / DRESSUP_INSTALL_ASSETS_RELATIVE).lexically_normal());

@@ -27,7 +27,8 @@ class GameRuntime {
   static std::uint32_t Seed();
 
   // --assets DIR, else the first folder with the game's content of: the program's own assets folder
-  // (a build tree), the install location relative to the program, the build tree it was built in.
+  // (a build tree), the install location relative to the program (both from options.programFolder,
+  // which the caller gives), the build tree it was built in.
   static std::string AssetsDir(const Options& options);
   // The ad network the program runs with. Setup installs it for the ads SDK and the frame step;
   // the driver's `ads` controls and the state dump talk to it here.

@@ -16,11 +16,12 @@ int main(int argc, char** argv) {
   return app::WebProgram::Run();
 #endif
   std::string error;
-  const auto options = app::ParseCommandLine(argc, argv, error);
+  auto options = app::ParseCommandLine(argc, argv, error);
   if (!options) {
     std::cerr << "dressup: " << error << "\n" << app::Usage();
     return 2;
   }
+  options->programFolder = app::DesktopProgram::ProgramFolder();
   switch (options->mode) {
     case app::Options::Mode::Help:
       std::cout << app::Usage();

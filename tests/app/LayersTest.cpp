@@ -1,7 +1,7 @@
 // The layers stay apart: the engine and the backends never include the program (src/app), the
 // engine never includes a backend, the game's behaviours include neither, the platform's folders
-// stand on each other in one order (the base layer, platform/core, on nothing), and SDL appears only
-// in the SDL backend.
+// stand on each other in one order (the base layer, platform/core, on nothing), the game's runtime
+// calls up into no host program, and SDL appears only in the SDL backend.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Rule {
-  std::vector<std::string> folders;  // under src/
+  std::vector<std::string> folders;  // folders or files under src/
   std::string forbidden;             // a regex on #include lines
   std::string why;
 };
@@ -28,15 +28,19 @@ std::vector<std::string> Offenders(const Rule& rule) {
   for (const std::string& folder : rule.folders) {
     const fs::path root = fs::path(DRESSUP_SOURCE_DIR) / "src" / folder;
     if (!fs::exists(root)) continue;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-      if (!entry.is_regular_file()) continue;
-      std::ifstream in(entry.path());
+    std::vector<fs::path> files;
+    if (fs::is_regular_file(root)) files.push_back(root);
+    else
+      for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    for (const fs::path& file : files) {
+      std::ifstream in(file);
       int n = 0;
       for (std::string line; std::getline(in, line);) {
         ++n;
         std::smatch m;
         if (std::regex_search(line, m, include) && std::regex_search(m[1].str(), forbidden))
-          found.push_back(fs::relative(entry.path(), DRESSUP_SOURCE_DIR).string() + ":" + std::to_string(n) + ": " + line);
+          found.push_back(fs::relative(file, DRESSUP_SOURCE_DIR).string() + ":" + std::to_string(n) + ": " + line);
       }
     }
   }
@@ -87,6 +91,8 @@ TEST(LayersTest, NoLayerIncludesWhatLiesAboveIt) {
       {{"platform", "backends"}, R"(^"app/)", "the program is the composition root; nothing below it knows it"},
       {{"platform"}, R"(^"backends/)", "the engine reaches a backend only through platform/backend/Backend.h"},
       {{"wardrobe", "album", "shell", "ads"}, R"(^"(app|backends)/)", "the game's behaviours run on any backend"},
+      {{"app/GameRuntime.h", "app/GameRuntime.cpp"}, R"(^"(backends/|app/(DesktopProgram|WebProgram|ScriptDriver)\.h))",
+       "the runtime is given what the host knows (the program folder, the options); it calls no host"},
       {{"platform", "app", "wardrobe", "album", "shell", "ads", "backends/headless"}, R"(^[<"]SDL)", "SDL stays in backends/sdl"},
   };
   for (Rule& rule : PlatformLayerRules()) rules.push_back(std::move(rule));
