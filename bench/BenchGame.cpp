@@ -6,7 +6,6 @@
 #include <functional>
 
 #include "app/GameRuntime.h"
-#include "backends/headless/HeadlessBackend.h"
 #include "platform/adsdk/TestAdNetwork.h"
 #include "platform/engine/Engine.h"
 #include "platform/core/ProcessState.h"
@@ -32,7 +31,7 @@ BenchGame::BenchGame(const std::string& scene) {
   options.assetsDir = DRESSUP_BENCH_ASSETS;
   std::string error;
   if (!app::GameRuntime::Setup(options, error) || !app::GameRuntime::Boot(error)) Fail("the game does not start: " + error);
-  headlessbackend::HeadlessBackend::RunFor(kBootSeconds);
+  Host().RunFor(kBootSeconds);
   if (!scene.empty()) GoTo(scene);
 }
 
@@ -60,10 +59,15 @@ platform::GameObject* BenchGame::FindWith(const std::function<bool(platform::Gam
   return found;
 }
 
+headlessbackend::HeadlessBackend& BenchGame::Host() {
+  static headlessbackend::HeadlessBackend host;
+  return host;
+}
+
 void BenchGame::Tap(const std::string& name) {
   platform::GameObject* o = Button(name)->Object();
   if (platform::Engine::ClickBlockReason(o).empty()) platform::Engine::QueueClickOn(o);
-  headlessbackend::HeadlessBackend::Step();
+  Host().Step();
 }
 
 void BenchGame::Settle() {
@@ -73,7 +77,7 @@ void BenchGame::Settle() {
   while (platform::Time::Now() - start < kStuckSeconds) {
     const bool adUp = network.Screen().fullScreen.has_value();
     if (adUp) network.CloseShownAd();
-    headlessbackend::HeadlessBackend::Step();
+    Host().Step();
     if (adUp || shell::Tranzition::DO_NOT_SHOW_THE_BANNER()) quietSince = platform::Time::Now();
     else if (platform::Time::Now() - quietSince >= kSettleSeconds) return;
   }
@@ -84,7 +88,7 @@ void BenchGame::GoTo(const std::string& scene) {
   const auto& names = platform::Engine::SceneList();
   if (std::find(names.begin(), names.end(), scene) == names.end()) Fail("no scene '" + scene + "' in the scene list");
   platform::Engine::LoadScene(scene);
-  headlessbackend::HeadlessBackend::Step();
+  Host().Step();
   Settle();
   if (platform::Engine::ActiveScene()->Name() != scene) Fail("the game did not stay on '" + scene + "'");
 }
@@ -92,7 +96,7 @@ void BenchGame::GoTo(const std::string& scene) {
 void BenchGame::PassAgeGate() {
   auto* year = Named<platform::Dropdown>("Year");
   platform::Engine::QueueInput([year] { year->SetValue(10); });
-  headlessbackend::HeadlessBackend::Step();
+  Host().Step();
   Tap("Ok");
   Settle();
 }

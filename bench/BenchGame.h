@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "backends/headless/HeadlessBackend.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 
@@ -42,6 +43,9 @@ class BenchGame {
   static void PassAgeGate();
 
   [[noreturn]] static void Fail(const std::string& message);
+
+  // The headless host the game's frames run on (Host().Step(): one turn of the loop).
+  static headlessbackend::HeadlessBackend& Host();
 
  private:
   static platform::GameObject* FindWith(const std::function<bool(platform::GameObject&)>& match);

@@ -16,7 +16,6 @@
 
 #include "BareSdlLoop.h"
 #include "BenchGame.h"
-#include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/OffscreenShot.h"
 
 namespace bench {
@@ -50,9 +49,9 @@ void Screen(benchmark::State& state, bool photoShoot) {
   }
   BenchGame::Settle();
   // The screen as it looks after a while on show: the last tap's sparkles gone, fitted copies made.
-  headlessbackend::HeadlessBackend::RunFor(2.0);
+  BenchGame::Host().RunFor(2.0);
   for (int i = 0; i < 8; ++i) {
-    headlessbackend::HeadlessBackend::Step();
+    BenchGame::Host().Step();
     shot->Draw();
   }
   std::vector<sdlbackend::SpriteDraw> draws;
@@ -64,7 +63,7 @@ void Screen(benchmark::State& state, bool photoShoot) {
   Clock::duration engine{}, bare{};
   for (auto _ : state) {
     const auto t0 = Clock::now();
-    headlessbackend::HeadlessBackend::Step();
+    BenchGame::Host().Step();
     shot->Draw();
     SDL_RenderPresent(shot->Renderer());
     const auto t1 = Clock::now();

@@ -20,7 +20,6 @@
 
 #include "BenchGame.h"
 #include "album/SerilizeElements.h"
-#include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/OffscreenShot.h"
 #include "platform/engine/Engine.h"
 #include "platform/core/Time.h"

@@ -41,6 +41,7 @@ class RenderedGame {
 
   std::string error;
   std::unique_ptr<sdlbackend::OffscreenShot> shot;
+  headlessbackend::HeadlessBackend host;  // the game's frames, one loop turn each
   std::string sceneName;
   std::vector<sdlbackend::SpriteDraw> draws;  // one frame of the busiest screen
   // Per screen: draws / megapixels covered ("-": the screen could not be shown on its own).
@@ -96,7 +97,7 @@ class RenderedGame {
   bool Show(int index, std::vector<sdlbackend::SpriteDraw>* frame) {
     try {
       platform::Engine::Boot(index);
-      headlessbackend::HeadlessBackend::RunFor(kSettleSeconds);
+      host.RunFor(kSettleSeconds);
     } catch (const std::exception&) {
       return false;
     }
@@ -123,7 +124,7 @@ void BM_RenderEngineFrame(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    headlessbackend::HeadlessBackend::Step();
+    game.host.Step();
     game.shot->Draw();
     SDL_RenderPresent(game.shot->Renderer());
   }

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "BenchGame.h"
-#include "backends/headless/HeadlessBackend.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneLoader.h"
@@ -64,7 +63,7 @@ void ScreenFrame(benchmark::State& state) {
   state.SetLabel(name);
   BenchGame game(name);
   for (auto _ : state) {
-    headlessbackend::HeadlessBackend::Step();
+    BenchGame::Host().Step();
     // A screen that moves on by itself (the loading screen) is put back, off the clock.
     if (platform::Engine::ActiveScene()->Name() != name) {
       state.PauseTiming();

@@ -154,7 +154,12 @@ struct Command {
   void (*act)(const Line& line);
 };
 
-void Step() { headlessbackend::HeadlessBackend::Step(); }
+// The host the script's frames run on: one turn of the same loop as the desktop's and the browser's.
+headlessbackend::HeadlessBackend& Host() {
+  static headlessbackend::HeadlessBackend host;
+  return host;
+}
+void Step() { Host().Step(); }
 
 bool QuitNow() { return platform::Application::QuitRequested(); }
 
@@ -434,7 +439,7 @@ int ScriptDriver::Run(const Options& options) {
   int status = 0;
   try {
     if (options.script.empty()) {
-      headlessbackend::HeadlessBackend::RunFor(10.0);
+      Host().RunFor(10.0);
     } else if (options.script == "-") {
       RunScript(std::cin, std::cout);
     } else {

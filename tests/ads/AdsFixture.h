@@ -1,7 +1,7 @@
 // Shared set-up for the ad, age-gate and settings tests: a clean engine at 24 fps, a fresh data folder
 // for the preference store, a fixed local date, and the real test ad network driven frame by frame
-// as the engine loop drives it (HeadlessBackend::Step: the network ticks, the frame runs, then the
-// overlay pass). Builds the ad manager as the first screen holds it: AdMob with its banner and
+// as the engine loop drives it (a HeadlessBackend turning FrameStep::Frame: the network ticks, the frame
+// runs, then the overlay pass). Builds the ad manager as the first screen holds it: AdMob with its banner and
 // interstitial on one object kept across scene changes.
 #pragma once
 #include <gtest/gtest.h>
@@ -68,11 +68,13 @@ class AdsFixture : public testing_support::EngineFixture {
     Steps(2 * kLoadFrames);
   }
 
-  void Step() { headlessbackend::HeadlessBackend::Step(); }
+  void Step() { host.Step(); }
   void Steps(int n) {
     for (int i = 0; i < n; ++i) Step();
   }
-  void StepSeconds(double seconds) { headlessbackend::HeadlessBackend::RunFor(seconds); }
+  void StepSeconds(double seconds) { host.RunFor(seconds); }
+
+  headlessbackend::HeadlessBackend host;
 
   platform::adsdk::TestAdNetwork& Network() { return platform::adsdk::TestAdNetwork::Instance(); }
   std::vector<platform::adsdk::RecordedAdRequest> RequestsOf(platform::adsdk::AdFormat format) {

@@ -17,7 +17,8 @@ namespace {
 using platform::Engine;
 
 void Step(int frames = 1) {
-  for (int i = 0; i < frames; ++i) headlessbackend::HeadlessBackend::Step();
+  static headlessbackend::HeadlessBackend host;
+  for (int i = 0; i < frames; ++i) host.Step();
 }
 
 // Names of the buttons that lead on through the game (and share of taps that look for one first).

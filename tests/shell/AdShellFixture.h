@@ -25,16 +25,17 @@ class AdShellFixture : public ShellFixture {
   // Brings the scene to life and runs until the SDK has started and both ads have come in (or not).
   void GoAndLoadAds() {
     Go();
-    headlessbackend::HeadlessBackend::RunFor(2.0);
+    host.RunFor(2.0);
   }
   void Steps(int n) {
-    for (int i = 0; i < n; ++i) headlessbackend::HeadlessBackend::Step();
+    for (int i = 0; i < n; ++i) host.Step();
   }
   static platform::adsdk::TestAdNetwork& Network() { return platform::adsdk::TestAdNetwork::Instance(); }
   static bool BannerVisible() { return Network().Screen().bannerVisible; }
   static bool AdOnScreen() { return Network().Screen().fullScreen.has_value(); }
 
   ads::AdMob* admob = nullptr;
+  headlessbackend::HeadlessBackend host;
 };
 
 }  // namespace shell::test

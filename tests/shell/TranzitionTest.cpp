@@ -196,7 +196,7 @@ TEST_F(TranzitionAdTest, WhenNoneHadLoadedTheNextMarkedTransitionTriesAgain) {
   EXPECT_FALSE(Logged("Showing interstitial ad"));
 
   Network().SetFill(true);
-  headlessbackend::HeadlessBackend::RunFor(8.0);  // the retry after the failed load brings one in
+  host.RunFor(8.0);  // the retry after the failed load brings one in
   auto* overlay = platform::Engine::ActiveScene()->AddRoot(std::make_unique<platform::GameObject>("Transition"));
   transition = overlay->AddComponent<Tranzition>();
   transition->PlayAdd = true;

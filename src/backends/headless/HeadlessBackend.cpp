@@ -7,11 +7,13 @@ namespace headlessbackend {
 
 float HeadlessBackend::NextDelta() { return platform::FrameStep::FixedDelta(); }
 
-void HeadlessBackend::Step() { platform::FrameStep::Run(platform::FrameStep::FixedDelta()); }
+bool HeadlessBackend::Step() { return platform::FrameStep::Frame(*this); }
 
-void HeadlessBackend::RunFor(double seconds) {
+bool HeadlessBackend::RunFor(double seconds) {
   const double end = platform::Time::Now() + seconds - 1e-9;
-  while (platform::Time::Now() < end) Step();
+  while (platform::Time::Now() < end)
+    if (!Step()) return false;
+  return true;
 }
 
 }  // namespace headlessbackend

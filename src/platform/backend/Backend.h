@@ -15,7 +15,8 @@
 // Who owns the loop. The backend never steps the game itself: FrameStep does (ad network tick, engine
 // frame, overlay pass). A blocking host calls FrameStep::Loop(backend); a host that calls us once per
 // frame (a browser's frame callback) calls FrameStep::Frame(backend) from that callback and stops
-// when it returns false; the headless driver calls FrameStep::Run itself, between script commands.
+// when it returns false; the headless host (HeadlessBackend::Step) turns FrameStep::Frame itself,
+// between the driver's or a test's commands.
 // Attach installs the backend's audio, URL opener and subtree renderer before the game boots; Detach
 // takes them out again. All of it on the main thread.
 #pragma once

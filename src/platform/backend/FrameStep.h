@@ -2,9 +2,9 @@
 // the engine runs its frame (input, Start, Update, routines, the main-loop executor, scene loads,
 // destruction), then the overlay pass. The backend draws what the step left between the frames.
 //
-// The loop around it belongs to the host (see Backend.h): Loop blocks until the game ends, Frame is
-// one turn of the same loop for a host that calls once per frame, and Run is the bare step that the
-// headless driver and the fixed-step picture run call between their own commands.
+// The loop around it belongs to the host (see Backend.h): Loop blocks until the game ends, and Frame
+// is one turn of the same loop for a host that calls once per frame (the browser) or turns it
+// itself between its own commands (the headless host, the fixed-step picture run).
 #pragma once
 
 namespace platform {
@@ -15,8 +15,6 @@ class FrameStep {
  public:
   FrameStep() = delete;
 
-  // One frame of `dt` seconds of game time.
-  static void Run(float dt);
   // One frame time at the engine's target frame rate: the fixed step of the headless clock.
   static float FixedDelta();
 
@@ -26,6 +24,10 @@ class FrameStep {
   static bool Frame(Backend& backend);
   // Turns of the loop until the game is over, each frame waited out at the target frame rate.
   static void Loop(Backend& backend);
+
+ private:
+  // One frame of `dt` seconds of game time.
+  static void Run(float dt);
 };
 
 }  // namespace platform
