@@ -132,6 +132,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
       }
       (a == "--screen" ? o.screenWidth : o.windowWidth) = static_cast<int>(w);
       (a == "--screen" ? o.screenHeight : o.windowHeight) = static_cast<int>(h);
+      if (a == "--screen") o.screenGiven = true;
     } else if (a == "--safe-area") {
       if (!(v = need(i, "--safe-area"))) return std::nullopt;
       const auto parts = Split(*v, ',');

@@ -23,6 +23,7 @@ struct Options {
   std::optional<std::string> date;  // YYYY-MM-DDTHH:MM:SS
   std::optional<std::string> language;  // --lang: the language for this run, over every other choice
   int screenWidth = 1080, screenHeight = 1920;
+  bool screenGiven = false;     // --screen was on the command line
   std::optional<platform::Rect> safeArea;
   int windowWidth = 540, windowHeight = 960;
   bool fullscreen = false;      // desktop: the window covers the screen

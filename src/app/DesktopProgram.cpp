@@ -8,12 +8,14 @@
 
 #include "app/GameRuntime.h"
 #include "app/ScriptDriver.h"
+#include "platform/adsdk/MobileAds.h"
 #include "platform/backend/FrameStep.h"
 #include "platform/backend/WindowConfig.h"
 #include "platform/assets/Resources.h"
 #include "platform/device/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Time.h"
+#include "platform/engine/Screen.h"
 #include "platform/i18n/Language.h"
 
 #ifdef DRESSUP_HAS_SDL
@@ -68,6 +70,16 @@ int DesktopProgram::Run(const Options& options) {
   config.fullscreen = o.fullscreen;
   config.iconFile = platform::Resources::Root() + "/" + kWindowIcon;
   const bool picture = o.mode == Options::Mode::Screenshot;
+  // A picture shows the screen it is asked for (--screen), else one of the window's size; the game
+  // is laid out for the picture's shape either way.
+  if (picture && o.screenGiven) {
+    config.width = o.screenWidth;
+    config.height = o.screenHeight;
+  }
+  if (picture) {
+    platform::Screen::Resize(config.width, config.height);
+    platform::adsdk::MobileAds::Network().SetScreenSizePx(config.width, config.height);
+  }
   // Made before the first scene loads: the window shows its backdrop meanwhile, and the scene's
   // sounds and text find the backend in place.
   std::unique_ptr<sdlbackend::SdlBackend> backend =
@@ -100,7 +112,10 @@ void DesktopProgram::InstallShots() {
     // script runs the same with or without shots.
     static std::unique_ptr<sdlbackend::SdlBackend> shots;
     if (!shots) {
+      // The picture is the screen the run plays on (--screen), pixel for pixel.
       platform::WindowConfig config;
+      config.width = platform::Screen::Width();
+      config.height = platform::Screen::Height();
       config.measureText = false;
       shots = sdlbackend::SdlBackend::OpenOffscreen(config, error);
     }

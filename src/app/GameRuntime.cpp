@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/SceneTargets.h"
+#include "platform/adsdk/AdSize.h"
 #include "platform/adsdk/MobileAds.h"
 #include "platform/adsdk/TestAdNetwork.h"
 #include "platform/assets/Resources.h"
@@ -117,8 +118,10 @@ bool GameRuntime::Setup(const Options& options, std::string& error) {
   platform::Debug::Log("Random seed " + std::to_string(s.seed));
   if (options.date) platform::Calendar::SetNow(*platform::Calendar::Parse(*options.date));
   platform::Screen::Set(options.screenWidth, options.screenHeight);
+  // A window wider than the portrait game keeps the banner's strip free below it.
+  platform::Screen::SetBannerReserveDp(platform::adsdk::kBannerHeightDp);
   platform::adsdk::MobileAds::UseNetwork(&Ads());
-  Ads().SetScreenWidthPx(options.screenWidth);
+  Ads().SetScreenSizePx(options.screenWidth, options.screenHeight);
   if (options.safeArea) platform::Screen::SetSafeArea(*options.safeArea);
 
   std::vector<std::string> names;

@@ -42,7 +42,7 @@ class LateShowFailureNetwork final : public platform::adsdk::AdNetwork {
   }
   void Detach(const platform::adsdk::AdObject& ad) override { Real().Detach(ad); }
   void Tick(double now) override { Real().Tick(now); }
-  void SetScreenWidthPx(int widthPx) override { Real().SetScreenWidthPx(widthPx); }
+  void SetScreenSizePx(int widthPx, int heightPx) override { Real().SetScreenSizePx(widthPx, heightPx); }
   platform::adsdk::AdScreen Screen() const override { return Real().Screen(); }
   bool CloseShownAd() override { return Real().CloseShownAd(); }
   bool EarnReward() override { return Real().EarnReward(); }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <vector>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -70,20 +71,56 @@ TEST(DriverTest, SeedIsFixedOnlyByTheCommandLineAndReportedOnce) {
   EXPECT_NE(DumpOf("")["seed"], DumpOf("")["seed"]);
 }
 
+// Rectangles stay in reference-canvas units (origin top-left) and `view` maps them to the screen: the
+// root canvas reaches the safe area's edges, and the loading screen's version label (bottom-left
+// corner, 40 units in from each edge at 9:16) keeps its distance to the real corner on every shape.
 TEST(DriverTest, DumpPlacesTheCanvasAndEveryLayoutRectangleOnTheScreen) {
-  // A screen wider than the canvas's shape: the canvas fits its height and is centred across.
-  const auto wide = DumpOf("--screen 1200x960");
-  EXPECT_EQ(wide["view"], nlohmann::json::parse(R"({"scale": 0.5, "offset": [330.0, 0.0]})"));
-  const auto tall = DumpOf("--screen 540x1200");
-  EXPECT_EQ(tall["view"], nlohmann::json::parse(R"({"scale": 0.5, "offset": [0.0, 120.0]})"));
-  // Rectangles are in canvas units whatever the screen, origin top-left: the full-canvas root, and the
-  // loading screen's version label (400 x 80, centred 300 left of and 880 below the canvas centre).
-  std::map<std::string, nlohmann::json> rects;
-  for (const auto& o : tall["objects"])
-    if (o.contains("rect")) rects[o["path"]] = o["rect"];
-  EXPECT_EQ(rects["Canvas"], nlohmann::json::parse("[0, 0, 1080, 1920]"));
-  EXPECT_EQ(rects["Canvas/Background/Version"], nlohmann::json::parse("[40, 1800, 400, 80]"));
-  EXPECT_EQ(rects.count("Main Camera"), 0u);
+  struct Case {
+    const char* args;
+    float scale, offsetX, offsetY;
+    std::vector<float> canvas;    // the root's rect
+    float safeLeft, safeBottom;   // the safe area's left and bottom edges, in screen pixels from top-left
+  };
+  const Case cases[] = {
+      {"--screen 1080x1920", 1, 0, 0, {0, 0, 1080, 1920}, 0, 1920},
+      {"--screen 540x960", 0.5f, 0, 0, {0, 0, 1080, 1920}, 0, 960},
+      {"--screen 1080x2400", 1, 0, 240, {0, -240, 1080, 2400}, 0, 2400},
+      // a notch of 100 px and a bottom inset of 60: the reference canvas in the middle of what is left
+      {"--screen 1080x2340 --safe-area 0,60,1080,2180", 1, 0, 230, {0, -130, 1080, 2180}, 0, 2280},
+      {"--screen 1536x2048", 2048.0f / 1920, 192, 0, {-180, 0, 1440, 1920}, 0, 2048},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const auto dump = DumpOf(c.args);
+    EXPECT_NEAR(dump["view"]["scale"].get<float>(), c.scale, 1e-4);
+    EXPECT_NEAR(dump["view"]["offset"][0].get<float>(), c.offsetX, 1e-3);
+    EXPECT_NEAR(dump["view"]["offset"][1].get<float>(), c.offsetY, 1e-3);
+    std::map<std::string, nlohmann::json> rects;
+    for (const auto& o : dump["objects"])
+      if (o.contains("rect")) rects[o["path"]] = o["rect"];
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(rects["Canvas"][k].get<float>(), c.canvas[static_cast<std::size_t>(k)], 1e-2) << k;
+    EXPECT_EQ(rects.count("Main Camera"), 0u);
+    const auto& version = rects["Canvas/Background/Version"];
+    const float left = c.offsetX + version[0].get<float>() * c.scale;
+    const float bottom = c.offsetY + (version[1].get<float>() + version[3].get<float>()) * c.scale;
+    EXPECT_NEAR((left - c.safeLeft) / c.scale, 40, 1e-2);
+    EXPECT_NEAR((c.safeBottom - bottom) / c.scale, 40, 1e-2);
+  }
+}
+
+// A window wider than 3:4 shows the portrait game as a box in its middle, at the largest size that
+// fits above the banner's strip, and the banner's rect lies below every rect of the screen.
+TEST(DriverTest, WideScreenBoxesThePortraitGameAboveTheBanner) {
+  const auto dump = DumpOf("--screen 2400x1080");
+  const float scale = dump["view"]["scale"], ox = dump["view"]["offset"][0], oy = dump["view"]["offset"][1];
+  EXPECT_NEAR(scale, (1080 - 150) / 1920.0f, 1e-4) << "the banner strip is 50 dp: 150 px at this density";
+  EXPECT_NEAR(oy, 0, 1e-3);
+  EXPECT_NEAR(ox + 540 * scale, 1200, 1e-2) << "centred across";
+  for (const auto& o : dump["objects"]) {
+    if (!o.contains("rect") || !o["activeInHierarchy"].get<bool>()) continue;
+    const float bottom = oy + (o["rect"][1].get<float>() + o["rect"][3].get<float>()) * scale;
+    EXPECT_LE(bottom, 930.01f) << o["path"];
+  }
 }
 
 TEST(DriverTest, DumpToStandardOutputIsOneLineOfJson) {

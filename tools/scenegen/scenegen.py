@@ -66,9 +66,35 @@ def _(s):
     return s
 
 
-def box(x, y, w, h, pw=W, ph=H):
-    """A rect for a child of a (pw x ph) parent whose pivot is its centre."""
-    return {"pos": [x + w / 2 - pw / 2, ph / 2 - (y + h / 2)], "size": [w, h]}
+def _edge(start, size, full):
+    """0 (the near edge), 1 (the far edge) or 0.5 (the middle): where a box along one axis belongs.
+    A box that starts in the outer quarter of the canvas on one side and stays on that half keeps to
+    that edge; anything else stays with the middle."""
+    if start < full / 4 and start + size <= full / 2:
+        return 0.0
+    if start + size > full * 3 / 4 and start >= full / 2:
+        return 1.0
+    return 0.5
+
+
+def box(x, y, w, h, pw=W, ph=H, pin=None):
+    """A rect for a child of a (pw x ph) parent whose pivot is its centre.
+
+    A child of the whole canvas (the screen's frame, which reaches the real edges of the safe area on
+    every screen shape) is anchored to the edges it lies against: a corner button to its corner, the
+    bottom row to the bottom, and what belongs in the middle to the centre (docs/screens.md). `pin`
+    overrides the choice: "centre", or a pair (ax, ay) of anchors (0 left / bottom, 1 right / top)."""
+    ax = ay = 0.5
+    if pw == W and ph == H:
+        ax, ay = _edge(x, w, W), 1 - _edge(y, h, H)
+    if pin == "centre":
+        ax = ay = 0.5
+    elif pin is not None:
+        ax, ay = pin
+    pos = [x + w / 2 - pw * ax, ph * (1 - ay) - (y + h / 2)]
+    if ax == ay == 0.5:
+        return {"pos": pos, "size": [w, h]}
+    return {"anchorMin": [ax, ay], "anchorMax": [ax, ay], "pos": pos, "size": [w, h]}
 
 
 def fill():
@@ -556,12 +582,12 @@ def character_select():
     content = [
         girl("Girl", box(265, 230, 550, 1008), comps=[{"type": "CharacterSelect", "Name": "Canvas/Background/NameLabel"},
                                                   {"type": "CharacterBlink"}]),
-        obj("NameLabel", box(240, 1260, 600, 200), [image(None, raycast=False)]),
+        obj("NameLabel", box(240, 1260, 600, 200, pin="centre"), [image(None, raycast=False)]),
         icon_button("PrevGirl", box(20, 800, 200, 200), UI["prev"], bind(G, "CharacterSelect.PrevCharacter"),
                     bind("Canvas/Background/Bubble", "Message.ShowMessage")),
         icon_button("NextGirl", box(860, 800, 200, 200), UI["next"], bind(G, "CharacterSelect.NextCharacter"),
                     bind("Canvas/Background/Bubble", "Message.ShowMessage")),
-        obj("Bubble", box(560, 120, 480, 300), [image(None, raycast=False),
+        obj("Bubble", box(560, 120, 480, 300, pin="centre"), [image(None, raycast=False),
                                                 {"type": "Animator", "states": [
                                                     {"name": "Text", "duration": 0.5, "scale": [[0.85, 0.85], [1, 1]]}]},
                                                 {"type": "Message", "buttonReset": "Canvas/Background/ResetGirl"}]),

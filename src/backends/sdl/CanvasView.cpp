@@ -12,7 +12,17 @@ constexpr float kW = platform::RectTransform::kCanvasWidth;
 constexpr float kH = platform::RectTransform::kCanvasHeight;
 }  // namespace
 
-CanvasView::CanvasView(int outputWidth, int outputHeight) : CanvasView(outputWidth, outputHeight, {0, 0, kW, kH}) {}
+CanvasView::CanvasView(int outputWidth, int outputHeight)
+    : outputWidth_(std::max(1, outputWidth)), outputHeight_(std::max(1, outputHeight)), wholeScreen_(true) {
+  const platform::ScreenLayout layout =
+      platform::Screen::LayoutForOutput(static_cast<float>(outputWidth_), static_cast<float>(outputHeight_));
+  scale_ = layout.placement.scale;
+  offsetX_ = layout.placement.offset.x;
+  offsetY_ = layout.placement.offset.y;
+  frame_ = layout.frame;
+  backdrop_ = ToPixels(layout.backdrop);
+  boxed_ = layout.boxed;
+}
 
 CanvasView::CanvasView(int outputWidth, int outputHeight, const platform::Rect& area)
     : outputWidth_(std::max(1, outputWidth)), outputHeight_(std::max(1, outputHeight)), area_(area) {
@@ -32,14 +42,18 @@ SDL_FRect CanvasView::ToPixels(const platform::Rect& r) const {
 
 SDL_FRect CanvasView::CoverIfFullCanvas(const platform::Rect& r) const {
   const SDL_FRect px = ToPixels(r);
+  if (!wholeScreen_) return px;
   constexpr float kSlack = 0.5f;  // canvas units
-  const bool wholeView = area_.x == 0 && area_.y == 0 && area_.w == kW && area_.h == kH;
-  const bool fullCanvas = std::abs(r.x) < kSlack && std::abs(r.y) < kSlack && std::abs(r.w - kW) < kSlack && std::abs(r.h - kH) < kSlack;
-  if (!wholeView || !fullCanvas) return px;
-  const SDL_FRect area = CanvasArea();
-  const float grow = std::max(static_cast<float>(outputWidth_) / area.w, static_cast<float>(outputHeight_) / area.h);
-  const float cx = area.x + area.w / 2, cy = area.y + area.h / 2;
-  return {cx + (px.x - cx) * grow, cy + (px.y - cy) * grow, px.w * grow, px.h * grow};
+  auto same = [](const platform::Rect& a, const platform::Rect& b) {
+    return std::abs(a.x - b.x) < kSlack && std::abs(a.y - b.y) < kSlack && std::abs(a.w - b.w) < kSlack && std::abs(a.h - b.h) < kSlack;
+  };
+  if (!same(r, {0, 0, kW, kH}) && !same(r, frame_)) return px;
+  // Grown about the reference canvas's centre far enough on every side to reach the backdrop's edges.
+  const SDL_FRect c = CanvasArea();
+  const float cx = c.x + c.w / 2, cy = c.y + c.h / 2;
+  const float grow = std::max({1.0f, (cx - backdrop_.x) / (c.w / 2), (backdrop_.x + backdrop_.w - cx) / (c.w / 2),
+                               (cy - backdrop_.y) / (c.h / 2), (backdrop_.y + backdrop_.h - cy) / (c.h / 2)});
+  return {cx - c.w / 2 * grow, cy - c.h / 2 * grow, c.w * grow, c.h * grow};
 }
 
 SDL_FPoint CanvasView::ToPixels(platform::Vector2 p) const {

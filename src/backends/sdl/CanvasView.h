@@ -1,5 +1,6 @@
-// Where the 1080 x 1920 reference canvas (or a part of it) lands in a window: scaled to fit, centred,
-// letterboxed. Converts canvas rectangles (origin bottom-left, y up) and device-screen rectangles (the
+// Where the 1080 x 1920 reference canvas (or a part of it) lands in a window: the whole screen laid
+// out by the platform's rule (Screen::LayoutForOutput: the reference canvas fitted into the safe area,
+// the root canvas grown to its edges), or a part of the canvas scaled to fit and centred. Converts canvas rectangles (origin bottom-left, y up) and device-screen rectangles (the
 // overlay pass's pixels, origin top-left) into output pixels, and output pixels back to canvas points.
 #pragma once
 #include <SDL.h>
@@ -12,7 +13,7 @@ namespace sdlbackend {
 class CanvasView {
  public:
   CanvasView() = default;
-  // The canvas fitted into an output of this many pixels.
+  // The screen shown in an output of this many pixels.
   CanvasView(int outputWidth, int outputHeight);
   // The part `area` of the canvas (origin bottom-left) fitted into the output.
   CanvasView(int outputWidth, int outputHeight, const platform::Rect& area);
@@ -24,13 +25,19 @@ class CanvasView {
   // The canvas (or the part shown) in output pixels (origin top-left).
   SDL_FRect CanvasArea() const;
 
+  // A whole screen whose game is a portrait box in the middle (a wide window): the box in output
+  // pixels, outside which the scene is not drawn.
+  bool Boxed() const { return boxed_; }
+  SDL_FRect Backdrop() const { return backdrop_; }
+
   // A canvas rectangle (origin bottom-left) in output pixels (origin top-left).
   SDL_FRect ToPixels(const platform::Rect& canvasRect) const;
   SDL_FPoint ToPixels(platform::Vector2 canvasPoint) const;
-  // For a picture that fills the whole canvas (a screen's background, a dimming layer): its output
-  // rectangle grown evenly about the canvas's centre until it covers the whole output, so no bars
-  // show beside or above the canvas on an output of another shape. Any other rectangle, or a view of
-  // a part of the canvas, comes back as it is.
+  // For a picture that fills the whole canvas or the screen's frame (a screen's background, a
+  // dimming layer): the reference canvas's output rectangle grown evenly about its centre until it
+  // covers the backdrop (the whole output, or the portrait box of a wide one), so no bars show and
+  // the picture keeps its shape. Any other rectangle, or a view of a part of the canvas, comes back
+  // as it is.
   SDL_FRect CoverIfFullCanvas(const platform::Rect& canvasRect) const;
   // An output pixel position as a canvas point (origin bottom-left); may lie outside the canvas.
   platform::Vector2 ToCanvas(float pixelX, float pixelY) const;
@@ -44,6 +51,9 @@ class CanvasView {
   int outputWidth_ = 0, outputHeight_ = 0;
   float scale_ = 1, offsetX_ = 0, offsetY_ = 0;
   platform::Rect area_{0, 0, 1080, 1920};
+  bool wholeScreen_ = false, boxed_ = false;
+  platform::Rect frame_{0, 0, 1080, 1920};  // canvas units
+  SDL_FRect backdrop_{};                      // output pixels
 };
 
 }  // namespace sdlbackend

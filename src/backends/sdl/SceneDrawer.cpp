@@ -96,8 +96,12 @@ void SceneDrawer::DrawFrame(int outputWidth, int outputHeight) {
   } else {
     painter_.Clear(kBackdrop);
   }
+  // A wide window shows the portrait game as a box in its middle: nothing of the scene beside it.
+  const bool boxed = painter_.View().Boxed();
+  if (boxed) painter_.PushClip(painter_.View().Backdrop());
   for (platform::GameObject* root : roots) DrawObject(*root);
   for (const platform::Dropdown* d : openLists_) DrawDropdownList(*d);
+  if (boxed) painter_.PopClip();
   DrawOverlay();
   painter_.BeforeDraw();  // a frame that drew nothing is still cleared
   AdOverlay::Draw(painter_, text_, platform::adsdk::MobileAds::Network().Screen());

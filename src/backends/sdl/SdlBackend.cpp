@@ -13,6 +13,7 @@
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlInput.h"
 #include "backends/sdl/SdlWindow.h"
+#include "platform/adsdk/MobileAds.h"
 #include "platform/backend/FrameStep.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Screen.h"
@@ -100,6 +101,10 @@ float SdlBackend::NextDelta() {
 
 bool SdlBackend::PollInput() {
   if (!window_) return true;
+  // The game is laid out for the window as it is now: a resized window is a screen of another shape.
+  const CanvasView output = window_->OutputView();
+  platform::Screen::Resize(output.OutputWidth(), output.OutputHeight());
+  platform::adsdk::MobileAds::Network().SetScreenSizePx(output.OutputWidth(), output.OutputHeight());
   const CanvasView inputView = window_->InputView();
   platform::Screen::SetPlacement(inputView.Placement());
   for (SDL_Event e; SDL_PollEvent(&e);) input_->Handle(e, inputView);

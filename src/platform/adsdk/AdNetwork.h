@@ -51,8 +51,9 @@ class AdNetwork {
   // Main thread, once per frame before the engine's frame, with the game time the frame ends at.
   // Never from a listener.
   virtual void Tick(double now) = 0;
-  // The device screen's width in pixels (it sets the banner's size); ignored unless positive.
-  virtual void SetScreenWidthPx(int widthPx) = 0;
+  // The device screen's size in pixels (its density sets the banner's size); ignored unless both
+  // are positive.
+  virtual void SetScreenSizePx(int widthPx, int heightPx) = 0;
   // What the backend's ad overlay draws now. Empty for a network that draws its own ads.
   virtual AdScreen Screen() const = 0;
   // The player's taps on the overlay: closes the full-screen ad on screen, or earns the reward of the

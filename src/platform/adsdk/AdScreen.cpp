@@ -1,15 +1,24 @@
 #include "platform/adsdk/AdScreen.h"
 
+#include <algorithm>
+
 #include "platform/engine/Screen.h"
 
 namespace platform::adsdk {
 
-std::optional<Rect> AdScreen::BannerRect() const {
-  if (!bannerVisible || bannerHeightPx <= 0) return std::nullopt;
-  const float sw = static_cast<float>(Screen::Width()), sh = static_cast<float>(Screen::Height());
-  const float w = static_cast<float>(bannerWidthPx > 0 ? bannerWidthPx : Screen::Width());
+std::optional<Rect> AdScreen::BannerScreenRect() const {
+  if (!bannerExists || bannerHeightPx <= 0) return std::nullopt;
+  const Rect safe = Screen::SafeArea();
+  const float w = std::min(safe.w, static_cast<float>(bannerWidthPx > 0 ? bannerWidthPx : Screen::Width()));
   const float h = static_cast<float>(bannerHeightPx);
-  return Screen::ToCanvas({(sw - w) / 2, sh - h, w, h});
+  return Rect{safe.x + (safe.w - w) / 2, static_cast<float>(Screen::Height()) - safe.y - h, w, h};
+}
+
+std::optional<Rect> AdScreen::BannerRect() const {
+  if (!bannerVisible) return std::nullopt;
+  const auto r = BannerScreenRect();
+  if (!r) return std::nullopt;
+  return Screen::ToCanvas(*r);
 }
 
 bool AdScreen::TakesPointer(Vector2 p) const {

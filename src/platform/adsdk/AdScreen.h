@@ -18,8 +18,10 @@ struct AdScreen {
   // Interstitial or rewarded while a full-screen ad covers the screen.
   std::optional<AdFormat> fullScreen;
 
-  // The banner's strip on the canvas (origin bottom-left), centred on the bottom edge of the screen,
-  // when the banner is visible.
+  // Where the banner stands while it exists, in screen pixels (origin top-left): centred across the
+  // safe area, on its bottom edge (the real bottom of the screen above its bottom inset).
+  std::optional<Rect> BannerScreenRect() const;
+  // The same strip on the reference canvas (origin bottom-left), when the banner is visible.
   std::optional<Rect> BannerRect() const;
   // Whether a press at this canvas point belongs to the ads rather than to the game: anywhere while
   // a full-screen ad is up, else on the banner.

@@ -6,4 +6,8 @@ namespace platform::adsdk {
 
 enum class AdSize { Banner };
 
+// The standard banner's size in density-independent pixels.
+constexpr float kBannerWidthDp = 320;
+constexpr float kBannerHeightDp = 50;
+
 }  // namespace platform::adsdk

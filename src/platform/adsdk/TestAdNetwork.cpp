@@ -11,6 +11,8 @@
 #include "platform/core/Debug.h"
 #include "platform/core/MainLoopExecutor.h"
 #include "platform/core/ProcessState.h"
+#include "platform/adsdk/AdSize.h"
+#include "platform/engine/Screen.h"
 
 namespace platform::adsdk {
 namespace {
@@ -18,10 +20,6 @@ namespace {
 constexpr double kClockTolerance = 1e-6;
 // A listener should only post work. If one hangs, the frame goes on after this long.
 constexpr auto kDeliveryWait = std::chrono::seconds(10);
-// The standard banner is 320 x 50 dp; a 360 dp wide phone is the reference for the density.
-constexpr double kBannerWidthDp = 320;
-constexpr double kBannerHeightDp = 50;
-constexpr double kReferenceScreenWidthDp = 360;
 const Reward kTestReward{"coins", 10};
 
 const bool kRegistered = ProcessState::Register("TestAdNetwork", [] { TestAdNetwork::Instance().Reset(); });
@@ -38,8 +36,8 @@ void RunListener(const std::function<void()>& listener) {
   }
 }
 
-int DpToPx(double dp, int screenWidthPx) {
-  return static_cast<int>(std::lround(dp * screenWidthPx / kReferenceScreenWidthDp));
+int DpToPx(float dp, int screenWidthPx, int screenHeightPx) {
+  return static_cast<int>(std::lround(dp * Screen::DensityFor(static_cast<float>(screenWidthPx), static_cast<float>(screenHeightPx))));
 }
 }  // namespace
 
@@ -212,10 +210,11 @@ bool TestAdNetwork::EarnReward() {
   return true;
 }
 
-void TestAdNetwork::SetScreenWidthPx(int widthPx) {
-  if (widthPx <= 0) return;
+void TestAdNetwork::SetScreenSizePx(int widthPx, int heightPx) {
+  if (widthPx <= 0 || heightPx <= 0) return;
   std::lock_guard lock(mutex_);
   screenWidthPx_ = widthPx;
+  screenHeightPx_ = heightPx;
 }
 
 bool TestAdNetwork::Fill() const { return Locked([this] { return fill_; }); }
@@ -270,7 +269,7 @@ nlohmann::json TestAdNetwork::DumpJson() const {
           {"initializeCalls", initializeCalls_},
           {"initialized", initialized_},
           {"requests", requests},
-          {"banner", {{"exists", screen.bannerExists}, {"visible", screen.bannerVisible}, {"heightPx", screen.bannerHeightPx}}},
+          {"banner", BannerJson(screen)},
           {"showing", showing}};
 }
 
@@ -282,6 +281,7 @@ void TestAdNetwork::Reset() {
   fill_ = true;
   failShow_ = false;
   screenWidthPx_ = kDefaultScreenWidthPx;
+  screenHeightPx_ = kDefaultScreenHeightPx;
   configuration_.reset();
   initializeCalls_ = 0;
   initialized_ = false;
@@ -311,6 +311,14 @@ const TestAdNetwork::Record* TestAdNetwork::Find(const AdObject& ad) const {
   return found != records_.end() ? &found->second : nullptr;
 }
 
+nlohmann::json TestAdNetwork::BannerJson(const AdScreen& screen) {
+  nlohmann::json banner = {{"exists", screen.bannerExists}, {"visible", screen.bannerVisible}, {"heightPx", screen.bannerHeightPx}};
+  // Where the banner stands on the screen, in screen pixels (origin top-left), while it exists.
+  if (const auto r = screen.BannerScreenRect()) banner["rect"] = {r->x, r->y, r->w, r->h};
+  else banner["rect"] = nullptr;
+  return banner;
+}
+
 AdScreen TestAdNetwork::ScreenLocked() const {
   AdScreen screen;
   // Ids grow with creation, so the last banner in the map is the newest one.
@@ -319,14 +327,14 @@ AdScreen TestAdNetwork::ScreenLocked() const {
   if (newestBanner != records_.rend()) {
     screen.bannerExists = true;
     screen.bannerVisible = newestBanner->second.shown && newestBanner->second.loaded;
-    screen.bannerWidthPx = DpToPx(kBannerWidthDp, screenWidthPx_);
+    screen.bannerWidthPx = std::min(screenWidthPx_, DpToPx(kBannerWidthDp, screenWidthPx_, screenHeightPx_));
     screen.bannerHeightPx = BannerHeightPxLocked();
   }
   if (showing_) screen.fullScreen = records_.at(*showing_).format;
   return screen;
 }
 
-int TestAdNetwork::BannerHeightPxLocked() const { return DpToPx(kBannerHeightDp, screenWidthPx_); }
+int TestAdNetwork::BannerHeightPxLocked() const { return DpToPx(kBannerHeightDp, screenWidthPx_, screenHeightPx_); }
 
 void TestAdNetwork::Deliver(Scheduled& event, std::unique_lock<std::mutex>& lock) {
   if (event.kind == EventKind::Initialized) {

@@ -37,6 +37,7 @@ class TestAdNetwork final : public AdNetwork {
  public:
   static constexpr double kDefaultLatency = 0.5;
   static constexpr int kDefaultScreenWidthPx = 1080;
+  static constexpr int kDefaultScreenHeightPx = 1920;
   static constexpr const char* kNoFillMessage = "No fill";
   static constexpr const char* kAdapterName = "GADMobileAds";
 
@@ -59,7 +60,7 @@ class TestAdNetwork final : public AdNetwork {
 
   // Main thread, once per frame, with the game time; see above. Never from a listener.
   void Tick(double now) override;
-  void SetScreenWidthPx(int widthPx) override;
+  void SetScreenSizePx(int widthPx, int heightPx) override;
   AdScreen Screen() const override;
   bool CloseShownAd() override;
   bool EarnReward() override;
@@ -86,6 +87,7 @@ class TestAdNetwork final : public AdNetwork {
  private:
   // A request configuration as the dump gives it (null when none was set).
   static nlohmann::json ConfigurationJson(const std::optional<RequestConfiguration>& configuration);
+  static nlohmann::json BannerJson(const AdScreen& screen);
 
   enum class EventKind { Initialized, Loaded, FailedToLoad, Opening, FailedToShow, Closed, EarnedReward };
   struct Scheduled {
@@ -141,6 +143,7 @@ class TestAdNetwork final : public AdNetwork {
   bool fill_ = true;
   bool failShow_ = false;
   int screenWidthPx_ = kDefaultScreenWidthPx;
+  int screenHeightPx_ = kDefaultScreenHeightPx;
 
   std::optional<RequestConfiguration> configuration_;
   int initializeCalls_ = 0;

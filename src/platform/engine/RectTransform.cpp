@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
 
 namespace platform {
 
@@ -18,7 +19,8 @@ void RectTransform::SetAnchoredPosition(Vector2 p) {
 
 Rect RectTransform::ParentLocalRect(const GameObject* object) {
   const GameObject* parent = object->Parent();
-  if (!parent) return {0, 0, kCanvasWidth, kCanvasHeight};
+  // A root stands on the screen's frame: the reference canvas grown to the safe area's edges.
+  if (!parent) return Screen::Layout().frame;
   const RectTransform* pr = parent->Rect();
   if (!pr) return {0, 0, 0, 0};
   const Vector2 size = pr->RectSize();

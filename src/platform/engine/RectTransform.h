@@ -1,6 +1,7 @@
 // UI layout rectangle: anchors, pivot, anchored position and size delta, as a UI toolkit has them.
 // The anchored position is the object's local position (x, y). Sizes and positions are in the
-// reference canvas's units; the root canvas is 1080 x 1920 with its origin at the bottom-left, y up.
+// reference canvas's units (1080 x 1920, origin at the bottom-left, y up); a root's parent is the
+// screen's frame, which on a screen of another shape reaches beyond the reference canvas.
 #pragma once
 #include "platform/engine/Component.h"
 #include "platform/core/Math.h"
@@ -31,7 +32,8 @@ class RectTransform : public Component {
   // horizontal scale.
   Rect WorldRect(bool* mirroredX = nullptr, bool* mirroredY = nullptr) const;
 
-  // The parent's rectangle in its own local coordinates (origin at its pivot); the canvas for roots.
+  // The parent's rectangle in its own local coordinates (origin at its pivot); for roots the screen's
+  // frame on the reference canvas (Screen::Layout), so edge anchors follow the real screen edges.
   static Rect ParentLocalRect(const class GameObject* object);
 
   // Scenes set the rect through an object's "rect" key, not as a component.

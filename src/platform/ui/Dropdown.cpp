@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/i18n/Language.h"
+#include "platform/engine/Screen.h"
 
 namespace platform {
 
@@ -66,8 +67,10 @@ Rect Dropdown::ListRect() const {
   const Rect box = Object()->Rect()->WorldRect();
   const int shown = std::max(1, std::min(visibleEntries, static_cast<int>(options.size())));
   const float h = EntryHeight() * static_cast<float>(shown);
-  float top = box.y;  // the list hangs below the box
-  if (top - h < 0) top = std::min(box.y + box.h + h, RectTransform::kCanvasHeight);
+  // The list hangs below the box, or stands above it where the screen's frame ends below.
+  const Rect frame = Screen::Layout().frame;
+  float top = box.y;
+  if (top - h < frame.y) top = std::min(box.y + box.h + h, frame.y + frame.h);
   return {box.x, top - h, box.w, h};
 }
 

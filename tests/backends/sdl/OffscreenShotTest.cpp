@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -66,16 +68,19 @@ class OffscreenShotTest : public ::testing::Test {
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   }
 
-  // The picture is 540 x 960, not blank, and shows the probe sprite where its rect says.
-  void CheckPicture(const fs::path& file) {
+  // The picture has the screen's size, is not blank, and shows the probe sprite where its rect says:
+  // anchored to the bottom-left corner, so at the same distance from the real corner on every shape.
+  void CheckPicture(const fs::path& file, int width = 540, int height = 960) {
     SDL_Surface* loaded = IMG_Load(file.c_str());
     ASSERT_TRUE(loaded) << IMG_GetError();
     SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
-    ASSERT_EQ(s->w, 540);
-    ASSERT_EQ(s->h, 960);
-    auto at = [&](int canvasX, int canvasY) {
-      const int x = canvasX / 2, y = (1920 - canvasY) / 2;  // half scale, y turned down
+    ASSERT_EQ(s->w, width);
+    ASSERT_EQ(s->h, height);
+    const float scale = std::min(width / 1080.0f, height / 1920.0f);
+    auto at = [&](int fromLeft, int fromBottom) {  // canvas units from the screen's bottom-left corner
+      const int x = static_cast<int>(static_cast<float>(fromLeft) * scale);
+      const int y = height - 1 - static_cast<int>(static_cast<float>(fromBottom) * scale);
       return static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x] & 0xFFFFFF;
     };
     std::set<Uint32> colours;
@@ -94,11 +99,14 @@ class OffscreenShotTest : public ::testing::Test {
   std::string err;
 };
 
-TEST_F(OffscreenShotTest, DriverShotRendersTheCurrentFrame) {
+TEST_F(OffscreenShotTest, DriverShotRendersTheCurrentFrameAtTheScreenSize) {
   const fs::path a = dir / "a.png", b = dir / "b.png";
-  ASSERT_EQ(Run("--headless --script -", "frames 2\nshot " + a.string() + "\nframes 1\nshot " + b.string() + "\n"), 0) << err;
+  ASSERT_EQ(Run("--headless --screen 540x960 --script -", "frames 2\nshot " + a.string() + "\nframes 1\nshot " + b.string() + "\n"), 0) << err;
   CheckPicture(a);
   CheckPicture(b);
+  const fs::path tall = dir / "tall.png";
+  ASSERT_EQ(Run("--headless --screen 720x1600 --script -", "frames 2\nshot " + tall.string() + "\n"), 0) << err;
+  CheckPicture(tall, 720, 1600);
 }
 
 TEST_F(OffscreenShotTest, ScreenshotRunsTheGameAndExits) {

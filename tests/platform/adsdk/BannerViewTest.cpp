@@ -4,6 +4,7 @@
 
 #include "AdSdkFixture.h"
 #include "platform/adsdk/BannerView.h"
+#include "platform/engine/Screen.h"
 
 namespace platform::adsdk {
 namespace {
@@ -44,21 +45,44 @@ TEST_F(AdBanner, FailedLoadLeavesNothingToSee) {
   EXPECT_FALSE(network.Screen().bannerVisible);
 }
 
-TEST_F(AdBanner, SizeFollowsTheScreenDensity) {
+// The banner is 320 x 50 dp; the density comes from the screen's short and long sides (a phone of
+// 360 x 640 dp is the reference), so a tablet or a phone on its side gets no giant banner. It stands
+// centred on the bottom edge of the safe area, in screen pixels.
+TEST_F(AdBanner, SizeFollowsTheScreenDensityAndStandsOnTheBottomEdge) {
   struct Case {
-    int screenWidthPx;
-    int widthPx;
-    int heightPx;
+    int screenW, screenH;
+    Rect safe;
+    int widthPx, heightPx;
+    Rect rect;
   };
-  for (const Case& c : {Case{1080, 960, 150}, Case{720, 640, 100}, Case{1440, 1280, 200}}) {
-    SCOPED_TRACE(c.screenWidthPx);
-    network.SetScreenWidthPx(c.screenWidthPx);
+  const Case cases[] = {
+      {1080, 1920, {0, 0, 1080, 1920}, 960, 150, {60, 1770, 960, 150}},
+      {720, 1600, {0, 0, 720, 1600}, 640, 100, {40, 1500, 640, 100}},
+      {1440, 3200, {0, 0, 1440, 3200}, 1280, 200, {80, 3000, 1280, 200}},
+      {1080, 2400, {0, 60, 1080, 2220}, 960, 150, {60, 2190, 960, 150}},  // above a 60 px bottom inset
+      {1536, 2048, {0, 0, 1536, 2048}, 1024, 160, {256, 1888, 1024, 160}},
+      {2400, 1080, {0, 0, 2400, 1080}, 960, 150, {720, 930, 960, 150}},  // a phone on its side
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.screenW) + "x" + std::to_string(c.screenH));
+    Screen::Set(c.screenW, c.screenH);
+    Screen::SetSafeArea(c.safe);
+    network.SetScreenSizePx(c.screenW, c.screenH);
     auto banner = MakeBanner();
     EXPECT_EQ(banner->GetHeightInPixels(), static_cast<float>(c.heightPx));
     EXPECT_EQ(network.Screen().bannerWidthPx, c.widthPx);
     EXPECT_EQ(network.Screen().bannerHeightPx, c.heightPx);
-    EXPECT_EQ(network.DumpJson()["banner"]["heightPx"], c.heightPx);
+    const nlohmann::json dumped = network.DumpJson()["banner"];
+    EXPECT_EQ(dumped["heightPx"], c.heightPx);
+    EXPECT_EQ(dumped["rect"], nlohmann::json({c.rect.x, c.rect.y, c.rect.w, c.rect.h}));
   }
+}
+
+TEST_F(AdBanner, DumpHasNoRectWithoutABanner) {
+  EXPECT_TRUE(network.DumpJson()["banner"]["rect"].is_null());
+  auto banner = MakeBanner();
+  banner->Destroy();
+  EXPECT_TRUE(network.DumpJson()["banner"]["rect"].is_null());
 }
 
 TEST_F(AdBanner, NewestViewIsTheBanner) {

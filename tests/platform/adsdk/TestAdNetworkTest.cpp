@@ -169,7 +169,7 @@ using AdNetworkDump = AdSdkFixture;
 TEST_F(AdNetworkDump, FreshNetworkDumpsNothingYet) {
   EXPECT_EQ(network.DumpJson(), nlohmann::json::parse(R"({
     "configuration": null, "initializeCalls": 0, "initialized": false, "requests": [],
-    "banner": {"exists": false, "visible": false, "heightPx": 0}, "showing": null})"));
+    "banner": {"exists": false, "visible": false, "heightPx": 0, "rect": null}, "showing": null})"));
 }
 
 TEST_F(AdNetworkDump, DumpShowsConfigurationRequestsBannerAndShownAd) {
@@ -188,7 +188,7 @@ TEST_F(AdNetworkDump, DumpShowsConfigurationRequestsBannerAndShownAd) {
                   "configuration": {"childDirected": true, "maxRating": "G", "underAgeOfConsent": true}},
                  {"format": "interstitial", "unit": "i", "extras": {},
                   "configuration": {"childDirected": true, "maxRating": "G", "underAgeOfConsent": true}}],
-    "banner": {"exists": true, "visible": true, "heightPx": 150}, "showing": "interstitial"})"));
+    "banner": {"exists": true, "visible": true, "heightPx": 150, "rect": [60, 1770, 960, 150]}, "showing": "interstitial"})"));
 }
 
 TEST_F(AdNetworkDump, UnspecifiedConfigurationFieldsAreNull) {
