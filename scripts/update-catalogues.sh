@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Collects the game's texts into assets/locale/dressup.pot (xgettext over the scene generator and the
 # code) and brings every language's .po up to date with it (msgmerge). Run it after adding or
-# changing a text, then translate the new entries (docs/content.md).
+# changing a text, then translate the new entries (docs/content.md). References name the file only, not
+# the line, so a change elsewhere in a file does not rewrite every catalogue.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=assets/locale
@@ -9,10 +10,10 @@ mkdir -p "$out"
 {
   find src -name '*.cpp' | sort
 } > /tmp/dressup-pot-files.$$
-xgettext --from-code=UTF-8 --package-name="Dress Up Stars" --no-wrap --sort-by-file --add-comments=Translators: \
+xgettext --from-code=UTF-8 --package-name="Dress Up Stars" --no-wrap --sort-by-file --add-location=file --add-comments=Translators: \
   -L Python -k_ -o "$out/scenes.pot" tools/scenegen/scenegen.py
-xgettext --from-code=UTF-8 --package-name="Dress Up Stars" --no-wrap --sort-by-file --add-comments=Translators: \
-  -L C++ -kTr -o "$out/code.pot" -f /tmp/dressup-pot-files.$$
+xgettext --from-code=UTF-8 --package-name="Dress Up Stars" --no-wrap --sort-by-file --add-location=file --add-comments=Translators: \
+  -L C++ -kTr -kTrLater -o "$out/code.pot" -f /tmp/dressup-pot-files.$$
 rm -f /tmp/dressup-pot-files.$$
 msgcat --no-wrap --use-first "$out/scenes.pot" "$out/code.pot" -o "$out/dressup.pot"
 rm -f "$out/scenes.pot" "$out/code.pot"

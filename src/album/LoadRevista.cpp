@@ -4,6 +4,7 @@
 #include <array>
 
 #include "album/Choice.h"
+#include "album/CoverWords.h"
 #include "album/LoadPodium.h"
 #include "album/PhotosLoad.h"
 #include "platform/core/Debug.h"
@@ -87,7 +88,11 @@ void LoadRevista::Step(int recordIndex) {
 int LoadRevista::OverlayChild(int recordIndex) { return IsOverlay(recordIndex) ? Overlay(recordIndex).canvasChild : -1; }
 
 void LoadRevista::ShowOverlay(platform::Image* layer, int recordIndex, std::int32_t value) {
-  if (IsOverlay(recordIndex)) Choice::ShowIfChosen(layer, Overlay(recordIndex).prefix, value);
+  if (!IsOverlay(recordIndex)) return;
+  Choice::ShowIfChosen(layer, Overlay(recordIndex).prefix, value);
+  platform::GameObject* object = layer ? layer->Object() : nullptr;
+  if (recordIndex == kTitle) CoverWords::Show(object, CoverWords::Kind::Title, value);
+  if (recordIndex == kSubtitle) CoverWords::Show(object, CoverWords::Kind::Subtitle, value);
 }
 
 platform::Image* LoadRevista::ChildImage(int child) const { return wardrobe::OutfitComposer::Layer(*Object(), child); }

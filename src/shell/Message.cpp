@@ -3,8 +3,10 @@
 #include <array>
 
 #include "platform/assets/Resources.h"
+#include "platform/i18n/Language.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "wardrobe/CharacterInit.h"
 
 namespace shell {
@@ -12,9 +14,18 @@ namespace {
 constexpr std::array<const char*, 5> kBubbles = {
     "Sprites/butoane&co/norisorAmelia", "Sprites/butoane&co/norisorElle", "Sprites/butoane&co/norisorLydia",
     "Sprites/butoane&co/norisorMia", "Sprites/butoane&co/norisorViolet"};
+// What each girl says, written over her bubble in the player's language.
+constexpr std::array<const char*, 5> kLines = {platform::TrLater("Dress me up!"), platform::TrLater("Let's play!"),
+                                               platform::TrLater("Pick my look!"), platform::TrLater("So stylish!"),
+                                               platform::TrLater("Make me shine!")};
 // The look entries that count as chosen items: everything before the podium decor.
 constexpr std::size_t kLookEntries = 12;
 }  // namespace
+
+std::string Message::Line(int cc) {
+  if (cc < 0 || cc >= static_cast<int>(kLines.size())) return "";
+  return kLines[static_cast<std::size_t>(cc)];
+}
 
 std::string Message::BubblePath(int cc) {
   if (cc < 0 || cc >= static_cast<int>(kBubbles.size())) return "";
@@ -36,6 +47,8 @@ void Message::ShowMessage() {
   const std::string path = BubblePath(wardrobe::CharacterInit::CC);
   if (path.empty()) return;
   if (auto* image = Object()->GetComponent<platform::Image>()) image->sprite = platform::Resources::LoadSprite(path);
+  if (platform::GameObject* label = Object()->Find(kWords))
+    if (auto* words = label->GetComponent<platform::Text>()) words->text = platform::Language::Tr(Line(wardrobe::CharacterInit::CC));
 }
 
 void Message::CheckReset() {

@@ -1,4 +1,5 @@
-// The current girl's speech bubble, with a reset button beside it that shows only while her look has
+// The current girl's speech bubble (her picture, and her words on it in the player's language, in the
+// child label "Words"), with a reset button beside it that shows only while her look has
 // at least one item chosen.
 #pragma once
 #include <string>
@@ -24,6 +25,9 @@ class Message : public platform::Behaviour {
 
   // The bubble picture of character index cc, or "" for an index that is no character.
   static std::string BubblePath(int cc);
+  // What character index cc says, in English (the catalogue's key), or "" for no character.
+  static std::string Line(int cc);
+  static constexpr const char* kWords = "Words";
 
   static void Declare(platform::TypeBuilder<Message>& t);
 

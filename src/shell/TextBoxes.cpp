@@ -1,6 +1,11 @@
 #include "shell/TextBoxes.h"
 
+#include <cmath>
+
+#include "platform/core/Time.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
 
 namespace shell {
 namespace {
@@ -12,25 +17,85 @@ void SetActive(platform::GameObject* panel, bool active) {
 }
 }  // namespace
 
-void TextBoxes::Start() { StartRoutine(RunText()); }
+void TextBoxes::Start() {
+  // The buttons may outlive this behaviour (they are other objects); a press then does nothing.
+  const auto listen = [this](const std::vector<platform::GameObject*>& buttons, bool TextBoxes::*flag) {
+    for (platform::GameObject* o : buttons)
+      if (auto* button = o ? o->GetComponent<platform::Button>() : nullptr)
+        button->onClick.AddListener([this, flag, alive = LifeToken()] {
+          if (!alive.expired()) this->*flag = true;
+        });
+  };
+  listen(Until1, &TextBoxes::done1_);
+  listen(Until2, &TextBoxes::done2_);
+  SetActive(Hand, false);
+  StartRoutine(RunText());
+}
 
 platform::Routine TextBoxes::RunText() {
-  co_await platform::WaitForSeconds{Timer};
+  current_ = 1;
+  if (Until1.empty()) co_await platform::WaitForSeconds{Timer};
+  while (!Done(1)) co_await platform::NextFrame{};
   PlayClose(Text1);
+  current_ = 0;
   co_await platform::WaitForSeconds{kCloseSeconds};
   SetActive(Text1, false);
-  SetActive(Text2, true);
-  co_await platform::WaitForSeconds{Timer};
-  PlayClose(Text2);
-  co_await platform::WaitForSeconds{kCloseSeconds};
-  SetActive(Text2, false);
+  if (Until2.empty() || !done2_) {  // skipped when she already tried an item on
+    SetActive(Text2, true);
+    current_ = 2;
+    if (Until2.empty()) co_await platform::WaitForSeconds{Timer};
+    while (!Done(2)) co_await platform::NextFrame{};
+    PlayClose(Text2);
+    current_ = 0;
+    co_await platform::WaitForSeconds{kCloseSeconds};
+    SetActive(Text2, false);
+  }
   while (Text3After && !Text3After->ActiveInHierarchy()) co_await platform::NextFrame{};
   SetActive(Text3, true);
-  co_await platform::WaitForSeconds{Timer};
+  current_ = 3;
+}
+
+void TextBoxes::Update() {
+  tapClock_ += platform::Time::DeltaTime();
+  // Once the next button is up (she has chosen something), the earlier hints are past: the one
+  // that shows her the way on comes at once, whatever she was shown before.
+  if (current_ != 3 && Text3After && Text3After->ActiveInHierarchy() && !(Until1.empty() && Until2.empty())) {
+    StopAllRoutines();
+    SetActive(Text1, false);
+    SetActive(Text2, false);
+    SetActive(Text3, true);
+    current_ = 3;
+  }
+  PlaceHand();
+}
+
+void TextBoxes::PlaceHand() {
+  if (!Hand || !Hand->Rect()) return;
+  const std::size_t index = static_cast<std::size_t>(current_ - 1);
+  platform::GameObject* target = current_ > 0 && index < Points.size() ? Points[index] : nullptr;
+  const bool shown = target && target->ActiveInHierarchy() && target->Rect() && Hand->Parent() && Hand->Parent()->Rect();
+  if (Hand->ActiveSelf() != shown) Hand->SetActive(shown);
+  if (!shown) return;
+  const platform::Rect aim = target->Rect()->WorldRect();
+  const platform::Rect parent = Hand->Parent()->Rect()->WorldRect();
+  const platform::Vector2 size = Hand->Rect()->RectSize();
+  // The tap: the hand hovers a little below and to the side, comes down onto the target at the
+  // middle of each beat, pressing (a touch smaller), and lifts again.
+  const float phase = std::fmod(tapClock_, kTapSeconds) / kTapSeconds;
+  const float lift = 0.5f + 0.5f * std::cos(phase * 6.2831853f);  // 1 up, 0 down
+  const float hover = size.y * 0.25f * lift;
+  const float press = 1.0f - 0.1f * (1.0f - lift);
+  const float tipX = aim.x + aim.w / 2, tipY = aim.y + aim.h / 2;
+  // The fingertip's offset from the hand's centre (y up on the canvas).
+  const float dx = (0.5f - kFingerX) * size.x * press, dy = (kFingerY - 0.5f) * size.y * press;
+  Hand->Rect()->SetAnchoredPosition({tipX + dx + hover * 0.4f - (parent.x + parent.w / 2), tipY + dy - hover - (parent.y + parent.h / 2)});
+  Hand->SetLocalScale({press, press, 1});
 }
 
 void TextBoxes::Declare(platform::TypeBuilder<TextBoxes>& t) {
   t.Field("Text1", &TextBoxes::Text1).Field("Text2", &TextBoxes::Text2).Field("Text3", &TextBoxes::Text3).Field("Text3After", &TextBoxes::Text3After).Field("Timer", &TextBoxes::Timer);
+  t.Field("Until1", &TextBoxes::Until1).Field("Until2", &TextBoxes::Until2).Field("Hand", &TextBoxes::Hand).Field("Points", &TextBoxes::Points);
+  t.Custom("hint", nullptr, [](const TextBoxes& x) { return nlohmann::json(x.Current()); });
 }
 
 DRESSUP_REGISTER(TextBoxes)

@@ -253,14 +253,12 @@ void AddScreens(std::vector<Asset>& out) {
   out.push_back(Drawing(kUi + "cover-blank", 660, 880, UiPainter::CoverEmpty));
   out.push_back(Drawing(kUi + "pick-photo", 400, 300, UiPainter::PickPhoto));
   out.push_back(Drawing(kUi + "album-empty", 700, 500, UiPainter::AlbumEmpty));
-  const std::tuple<const char*, const char*, Icon> hints[] = {{"hint-category", "Pick a category!", Icon::kMore},
-                                                              {"hint-item", "Tap to try it on!", Icon::kRate},
-                                                              {"hint-next", "All done? Tap next!", Icon::kNext}};
-  for (const auto& [name, text, icon] : hints) {
-    const std::string line = text;
+  const std::pair<const char*, Icon> hints[] = {{"hint-category", Icon::kMore}, {"hint-item", Icon::kRate}, {"hint-next", Icon::kNext}};
+  for (const auto& [name, icon] : hints) {
     const Icon i = icon;
-    out.push_back(Drawing(kUi + name, 700, 200, [line, i](Canvas& c) { UiPainter::Hint(c, line, i); }));
+    out.push_back(Drawing(kUi + name, 700, 200, [i](Canvas& c) { UiPainter::Hint(c, i); }));
   }
+  out.push_back(Drawing(kUi + "hand", 240, 240, UiPainter::Hand));
 }
 
 void AddSounds(std::vector<Asset>& out) {

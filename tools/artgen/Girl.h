@@ -22,7 +22,6 @@ struct Girl {
   Colour brows;
   Colour lips;
   Colour favourite;  // her own colour on the name plate and bubble
-  std::string line;  // what she says in her speech bubble
 };
 
 }  // namespace artgen

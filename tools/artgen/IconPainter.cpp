@@ -282,16 +282,13 @@ void IconPainter::Paint(Pen& pen, Icon icon, double cx, double cy, double size, 
       cairo_restore(cr);
       strokeThick(20);
       break;
-    case Icon::kOk: {
-      Lettering l;
-      l.size = 62;
-      l.top = c;
-      l.bottom = c;
-      l.outline = line;
-      l.outlineWidth = 5;
-      pen.Text("OK", 0, 22, l);
+    case Icon::kOk:
+      // a big tick: "go on" without a word
+      cairo_move_to(cr, -36, 0);
+      cairo_line_to(cr, -10, 28);
+      cairo_line_to(cr, 38, -30);
+      strokeThick(24);
       break;
-    }
     case Icon::kExit:
       pen.RoundedRect(-36, -42, 50, 84, 8);
       fill();
@@ -379,17 +376,16 @@ void IconPainter::Paint(Pen& pen, Icon icon, double cx, double cy, double size, 
       for (int i = 0; i < 4; ++i) pen.Circle((i % 2 ? 1 : -1) * 38, (i / 2 ? 1 : -1) * 44, 7);
       pen.Fill(Colour::Hex(0xffd84d));
       break;
-    case Icon::kTitles: {
-      Lettering l;
-      l.family = "DejaVu Serif";
-      l.size = 78;
-      l.top = c;
-      l.bottom = c;
-      l.outline = line;
-      l.outlineWidth = 5;
-      pen.Text("Aa", 0, 28, l);
+    case Icon::kTitles:
+      // a magazine front: the masthead band with a star on a page
+      pen.RoundedRect(-36, -44, 72, 88, 8);
+      pen.Stroke(line, 6, true);
+      pen.Fill(colours::kWhite);
+      pen.RoundedRect(-30, -38, 60, 26, 6);
+      fill();
+      pen.Star(0, 14, 20, 8, 5);
+      fill();
       break;
-    }
     case Icon::kSubtitles:
       for (int k = 0; k < 3; ++k) pen.RoundedRect(-40, -30 + k * 24, k == 2 ? 52 : 80, 12, 6);
       fill();

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <array>
+#include <cstdint>
 #include <cmath>
 #include <string>
 
@@ -33,23 +34,6 @@ void AroundEdge(double inset, double step, F&& at) {
     at(inset, y);
     at(kW - inset, y);
   }
-}
-
-Lettering Masthead(const std::string& family, double size, const Colour& top, const Colour& bottom, const Colour& outline,
-                   bool italic = false) {
-  Lettering l;
-  l.family = family;
-  l.size = size;
-  l.bold = true;
-  l.italic = italic;
-  l.top = top;
-  l.bottom = bottom;
-  l.outline = outline;
-  l.outlineWidth = size * 0.05;
-  l.shadow = outline.WithAlpha(0.35);
-  l.shadowOffset = size * 0.06;
-  l.maxWidth = kW - 90;
-  return l;
 }
 
 }  // namespace
@@ -165,43 +149,54 @@ void MagazinePainter::Frame(Pen& pen, int value) {
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 }
 
+// The titles and subtitles carry no words: the game writes them over these pictures in the player's
+// language (album/CoverWords.cpp places each one inside the band or badge drawn here, so a change of
+// place is made in both). What is drawn is the masthead's band and its ornaments.
 void MagazinePainter::Title(Pen& pen, int value) {
-  const double base = 210;
+  static const std::array<std::uint32_t, 8> kBands = {0xff6fb0, 0xffb020, 0x7a4bff, 0x2fa88a, 0x7a4bff, 0xff9a3a, 0xff8fc1, 0x2f86d6};
+  if (value < 1 || value > 8) return;
+  const Colour band = Colour::Hex(kBands[static_cast<std::size_t>(value - 1)]);
+  pen.RoundedRect(40, 60, kW - 80, 270, 60);
+  pen.Stroke(colours::kWhite.WithAlpha(0.9), 8, true);
+  pen.FillGradient(band.Lighter(0.55).WithAlpha(0.55), band.WithAlpha(0.35), 60, 330);
   switch (value) {
-    case 1: pen.Text("GLAM", kW / 2, base, Masthead("DejaVu Serif", 220, Colour::Hex(0xff6fb0), Colour::Hex(0xd9266e), Colour::Hex(0x6b1438))); break;
-    case 2: {
-      pen.Text("STAR GIRL", kW / 2, base - 10, Masthead("DejaVu Sans", 150, Colour::Hex(0xfff07a), Colour::Hex(0xffb020), Colour::Hex(0x7a4a00)));
-      pen.Star(120, 70, 40, 16, 5);
+    case 2:
+      pen.Star(110, 110, 40, 16, 5);
+      pen.Fill(Colour::Hex(0xffd84d));
+      pen.Star(kW - 110, 280, 30, 12, 5);
       pen.Fill(Colour::Hex(0xffd84d));
       break;
-    }
-    case 3: pen.Text("VOGUISH", kW / 2, base, Masthead("DejaVu Serif", 170, Colour::Hex(0xffffff), Colour::Hex(0xe9dcff), Colour::Hex(0x4b2a7a), true)); break;
-    case 4: pen.Text("CHIC", kW / 2, base + 10, Masthead("DejaVu Serif", 250, Colour::Hex(0x7fe0c4), Colour::Hex(0x2fa88a), Colour::Hex(0x0f4a3c))); break;
-    case 5: {
-      pen.Text("SPARKLE", kW / 2, base, Masthead("DejaVu Sans", 160, Colour::Hex(0xc49bff), Colour::Hex(0x7a4bff), Colour::Hex(0x2e1466), true));
-      for (int k = 0; k < 5; ++k) pen.Twinkle(110 + k * 170, 40 + (k % 2) * 200, 22, Colour::Hex(0xfff4b0));
+    case 3:
+      for (int k = 0; k < 6; ++k) {
+        cairo_t* cr = pen.Cr();
+        cairo_new_path(cr);
+        cairo_arc(cr, kW / 2, 380, 330 - k * 14, kPi * 1.08, kPi * 1.92);
+        static const std::array<std::uint32_t, 6> kArc = {0xff5c5c, 0xffa04d, 0xffe066, 0x6fdc8c, 0x6cc4ff, 0xb58cff};
+        pen.Stroke(Colour::Hex(kArc[static_cast<std::size_t>(k)], 0.55), 12);
+      }
       break;
-    }
-    case 6: pen.Text("DIVA", kW / 2, base + 10, Masthead("DejaVu Sans", 240, Colour::Hex(0xff8a7a), Colour::Hex(0xe8456f), Colour::Hex(0x5e1024), true)); break;
-    case 7: {
-      Lettering l = Masthead("DejaVu Serif", 130, Colour::Hex(0xffe3f1), Colour::Hex(0xff8fc1), Colour::Hex(0x8f1f5a));
-      pen.TextOnArc("PRINCESS", kW / 2, 760, 620, l);
-      pen.Star(kW / 2, 90, 30, 12, 5);
+    case 5:
+      for (int k = 0; k < 5; ++k) pen.Twinkle(110 + k * 170, 50 + (k % 2) * 260, 22, Colour::Hex(0xfff4b0));
+      break;
+    case 6:
+      pen.Circle(kW - 120, 120, 50);
+      pen.Fill(Colour::Hex(0xffd84d));
+      for (int k = 0; k < 8; ++k) {
+        const double a = k * kPi / 4;
+        pen.Circle(kW - 120 + std::cos(a) * 72, 120 + std::sin(a) * 72, 9);
+        pen.Fill(Colour::Hex(0xffd84d));
+      }
+      break;
+    case 7:
+      pen.Star(kW / 2, 40, 30, 12, 5);
       pen.Fill(Colour::Hex(0xffd84d));
       break;
-    }
-    case 8: pen.Text("TRENDY", kW / 2, base, Masthead("DejaVu Sans Mono", 180, Colour::Hex(0x8fd3ff), Colour::Hex(0x2f86d6), Colour::Hex(0x0f3566))); break;
     default: break;
   }
 }
 
 void MagazinePainter::Subtitle(Pen& pen, int value) {
   cairo_t* cr = pen.Cr();
-  Lettering l;
-  l.size = 62;
-  l.outlineWidth = 4;
-  l.shadowOffset = 4;
-  l.maxWidth = kW - 160;
   auto ribbon = [&](double y, const Colour& colour) {
     cairo_new_path(cr);
     cairo_move_to(cr, 60, y - 50);
@@ -219,67 +214,36 @@ void MagazinePainter::Subtitle(Pen& pen, int value) {
     pen.Stroke(colour.Darker(0.35), 5, true);
     pen.Fill(colour);
   };
+  auto band = [&](double y0, double y1, const Colour& colour) {
+    pen.RoundedRect(60, y0, kW - 120, y1 - y0, (y1 - y0) / 2);
+    pen.Stroke(colours::kWhite, 6, true);
+    pen.Fill(colour);
+  };
   switch (value) {
-    case 1:
-      ribbon(1040, Colour::Hex(0x7fe0a0));
-      l.outline = Colour::Hex(0x2f7a4a);
-      pen.Text("Spring Looks!", kW / 2, 1062, l);
-      break;
+    case 1: ribbon(1040, Colour::Hex(0x7fe0a0)); break;
     case 2:
-      l.size = 56;
-      l.top = Colour::Hex(0xfff07a);
-      l.bottom = Colour::Hex(0xffc94d);
-      l.outline = Colour::Hex(0x6b3a00);
-      pen.Text("Style Star", kW / 2, 1010, l);
-      pen.Text("of the Year", kW / 2, 1080, l);
+      band(950, 1120, Colour::Hex(0xffc94d, 0.55));
+      pen.Star(100, 960, 34, 14, 5);
+      pen.Fill(Colour::Hex(0xfff07a));
       break;
-    case 3:
-      badge(730, 400, 120, Colour::Hex(0xff5c8a));
-      l.size = 54;
-      l.maxWidth = 190;
-      l.outline = Colour::Hex(0x8f1f43);
-      pen.Text("TOP 10", 730, 392, l);
-      l.size = 36;
-      pen.Text("Outfits", 730, 440, l);
-      break;
-    case 4:
-      ribbon(1050, Colour::Hex(0xb58cff));
-      l.outline = Colour::Hex(0x3e1f7a);
-      l.italic = true;
-      pen.Text("Fashion Week Special", kW / 2, 1070, l);
-      break;
+    case 3: badge(730, 400, 120, Colour::Hex(0xff5c8a)); break;
+    case 4: ribbon(1050, Colour::Hex(0xb58cff)); break;
     case 5:
-      l.size = 80;
-      l.italic = true;
-      l.top = Colour::Hex(0xffb3d9);
-      l.bottom = Colour::Hex(0xff5ca8);
-      l.outline = Colour::Hex(0xffffff);
-      l.outlineWidth = 6;
-      l.shadow = Colour::Hex(0x8f1f5a, 0.5);
-      pen.Text("Sweet & Sassy", kW / 2, 1080, l);
+      band(1010, 1140, Colour::Hex(0xffb3d9, 0.6));
+      for (int k = 0; k < 4; ++k) {
+        pen.Heart(120 + k * 220, 1000 + (k % 2) * 150, 34);
+        pen.Fill(Colour::Hex(0xff5ca8));
+      }
       break;
-    case 6:
-      badge(170, 420, 110, Colour::Hex(0xffd84d));
-      l.size = 40;
-      l.maxWidth = 170;
-      l.outline = Colour::Hex(0x8a5a00);
-      pen.Text("Party", 170, 410, l);
-      pen.Text("Perfect!", 170, 456, l);
-      break;
+    case 6: badge(170, 420, 110, Colour::Hex(0xffd84d)); break;
     case 7:
       pen.RoundedRect(110, 990, kW - 220, 110, 55);
       pen.Stroke(colours::kWhite, 8, true);
       pen.FillGradient(Colour::Hex(0x8fd3ff), Colour::Hex(0x3c9ee8), 990, 1100);
-      l.outline = Colour::Hex(0x0f3566);
-      pen.Text("Cool Girls Club", kW / 2, 1066, l);
       break;
     case 8:
-      l.size = 70;
-      l.top = Colour::Hex(0xfff4c2);
-      l.bottom = Colour::Hex(0xffcf4d);
-      l.outline = Colour::Hex(0x8a5a00);
-      pen.Text("The Glitter Issue", kW / 2, 1070, l);
-      for (int k = 0; k < 6; ++k) pen.Twinkle(120 + k * 130, 980 + (k % 2) * 130, 16, Colour::Hex(0xfff4b0));
+      band(1010, 1130, Colour::Hex(0xffcf4d, 0.45));
+      for (int k = 0; k < 6; ++k) pen.Twinkle(120 + k * 130, 980 + (k % 2) * 170, 16, Colour::Hex(0xfff4b0));
       break;
     default:
       break;

@@ -260,10 +260,7 @@ void UiPainter::Bubble(Canvas& canvas, const Girl& girl) {
   pen.Heart(w * 0.86, h * 0.16, 40);
   pen.Fill(rim);
   pen.Twinkle(w * 0.12, h * 0.18, 16, rim);
-  Lettering l = Bubbly(64, rim.Darker(0.2), rim.Darker(0.35), colours::kWhite, w * 0.66);
-  l.outlineWidth = 0;
-  l.shadowOffset = 0;
-  pen.Text(girl.line, w / 2, h * 0.47, l);
+  // Her words are written over the cloud by the game, in the player's language.
 }
 
 void UiPainter::Panel(Canvas& canvas, const Colour& band) {
@@ -626,15 +623,35 @@ void UiPainter::StarRow(Canvas& canvas) {
   }
 }
 
-void UiPainter::Hint(Canvas& canvas, const std::string& text, Icon icon) {
+void UiPainter::Hint(Canvas& canvas, Icon icon) {
   Pen pen(canvas.Context());
   const double w = canvas.Width(), h = canvas.Height();
   Card(pen, 10, 8, w - 20, h - 30, (h - 30) / 2, Colour::Hex(0xffb3d9));
   IconPainter::Paint(pen, icon, h * 0.5, h * 0.45, h * 0.5, Colour::Hex(0xff8fc1), Colour::Hex(0xd9488f));
-  Lettering l = Bubbly(h * 0.28, Colour::Hex(0xff6fb0), Colour::Hex(0xd9266e), colours::kWhite, w - h * 1.2);
-  l.outlineWidth = 0;
-  l.shadowOffset = 0;
-  pen.Text(text, w / 2 + h * 0.3, h * 0.55, l);
+  // The words are written on the card's right part by the game, in the player's language.
+}
+
+void UiPainter::Hand(Canvas& canvas) {
+  Pen pen(canvas.Context());
+  const double w = canvas.Width(), h = canvas.Height();
+  const Colour skin = Colour::Hex(0xffe0c8), rim = Colour::Hex(0x8f3a62);
+  std::vector<Pen::Shape> hand;
+  // the pointing finger, then the palm with three folded fingers and the thumb
+  hand.push_back([=](Pen& p) { p.RoundedRect(w * 0.34, h * 0.04, w * 0.17, h * 0.52, w * 0.085); });
+  hand.push_back([=](Pen& p) { p.RoundedRect(w * 0.3, h * 0.42, w * 0.5, h * 0.44, w * 0.14); });
+  for (int k = 0; k < 3; ++k)
+    hand.push_back([=](Pen& p) { p.Circle(w * (0.58 + 0.1 * k), h * 0.46, w * 0.075); });
+  hand.push_back([=](Pen& p) { p.Ellipse(w * 0.28, h * 0.62, w * 0.1, h * 0.16); });
+  hand.push_back([=](Pen& p) { p.RoundedRect(w * 0.36, h * 0.82, w * 0.4, h * 0.14, w * 0.04); });
+  pen.Silhouette(hand, {skin, skin.Darker(0.08), 0, h}, rim, w * 0.03);
+  // a cuff, and rings that say "tap here" around the fingertip
+  pen.RoundedRect(w * 0.34, h * 0.86, w * 0.44, h * 0.12, w * 0.04);
+  pen.Fill(Colour::Hex(0xff8fc1));
+  for (int k = 0; k < 2; ++k) {
+    cairo_new_path(canvas.Context());
+    cairo_arc(canvas.Context(), w * 0.425, h * 0.06, w * (0.1 + 0.07 * k), 3.6, 5.82);
+    pen.Stroke(colours::kWhite.WithAlpha(0.95 - 0.3 * k), w * 0.025);
+  }
 }
 
 void UiPainter::PickPhoto(Canvas& canvas) {

@@ -48,7 +48,9 @@ class UiPainter {
 
   static void Glow(Canvas& canvas);
   static void StarRow(Canvas& canvas);
-  static void Hint(Canvas& canvas, const std::string& text, Icon icon);
+  static void Hint(Canvas& canvas, Icon icon);
+  // A pointing hand, its fingertip at (0.42, 0.06) of the picture: it shows a child where to tap.
+  static void Hand(Canvas& canvas);
   static void PickPhoto(Canvas& canvas);
   static void Bar(Canvas& canvas);
   static void ScrollTrack(Canvas& canvas);

@@ -158,6 +158,13 @@ def icon_button(name, rect, sprite, *clicks, active=True, extra=(), children=(),
     return obj(name, rect, comps, children, active=active)
 
 
+def worded_layer(name):
+    """A cover's title or subtitle layer: the picture of its band, and the words the game writes over it
+    in the player's language (album/CoverWords.cpp places and fills the label)."""
+    return obj(name, fill(), [image(None, raycast=False, enabled=False)],
+               children=[obj("Words", fill(), [text("", 60)], active=False)])
+
+
 def pulse(floor=0.0):
     """A smooth opacity pulse; `floor` is the lowest opacity (a pulsing button stays clearly visible)."""
     return {"type": "AnimationBlink", "minOpacity": floor}
@@ -350,8 +357,8 @@ def album_cover(name, path, rect, scale=None):
         personaj,
         obj("FrameLayer", fill(), [image(None, raycast=False, enabled=False)]),
         obj("Filter", fill(), [image(None, raycast=False, enabled=False)]),
-        obj("Subtitle", fill(), [image(None, raycast=False, enabled=False)]),
-        obj("Title", fill(), [image(None, raycast=False, enabled=False)]),
+        worded_layer("Subtitle"),
+        worded_layer("Title"),
     ])
     P = path + "/Personaj"
     C = path + "/"
@@ -590,7 +597,9 @@ def character_select():
         obj("Bubble", box(560, 120, 480, 300, pin="centre"), [image(None, raycast=False),
                                                 {"type": "Animator", "states": [
                                                     {"name": "Text", "duration": 0.5, "scale": [[0.85, 0.85], [1, 1]]}]},
-                                                {"type": "Message", "buttonReset": "Canvas/Background/ResetGirl"}]),
+                                                {"type": "Message", "buttonReset": "Canvas/Background/ResetGirl"}],
+            # her words over the cloud (the cloud's middle, above its tail), filled in by Message
+            children=[obj("Words", box(70, 66, 340, 132, 480, 300), [text("", 42, color=(0.55, 0.2, 0.4, 1))])]),
         icon_button("ResetGirl", box(40, 300, 200, 200), UI["reset"], bind(G, "CharacterSelect.CharacterReset"),
                     bind("Canvas/Background/Bubble", "Message.CheckReset")),
         icon_button("Back", box(20, 20, 180, 180), UI["back"], nav(MENU)),
@@ -646,15 +655,24 @@ def dress_up():
     pager = obj("CategoryPager", comps=[{"type": "MenuControls", "MaxPosition": 3, "procRect": round(5 * cat_w * 10000 * 37 / (1920 * 18)),
                                          "NextBut": "Canvas/Background/CatNext", "PrevBut": "Canvas/Background/CatPrev",
                                          "Rect": "Canvas/Background/CategoryWindow/Categories"}])
+    def hint(n, sprite, words, active, closes=True):
+        anim = [{"type": "Animator", "states": [{"name": "TextClose", "duration": 0.8, "scale": [[1, 1], [0, 0]]}]}] if closes else []
+        # the card's words on its right part, clear of its picture on the left
+        return obj("Hint%d" % n, fill(), [image(UI[sprite], raycast=False)] + anim, active=active,
+                   children=[obj("Words", box(165, 12, 380, 112, 560, 160), [text(words, 40, color=(0.85, 0.15, 0.43, 1))])])
     hints = obj("Hints", box(240, 1290, 560, 160), children=[
-        obj("Hint1", fill(), [image(UI["hint_category"], raycast=False), {"type": "Animator", "states": [
-            {"name": "TextClose", "duration": 0.8, "scale": [[1, 1], [0, 0]]}]}]),
-        obj("Hint2", fill(), [image(UI["hint_item"], raycast=False), {"type": "Animator", "states": [
-            {"name": "TextClose", "duration": 0.8, "scale": [[1, 1], [0, 0]]}]}], active=False),
-        obj("Hint3", fill(), [image(UI["hint_next"], raycast=False)], active=False),
+        hint(1, "hint_category", _("Pick a category!"), True),
+        hint(2, "hint_item", _("Tap to try it on!"), False),
+        hint(3, "hint_next", _("All done? Tap next!"), False, closes=False),
     ], comps=[{"type": "TextBoxes", "Text1": "Canvas/Background/Hints/Hint1", "Text2": "Canvas/Background/Hints/Hint2",
-               "Text3": "Canvas/Background/Hints/Hint3", "Timer": 4,
-               "Text3After": "Canvas/Background/Next"}])
+               "Text3": "Canvas/Background/Hints/Hint3", "Timer": 4, "Text3After": "Canvas/Background/Next",
+               # a hint goes once she has done what it shows: tapped a category, then an item
+               "Until1": [M + "/Cat%d" % k for k in range(1, 12)],
+               "Until2": [L + "/Window/List/Item%d" % k for k in range(1, ITEMS + 1)],
+               "Hand": "Canvas/Background/Hand",
+               "Points": [M + "/Cat2", L + "/Window/List/Item1", "Canvas/Background/Next"]}])
+    # the hand that taps where each hint points; drawn over everything, it takes no taps itself
+    hand = obj("Hand", {"pos": [0, 0], "size": [200, 200]}, [image("Sprites/ui/hand", raycast=False)], active=False)
     content = [
         girl("Girl", box(150, 270, gw, gh), comps=[
             {"type": "LoadCharacterDressup", "Particles": [G + "/Sparkle%d" % k for k in range(7)]},
@@ -668,6 +686,7 @@ def dress_up():
         icon_button("Back", box(20, 1500, 200, 200), UI["back"], nav(SELECT)),
         icon_button("Next", box(840, 1480, 220, 220), UI["next"], nav(PHOTO, ad=True), active=False, extra=[pulse(BUTTON_PULSE_FLOOR)]),
         hints,
+        hand,
     ]
     return screen("DressUp", "bg_dressup", content)
 
@@ -744,8 +763,8 @@ def magazine():
         podium("Photo", fill(), cw, ch, active=False, girl_child=cover_girl("Girl", cw, ch)),
         obj("FrameLayer", fill(), [image(None, raycast=False, enabled=False)]),
         obj("Filter", fill(), [image(None, raycast=False, enabled=False)]),
-        obj("Subtitle", fill(), [image(None, raycast=False, enabled=False)]),
-        obj("Title", fill(), [image(None, raycast=False, enabled=False)]),
+        worded_layer("Subtitle"),
+        worded_layer("Title"),
         obj("PickHint", box(130, 290, 400, 300, cw, ch), [image(UI["pick_photo"], raycast=False)]),
     ])
     tools = obj("Tools", box(740, 220, 300, 880), children=[

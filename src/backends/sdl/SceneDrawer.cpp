@@ -229,8 +229,25 @@ void SceneDrawer::DrawText(const platform::Text& text, bool renderOnly) {
     // Runs in their own colour (links, colour tags) fade with the label.
     Color c = run.color;
     if (!(c == text.color)) c.a *= text.color.a;
-    if (renderOnly) text_.Render(run.text, static_cast<float>(run.fontSize) * ky, run.bold);
-    else text_.Draw(run.text, static_cast<float>(run.fontSize) * ky, run.bold, c, line, 0);
+    const float pixels = static_cast<float>(run.fontSize) * ky;
+    if (renderOnly) {
+      text_.Render(run.text, pixels, run.bold);
+      continue;
+    }
+    if (text.outline.a > 0) {
+      // The rim: the same letters in the outline's colour, pushed a little each way around.
+      Color rim = text.outline;
+      rim.a *= text.color.a;
+      const float d = std::max(1.0f, pixels * 0.06f);
+      for (int k = 0; k < 8; ++k) {
+        const float a = static_cast<float>(k) * 0.785398f;
+        SDL_FRect moved = line;
+        moved.x += std::cos(a) * d;
+        moved.y += std::sin(a) * d;
+        text_.Draw(run.text, pixels, run.bold, rim, moved, 0);
+      }
+    }
+    text_.Draw(run.text, pixels, run.bold, c, line, 0);
   }
 }
 

@@ -14,6 +14,10 @@
 
 namespace platform {
 
+// Marks an English text kept in a table for the catalogues (xgettext collects it like a Tr call);
+// it is translated where it is shown, with Language::Tr.
+constexpr const char* TrLater(const char* english) { return english; }
+
 struct LanguageInfo {
   std::string code;  // "en", "es", ...
   std::string name;  // in the language itself: "Español"

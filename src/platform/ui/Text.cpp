@@ -362,7 +362,7 @@ void Text::Update() {
 void Text::Declare(TypeBuilder<Text>& t) {
   t.Field("text", &Text::text).Translated(&Language::Tr).Field("fontSize", &Text::fontSize).Field("color", &Text::color);
   t.Field("alignment", &Text::alignment).Field("verticalAlign", &Text::verticalAlign).Field("bold", &Text::bold);
-  t.Field("raycastTarget", &Text::raycastTarget).Field("autoHeight", &Text::autoHeight);
+  t.Field("outline", &Text::outline).Field("raycastTarget", &Text::raycastTarget).Field("autoHeight", &Text::autoHeight);
   t.Custom("fits", nullptr, [](const Text& x) { return nlohmann::json(x.Fits()); });
 }
 

@@ -52,6 +52,9 @@ class Text : public Behaviour {
   int alignment = 1;      // 0 left, 1 centre, 2 right
   int verticalAlign = 1;  // 0 top, 1 middle, 2 bottom
   bool bold = false;
+  // A rim of this colour around every letter (alpha 0: none), for words drawn over pictures, such
+  // as a magazine's masthead, which must stand out from whatever is under them.
+  Color outline{0, 0, 0, 0};
   bool raycastTarget = false;
   bool autoHeight = false;  // grow the rect's declared height to fit the text (for scroll views)
 
