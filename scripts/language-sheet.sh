@@ -95,7 +95,7 @@ codes="${LANGUAGES:-en es pt fr de it ro ru tr ar hi ja}"
 for code in $codes; do
   data=$(mktemp -d)
   work=$(mktemp -d)
-  (cd "$work" && SDL_VIDEODRIVER=offscreen "$binary" --headless --seed 7 --date 2026-06-15T10:00:00 --lang "$code" \
+  (cd "$work" && SDL_VIDEODRIVER=offscreen "$binary" --headless --screen 540x960 --seed 7 --date 2026-06-15T10:00:00 --lang "$code" \
      --data "$data" --script - <<< "$script" > /dev/null)
   for f in "$work"/*.png; do mv "$f" "$outdir/$code-$(basename "$f")"; done
   rm -rf "$data" "$work"

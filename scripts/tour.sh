@@ -4,10 +4,10 @@
 # that every step took and that the expected screen is up where the tour says so, and stops with a
 # message naming the tour line that failed.
 #
-#   bash scripts/tour.sh [--small] BINARY OUTDIR
+#   bash scripts/tour.sh [--small] [--screen WxH [--safe-area X,Y,W,H]] BINARY OUTDIR
 #
 # BINARY is a dressup build with the SDL backend (e.g. build/release/dressup); the pictures are
-# written to OUTDIR as NN-name.png (540x960). --small squeezes them with pngquant for committing
+# written to OUTDIR as NN-name.png (540x960, or the --screen size). --small squeezes them with pngquant for committing
 # (docs/screens is made with: bash scripts/tour.sh --small build/release/dressup docs/screens).
 set -uo pipefail
 
@@ -20,12 +20,17 @@ fail() {
 }
 
 small=0
-if [ "${1:-}" = "--small" ]; then
-  small=1
-  shift
-fi
+screen=(--screen 540x960)
+while [ $# -gt 2 ]; do
+  case "$1" in
+    --small) small=1; shift ;;
+    --screen) screen=(--screen "$2"); shift 2 ;;
+    --safe-area) screen+=(--safe-area "$2"); shift 2 ;;
+    *) break ;;
+  esac
+done
 if [ $# -ne 2 ]; then
-  echo "usage: bash scripts/tour.sh [--small] BINARY OUTDIR" >&2
+  echo "usage: bash scripts/tour.sh [--small] [--screen WxH [--safe-area X,Y,W,H]] BINARY OUTDIR" >&2
   exit 2
 fi
 binary=$1
@@ -77,7 +82,7 @@ done < "$tour" > "$work/tour.txt"
 tourLine() { sed -n "${1}p" "$tour"; }
 
 mkdir "$work/data"
-(cd "$outdir" && SDL_VIDEODRIVER=offscreen timeout "$kTimeLimit" "$binary" --headless --seed 1 --data "$work/data" \
+(cd "$outdir" && SDL_VIDEODRIVER=offscreen timeout "$kTimeLimit" "$binary" --headless "${screen[@]}" --seed 1 --data "$work/data" \
    --date "$kDate" --script "$work/tour.txt") > "$work/out" 2> "$work/err"
 status=$?
 if [ "$status" -ne 0 ]; then

@@ -1,5 +1,7 @@
 #include "ads/AgeData.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <vector>
 
@@ -9,9 +11,11 @@
 #include "platform/calendar/Calendar.h"
 #include "platform/core/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/i18n/Language.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Text.h"
 
 namespace ads {
 
@@ -69,6 +73,50 @@ void AgeData::Start() {
   yearListener_ = yearDropdown->onValueChanged.AddListener(rebuild);
   monthListener_ = monthDropdown->onValueChanged.AddListener(rebuild);
   GenerateDayDropDown(0);
+  LayOutDateBoxes();
+}
+
+void AgeData::LayOutDateBoxes() {
+  std::array<platform::Dropdown*, 3> boxes{yearDropdown, monthDropdown, dayDropdown};
+  for (platform::Dropdown* d : boxes)
+    if (!d->Object()->Rect() || d->Object()->Parent() != yearDropdown->Object()->Parent()) return;
+  // In the order they stand (a right-to-left layout may have turned it round).
+  std::sort(boxes.begin(), boxes.end(), [](platform::Dropdown* a, platform::Dropdown* b) {
+    return a->Object()->Rect()->WorldRect().x < b->Object()->Rect()->WorldRect().x;
+  });
+  const platform::Rect first = boxes[0]->Object()->Rect()->WorldRect(), last = boxes[2]->Object()->Rect()->WorldRect();
+  float used = 0;
+  for (platform::Dropdown* d : boxes) used += d->Object()->Rect()->WorldRect().w;
+  // Close together, so the words get the room: a narrow gap still tells the boxes apart.
+  const float left = first.x, span = last.x + last.w - first.x, gap = std::clamp((span - used) / 2, 0.0f, first.h * 0.12f);
+  const float room = span - 2 * gap;
+  // Each box's widest words per unit of font size, and the one size that lets all three fit.
+  const float probe = first.h * platform::Dropdown::kCaptionSize;
+  if (probe <= 0 || room <= 0) return;
+  std::array<float, 3> perUnit{};
+  float total = 0;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    for (const std::string& option : boxes[i]->options)
+      perUnit[i] = std::max(perUnit[i], platform::Text::Measure(option, static_cast<int>(probe), false) / probe);
+    total += perUnit[i];
+  }
+  const float pad = first.h * 0.25f, free = 1 - 0.4f;  // the arrow takes the right two fifths of the picture
+  const float size = total > 0 ? std::min(probe, (free * room - 3 * pad) / total) : probe;
+  std::array<float, 3> widths{};
+  float needed = 0;
+  for (std::size_t i = 0; i < boxes.size(); ++i) needed += widths[i] = (perUnit[i] * size + pad) / free;
+  const float spare = std::max(0.0f, room - needed) / 3;
+  float x = left;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    platform::GameObject* o = boxes[i]->Object();
+    const float w = widths[i] + spare;
+    const float scale = o->WorldScale().x != 0 ? o->WorldScale().x : 1;
+    o->Rect()->sizeDelta.x += (w - o->Rect()->WorldRect().w) / scale;
+    platform::Vector3 p = o->WorldPosition();
+    p.x = x + w * o->Rect()->pivot.x;
+    o->SetWorldPosition(p);
+    x += w + gap;
+  }
 }
 
 void AgeData::OnDestroy() {

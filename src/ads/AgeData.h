@@ -73,6 +73,9 @@ class AgeData : public platform::Behaviour {
 
  private:
   void RemovePanel();
+  // The year, month and day boxes share their row so that each shows its widest words at one size:
+  // the month box gets the room the longest month of the language needs, its neighbours what theirs do.
+  void LayOutDateBoxes();
   platform::Routine PlaySFX();
 
   platform::ComponentRef<platform::Dropdown> listenedYear_;

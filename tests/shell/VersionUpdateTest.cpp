@@ -22,5 +22,22 @@ TEST_F(VersionUpdateTest, TheLabelReadsVColonAndTheVersionWithNoSpace) {
   EXPECT_EQ(label->text.find(' '), std::string::npos);
 }
 
+// The menu's label steps aside while the settings panel, which shows the version itself, is up.
+TEST_F(VersionUpdateTest, TheLabelHidesWhileThePanelThatShowsTheVersionIsUp) {
+  platform::GameObject* panel = Ui("Settings");
+  panel->SetActive(false);
+  auto* label = Ui("Version")->AddComponent<platform::Text>();
+  label->Object()->AddComponent<VersionUpdate>()->shownBy = panel;
+  Go();
+  Frame();
+  EXPECT_TRUE(label->Enabled());
+  panel->SetActive(true);
+  Frame();
+  EXPECT_FALSE(label->Enabled());
+  panel->SetActive(false);
+  Frame();
+  EXPECT_TRUE(label->Enabled());
+}
+
 }  // namespace
 }  // namespace shell

@@ -563,7 +563,8 @@ def menu():
         icon_button("RateButton", box(700, 1340, 260, 260), UI["rate"], bind(R, "GameObject.SetActive", True)),
         icon_button("More", box(40, 40, 200, 200), UI["more"], extra=[{"type": "GoToLink", "Select": 0}, guarded()]),
         icon_button("Privacy", box(840, 40, 200, 200), UI["privacy"], extra=[{"type": "GoToLink", "Select": 2}, guarded()]),
-        obj("Version", box(40, 1640, 400, 60), [dict(text("", 36, bold=False), alignment=0), {"type": "VersionUpdate"}]),
+        obj("Version", box(40, 1640, 400, 60), [dict(text("", 36, bold=False), alignment=0),
+                                                {"type": "VersionUpdate", "shownBy": "Canvas/Background/DeTestat/Settings"}]),
     ]
     rate = obj("Rate", fill(), active=False, comps=[
         image(None, [0.2, 0.1, 0.25, 0.5]),

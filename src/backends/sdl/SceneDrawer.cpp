@@ -32,6 +32,8 @@ constexpr Color kBackdrop{0, 0, 0, 1};
 // a blended pass over its pixels like any other: it is not drawn.
 constexpr float kMinVisibleAlpha = 32.0f / 255.0f;
 constexpr Color kControlFace{1, 1, 1, 0.95f};
+// An open list lies over buttons: nothing under it may show through, or a child reads an OK in it.
+constexpr Color kListFace{1, 1, 1, 1};
 constexpr Color kControlFrame{0.72f, 0.5f, 0.7f, 1};
 constexpr Color kControlInk{0.3f, 0.2f, 0.35f, 1};
 constexpr Color kTrack{0.9f, 0.82f, 0.9f, 1};
@@ -307,9 +309,9 @@ void SceneDrawer::DrawDropdownBox(const platform::Dropdown& dropdown) {
   painter_.BeforeDraw();
   // Right-to-left words sit at the right of their box, as a reader of them expects.
   const std::string& shown = dropdown.ShownText();
-  // A skinned box has its arrow drawn in its picture, over its right third.
-  const float room = skinned ? r.w * 0.6f - pad : r.w - r.h - pad;
-  text_.Draw(shown, r.h * 0.45f, false, live ? kControlInk : Greyed(kControlInk), {r.x + pad, r.y, room, r.h},
+  // A skinned box has its arrow drawn in its picture, over its right two fifths.
+  const float room = platform::Dropdown::CaptionRoom({r.x, r.y, r.w, r.h}, skinned);
+  text_.Draw(shown, r.h * platform::Dropdown::kCaptionSize, false, live ? kControlInk : Greyed(kControlInk), {r.x + pad, r.y, room, r.h},
              platform::Script::StartsRightToLeft(shown) ? 2 : 0);
   if (skinned) return;
   // The arrow: down while closed, up while open.
@@ -322,7 +324,7 @@ void SceneDrawer::DrawDropdownList(const platform::Dropdown& dropdown) {
   const CanvasView& view = painter_.View();
   const SDL_FRect list = view.ToPixels(dropdown.ListRect());
   if (!Visible(list, view)) return;
-  painter_.Fill(list, kControlFace);
+  painter_.Fill(list, kListFace);
   painter_.PushClip(list);
   for (int i = 0; i < static_cast<int>(dropdown.options.size()); ++i) {
     const SDL_FRect e = view.ToPixels(dropdown.EntryRect(i));

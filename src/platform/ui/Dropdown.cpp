@@ -62,6 +62,16 @@ float Dropdown::EntryHeight() const {
   return std::max(110.0f, Object()->Rect()->WorldRect().h);
 }
 
+float Dropdown::CaptionRoom(const Rect& box, bool onPicture) {
+  const float pad = box.h * 0.25f;
+  return onPicture ? box.w * 0.6f - pad : box.w - box.h - pad;
+}
+
+float Dropdown::CaptionSize(const Rect& box, bool onPicture, float width) {
+  const float size = box.h * kCaptionSize, room = std::max(1.0f, CaptionRoom(box, onPicture));
+  return width <= room ? size : size * room / width;
+}
+
 Rect Dropdown::ListRect() const {
   if (!Object() || !Object()->Rect()) return {};
   const Rect box = Object()->Rect()->WorldRect();

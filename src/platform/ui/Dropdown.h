@@ -27,6 +27,15 @@ class Dropdown : public Behaviour {
   void TruncateOptions(std::size_t count);
   std::string ShownText() const;
 
+  // Where a closed box's words go and how big they are, as the drawer draws them: at kCaptionSize of
+  // the box's height, from a quarter of its height in, up to the arrow (a box drawn over a picture has
+  // its arrow in the right two fifths of the picture; a plain box one as wide as its height).
+  static constexpr float kCaptionSize = 0.45f;
+  static float CaptionRoom(const Rect& box, bool onPicture);
+  // The size the words of `width` (measured at kCaptionSize of the height) are drawn at: smaller
+  // when they are wider than the room.
+  static float CaptionSize(const Rect& box, bool onPicture, float width);
+
   bool Expanded() const { return expanded_; }
   void Show();
   void Hide();

@@ -9,6 +9,10 @@
 #include "ads/AgeData.h"
 #include "ads/SettingsMenu.h"
 #include "backends/sdl/FontBook.h"
+#include "platform/core/ProcessState.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneLoader.h"
@@ -126,6 +130,47 @@ TEST_F(EveryLanguageFitsTest, TheLanguageButtonsNameStaysClearOfItsArrow) {
       EXPECT_GE(box.x + run.x, flag.x + flag.w) << l.code << ": " << l.name << " runs into the flag";
       EXPECT_LE(box.x + run.x + run.w, arrow) << l.code << ": " << l.name << " runs into the arrow";
     }
+  }
+}
+
+
+// The age gate's three boxes show their words at one size: the age gate lays out its row so that the
+// month box is wide enough for the longest month of every language at the size the year and the day
+// boxes draw theirs (a box draws its words at 0.45 of its height, smaller where they are wider than
+// the part left of its arrow). Months used to shrink to 22-26 units beside years at 52.
+TEST_F(EveryLanguageFitsTest, TheLongestMonthShowsAtTheSizeOfTheYearAndTheDay) {
+  const std::string dir = std::string(DRESSUP_TEST_ASSETS) + "/scenes";
+  const std::string card = "Canvas/Background/AgeGate/AgePanel/Card/";
+  for (const auto& l : Language::All()) {
+    SCOPED_TRACE(l.code);
+    platform::ProcessState::ResetAll();
+    fonts->InstallAsMeasure();
+    Language::SetFolder(std::string(DRESSUP_TEST_ASSETS) + "/locale");
+    ASSERT_TRUE(Language::Set(l.code));
+    platform::Scene* scene = platform::Engine::LoadSceneNow(
+        platform::SceneLoader::LoadFile(platform::SceneLoader::SceneFile(dir, "Menu"), 1, {}));
+    Frames(2);
+    auto smallest = [&](const std::string& name) {
+      platform::GameObject* o = scene->Find(card + name);
+      const platform::Rect r = o->Rect()->WorldRect();
+      float size = r.h;
+      for (const std::string& option : o->GetComponent<platform::Dropdown>()->options) {
+        const float probe = r.h * platform::Dropdown::kCaptionSize;
+        const float width = fonts->Measure(option, static_cast<int>(probe), false);
+        size = std::min(size, platform::Dropdown::CaptionSize(r, true, width));
+      }
+      return size;
+    };
+    const float year = smallest("Year"), month = smallest("Month"), day = smallest("Day");
+    EXPECT_GE(month, std::min(year, day) - 0.5f) << "month " << month << " beside " << year << " and " << day;
+    EXPECT_GE(month, 34) << "month " << month;
+    // The row stays inside the card, in its order, without overlaps.
+    const platform::Rect y = scene->Find(card + "Year")->Rect()->WorldRect(), m = scene->Find(card + "Month")->Rect()->WorldRect(),
+                         d = scene->Find(card + "Day")->Rect()->WorldRect(), c = scene->Find("Canvas/Background/AgeGate/AgePanel/Card")->Rect()->WorldRect();
+    EXPECT_LE(y.x + y.w, m.x);
+    EXPECT_LE(m.x + m.w, d.x);
+    EXPECT_GE(y.x, c.x);
+    EXPECT_LE(d.x + d.w, c.x + c.w);
   }
 }
 

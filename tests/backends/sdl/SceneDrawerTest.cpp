@@ -243,6 +243,10 @@ TEST_F(SceneDrawerTest, OpenDropdownListIsDrawnOverLaterSiblings) {
   const SDL_Color after = At(500, 1000);
   EXPECT_TRUE(Near(before, {0, 204, 0, 255})) << Show(before);
   EXPECT_FALSE(Near(after, {0, 204, 0, 255})) << "the list hangs below the box, over the panel drawn after it";
+  // Opaque: the green panel under it does not tint the list at all (a button under an open list
+  // must not show through).
+  EXPECT_EQ(after.r, 255);
+  EXPECT_EQ(after.b, 255);
   const Rect list = dropdown->ListRect();
   EXPECT_TRUE(Near(At(list.x + 20, list.y - 20), {0, 204, 0, 255})) << "and nothing is drawn below the list";
 }
