@@ -80,6 +80,32 @@ TEST(InterstitialTest, TakesTheBackKeyAndTheTapsWhileItIsUp) {
   EXPECT_EQ(s.dumps[3].Scene(), "PhotoShoot") << "the close button closes the ad";
 }
 
+// The close button is there from the ad's first frame: the first frame with the ad up is found, frame
+// by frame, then the same session is played again with a tap on the close button right then.
+TEST(InterstitialTest, ClosesWithItsCloseButtonInItsFirstFrame) {
+  const std::string toTheAd = AnswerAgeGate() + MenuToDressUp() + ShowDressUpNext() + Tap(paths::kNext) + Wait(0.8);
+  std::string frameByFrame;
+  for (int frame = 0; frame < 90; ++frame) frameByFrame += Moment() + "DUMP\n";
+  Game game("interstitial-first-frame");
+  const Session look = game.Play(toTheAd + frameByFrame);
+  ASSERT_EQ(look.status, 0) << look.Describe();
+  std::size_t first = 0;
+  while (first < look.dumps.size() && look.dumps[first].AdShowing().empty()) ++first;
+  ASSERT_LT(first, look.dumps.size()) << "no interstitial came up";
+  ASSERT_EQ(look.dumps[first].AdShowing(), "interstitial");
+
+  // The same session again (the same seed, so the same frames), with a tap on the close button in
+  // the frame right after the one that brought the ad up.
+  std::string toTheFirstFrame;
+  for (std::size_t frame = 0; frame <= first; ++frame) toTheFirstFrame += Moment();
+  Game again("interstitial-first-frame-again");
+  const Session s = again.Play(toTheAd + toTheFirstFrame + "DUMP\ntapat 890 520\nDUMP\n");
+  ASSERT_EQ(s.status, 0) << s.Describe();
+  EXPECT_EQ(s.dumps[0].AdShowing(), "interstitial");
+  EXPECT_EQ(s.dumps[1].AdShowing(), "") << "the close button closes the ad from its first frame";
+  EXPECT_EQ(s.dumps[1].Json()["frame"].get<int>() - s.dumps[0].Json()["frame"].get<int>(), 1);
+}
+
 struct NoAd {
   const char* name;
   std::string network;  // what the ad network does, set before the change

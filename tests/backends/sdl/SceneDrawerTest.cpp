@@ -317,6 +317,10 @@ TEST_F(SceneDrawerTest, TestAdsAreDrawnOverTheGame) {
   const Rect card = platform::adsdk::AdInput::kCard;
   EXPECT_TRUE(Near(At(card.x + 40, card.y + card.h * 0.5f), {247, 247, 255, 255})) << Show(At(card.x + 40, card.y + card.h * 0.5f));
   EXPECT_LT(At(540, 1800).g, 60) << "the game is dimmed behind a full-screen ad";
+  // The close button is drawn in the very first picture of the ad, no frame after it came up.
+  const Rect close = platform::adsdk::AdInput::kCloseButton;
+  EXPECT_TRUE(Near(At(close.x + close.w * 0.15f, close.y + close.h / 2), {51, 51, 76, 255}))
+      << "the close button's disc " << Show(At(close.x + close.w * 0.15f, close.y + close.h / 2));
 }
 
 TEST_F(SceneDrawerTest, SubtreeIsDrawnAloneFillingTheOutput) {

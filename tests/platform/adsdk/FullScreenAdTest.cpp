@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AdSdkFixture.h"
+#include "platform/adsdk/AdInput.h"
 #include "platform/adsdk/InterstitialAd.h"
 #include "platform/adsdk/RewardedAd.h"
 
@@ -52,6 +53,44 @@ TEST_F(AdFullScreen, ShownAdIsOnScreenUntilThePlayerClosesIt) {
   EXPECT_FALSE(network.CloseShownAd());
   Frame();
   EXPECT_EQ(events, (std::vector<std::string>{"loaded", "opening", "closed"}));
+}
+
+// The store rules for children's apps: a full-screen ad can be closed at once. Its close button
+// takes a tap from the moment the ad is up (no frame has run yet), and a tap anywhere else on the
+// card, or beside it, does nothing: the ad stays, nothing is earned, nothing reaches the game.
+TEST_F(AdFullScreen, OnlyTheCloseButtonActsOnTheCardAndItDoesFromTheFirstMoment) {
+  const Rect card = AdInput::kCard, close = AdInput::kCloseButton;
+  const std::vector<Vector2> elsewhere = {
+      {card.x + 10, card.y + 10},                        // the card's corners
+      {card.x + card.w - 10, card.y + 10},
+      {card.x + 10, card.y + card.h - 10},
+      {card.x + card.w / 2, card.y + card.h * 0.7f},     // its title
+      {card.x + card.w / 2, card.y + card.h / 2},        // its middle
+      {close.x - 5, close.y + close.h / 2},              // just beside the close button
+      {close.x + close.w / 2, close.y - 5},
+      {40, 1800},                                        // the dimmed game around the card
+  };
+  for (bool rewarded : {false, true}) {
+    SCOPED_TRACE(rewarded ? "rewarded" : "interstitial");
+    Restart();
+    events.clear();
+    InterstitialAd interstitial("unit");
+    RewardedAd reward("unit");
+    FullScreenAd& ad = rewarded ? static_cast<FullScreenAd&>(reward) : interstitial;
+    Watch(ad);
+    WatchReward(reward);
+    Load(ad);
+    events.clear();
+    ASSERT_FALSE(ad.Show());
+    for (const Vector2& p : elsewhere) {
+      EXPECT_TRUE(AdInput::Tap(p)) << "the ad's, not the game's: " << p.x << ", " << p.y;
+      EXPECT_TRUE(network.Screen().fullScreen) << p.x << ", " << p.y;
+    }
+    EXPECT_TRUE(AdInput::Tap({close.x + close.w / 2, close.y + close.h / 2}));
+    EXPECT_FALSE(network.Screen().fullScreen) << "closed in the moment it came up";
+    Frame();
+    EXPECT_EQ(events, (std::vector<std::string>{"opening", "closed"}));
+  }
 }
 
 TEST_F(AdFullScreen, ShowFailsAtOnceAndTellsTheListeners) {
