@@ -10,6 +10,7 @@
 #include "platform/core/Debug.h"
 #include "platform/i18n/Language.h"
 #include "platform/storage/Prefs.h"
+#include "shell/LinkSettings.h"
 #include "shell/SoundManager.h"
 
 namespace ads {
@@ -33,11 +34,16 @@ std::optional<std::string> SettingsMenu::PolicyText(bool underage) {
   using platform::Language;
   const std::string name = underage ? kUnderagePolicy : kOveragePolicy;
   const std::string& language = Language::Current();
-  if (language != "en" && language != Language::kPseudo)
-    if (auto text = platform::Resources::LoadText(std::string(kPolicyFolder) + language + "/" + name)) return text;
-  auto english = platform::Resources::LoadText(std::string(kPolicyFolder) + name);
-  if (english && language == Language::kPseudo) return Language::Pseudo(*english);
-  return english;
+  std::optional<std::string> text;
+  if (language != "en" && language != Language::kPseudo) text = platform::Resources::LoadText(std::string(kPolicyFolder) + language + "/" + name);
+  if (!text) {
+    text = platform::Resources::LoadText(std::string(kPolicyFolder) + name);
+    if (text && language == Language::kPseudo) text = Language::Pseudo(*text);
+  }
+  if (!text) return text;
+  // The maker's contact address and privacy page are settings, like the store links.
+  const shell::LinkSettings& links = shell::LinkSettings::Active();
+  return Language::Fill(*text, {links.contactAddress, links.PolicyAddress()});
 }
 
 void SettingsMenu::CloseSettings() { Object()->SetActive(false); }

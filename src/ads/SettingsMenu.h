@@ -24,7 +24,8 @@ class SettingsMenu : public platform::Behaviour {
   static constexpr const char* kUnderagePolicy = "Underage";
   static constexpr const char* kOveragePolicy = "Overage";
   // The privacy policy for the age group in the language in force (Privacy Policy/<code>/<name>),
-  // the English one where that language has none.
+  // the English one where that language has none, with the maker's contact address in its place
+  // "%1$s" and the privacy page's address in "%2$s" (LinkSettings).
   static std::optional<std::string> PolicyText(bool underage);
 
   platform::Slider* MusicSlider = nullptr;

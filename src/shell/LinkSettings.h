@@ -1,6 +1,6 @@
 // Where the game's outbound links point: the store's web host, the maker's developer id on the store
-// and the maker's privacy page. They are settings with defaults in this one place, not literals spread
-// over the screens; a build for another store listing or a test may replace them with Use(). The sound
+// and the maker's privacy page, and the maker's contact address that the privacy texts give. They are
+// settings with defaults in this one place, not literals spread over the screens or the texts; a build for another store listing or a test may replace them with Use(). The sound
 // manager builds its three link addresses from the settings in force when it starts.
 #pragma once
 #include <string>
@@ -11,6 +11,7 @@ struct LinkSettings {
   std::string storeHost = "https://play.google.com";
   std::string developerId = "Tarnwell+Studio";
   std::string privacyPage = "https://www.tarnwellstudio.com/privacy.html";
+  std::string contactAddress = "privacy@tarnwellstudio.com";
 
   // The store's page of the app with this package identifier.
   std::string RateAddress(const std::string& packageIdentifier) const;

@@ -91,7 +91,8 @@ TEST_P(AdSettingsMenuVariantTest, OpeningShowsThePlayersPolicyAndConsentWithoutS
   Open();
 
   EXPECT_TRUE(SettingsMenu::IsOpen);
-  EXPECT_EQ(menu->privacyPolicy->text, Policy(c.policy));
+  EXPECT_EQ(menu->privacyPolicy->text, SettingsMenu::PolicyText(c.policy == std::string(SettingsMenu::kUnderagePolicy)).value_or("?"));
+  EXPECT_EQ(menu->privacyPolicy->text.find("%1$s"), std::string::npos) << "the contact address is filled in";
   EXPECT_EQ(menu->PrivacySettings->interactable, c.privacySettings);
   EXPECT_EQ(menu->WithdrawConsent->interactable, c.withdraw);
   EXPECT_EQ(menu->YesConsent->IsOn(), c.consent);

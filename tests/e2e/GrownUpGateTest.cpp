@@ -6,6 +6,7 @@
 #include <set>
 
 #include "e2e/E2eHarness.h"
+#include "e2e/GateQuestion.h"
 #include "platform/calendar/Calendar.h"
 #include "platform/i18n/NumberWords.h"
 
@@ -13,32 +14,6 @@ namespace e2e {
 namespace {
 
 using namespace scripts;
-
-// What the open dialog asks, as the dump reports it on the gate that asked.
-struct Question {
-  std::vector<int> factors;  // the two numbers named
-  std::vector<int> task;     // the three digits of their product, to tap in order
-  std::vector<int> keys;     // the digit on each key, by key index
-
-  static Question Of(const Dump& d, const std::string& control) {
-    const auto gate = d.Component(control, "GrownUpGate");
-    if (gate.is_null()) return {};
-    return {gate["factors"].get<std::vector<int>>(), gate["taskDigits"].get<std::vector<int>>(), gate["keyDigits"].get<std::vector<int>>()};
-  }
-  std::string TapDigit(int digit) const {
-    for (std::size_t k = 0; k < keys.size(); ++k)
-      if (keys[k] == digit) return Tap(paths::GateKey(static_cast<int>(k)));
-    ADD_FAILURE() << "no key shows " << digit;
-    return "";
-  }
-  std::string Answer() const {
-    std::string s;
-    for (int digit : task) s += TapDigit(digit);
-    return s;
-  }
-  // A key that is not the first digit of the answer.
-  std::string WrongKey() const { return TapDigit((task.at(0) + 1) % 10); }
-};
 
 // The dialog is up on `control`'s behalf and asks, in words, for a two-digit number times a one-digit
 // one, with a product of three digits, on ten keys that show every digit once.
@@ -184,8 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
                             Cooldown() + Tap(paths::kRateButton) + Moment()},
                     Guarded{"ConsentPage", Tap(paths::kSettingsButton) + Moment(), paths::kPrivacySettings, "", paths::kSettingsMain,
                             Tap(paths::kConsentBack)},
-                    // The first link of the grown-ups' policy is two pages down (each page glides into place).
-                    Guarded{"LinkInThePolicy", Tap(paths::kSettingsButton) + Tap(paths::kPolicyButton) + kPageDown + kPageDown,
+                    // The first link of the grown-ups' policy is three pages down (each page glides into place).
+                    Guarded{"LinkInThePolicy", Tap(paths::kSettingsButton) + Tap(paths::kPolicyButton) + kPageDown + kPageDown + kPageDown,
                             paths::kPolicyText, "https://policies.google.com/technologies/ads", paths::kSettingsPolicy, ""}),
     [](const testing::TestParamInfo<Guarded>& info) { return std::string(info.param.name); });
 
