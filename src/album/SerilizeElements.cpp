@@ -82,6 +82,8 @@ bool SerilizeElements::SaveDataAddElement() {
   record[Serilizer2::kCharacter] = wardrobe::CharacterInit::CurrentNumber() - 1;
   Serilizer2 cover;
   cover.Vec.assign(record.begin(), record.end());
+  cover.SkinTone = wardrobe::CharacterInit::Current().SkinTone;
+  cover.HairColour = wardrobe::CharacterInit::Current().HairColour;
 
   std::optional<std::string> kept;
   if (contents.state == FileState::Damaged) {
@@ -147,13 +149,15 @@ void SerilizeElements::Declare(platform::TypeBuilder<SerilizeElements>& t) {
       "Seriz",
       [](SerilizeElements& s, const nlohmann::json& j, platform::FieldContext&) {
         std::optional<Serilizer> list = platform::RecordJson::Parse<Serilizer>(j.dump());
-        if (!list) platform::codec::Fail("expects a list of covers {\"Poze\":[{\"Vec\":[21 integers]}]}, got " + j.dump());
+        if (!list)
+          platform::codec::Fail("expects a list of covers {\"Poze\":[{\"Vec\":[21 integers],\"SkinTone\":0,\"HairColour\":0}]}, got " +
+                                j.dump());
         Normalize(*list);
         s.Seriz = std::move(*list);
       },
       [](const SerilizeElements& s) {
         nlohmann::json covers = nlohmann::json::array();
-        for (const Serilizer2& cover : s.Seriz.Poze) covers.push_back({{"Vec", cover.Vec}});
+        for (const Serilizer2& cover : s.Seriz.Poze) covers.push_back(nlohmann::json::parse(platform::RecordJson::Serialize(cover)));
         return nlohmann::json{{"Poze", covers}};
       });
   t.State("DataPath", &SerilizeElements::DataPath);

@@ -36,7 +36,7 @@ nlohmann::json CharacterInit::Report() {
   for (const TCharacter& c : Personaje.Caracter) {
     nlohmann::json rows = nlohmann::json::array();
     for (const auto& row : c.IDP) rows.push_back(row);
-    all.push_back({{"IDP", rows}, {"IDR", c.IDR}});
+    all.push_back({{"IDP", rows}, {"IDR", c.IDR}, {"SkinTone", c.SkinTone}, {"HairColour", c.HairColour}});
   }
   return all;
 }

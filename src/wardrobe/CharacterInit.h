@@ -31,7 +31,8 @@ class CharacterInit : public platform::Behaviour {
   // The current girl's number in resource paths (index + 1), consistent with Current().
   static int CurrentNumber();
 
-  // The records as the driver's dump shows them: [{"IDP": [[16] x 4], "IDR": [21]} x 5].
+  // The records as the driver's dump shows them:
+  // [{"IDP": [[16] x 4], "IDR": [21], "SkinTone": 0..5, "HairColour": 0..5} x 5].
   static nlohmann::json Report();
 
   static void Declare(platform::TypeBuilder<CharacterInit>& t);

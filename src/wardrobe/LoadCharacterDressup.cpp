@@ -1,10 +1,13 @@
 #include "wardrobe/LoadCharacterDressup.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "platform/core/Debug.h"
+#include "platform/core/Random.h"
 #include "platform/engine/GameObject.h"
+#include "wardrobe/LookPalette.h"
 #include "wardrobe/CharacterInit.h"
 #include "wardrobe/OutfitComposer.h"
 #include "wardrobe/SelectMenuScript.h"
@@ -43,6 +46,29 @@ const std::array<PutOn, C::kCategoryCount> kPutOn = {{
 void LoadCharacterDressup::Awake() {
   PrepareParticles();
   LoadAll();
+  history.clear();
+  historyGirl = CharacterInit::CC;
+  ShowUndoState();
+}
+
+LoadCharacterDressup::Snapshot LoadCharacterDressup::Now() {
+  const TCharacter& c = CharacterInit::Current();
+  return Snapshot{c.IDP[0], c.HairColour};
+}
+
+void LoadCharacterDressup::Remember() {
+  // A history made for another girl is not hers to undo.
+  if (historyGirl != CharacterInit::CC) {
+    history.clear();
+    historyGirl = CharacterInit::CC;
+  }
+  if (history.size() >= kUndoSteps) history.erase(history.begin());
+  history.push_back(Now());
+  ShowUndoState();
+}
+
+void LoadCharacterDressup::ShowUndoState() {
+  if (UndoButton) UndoButton->interactable = !history.empty() && historyGirl == CharacterInit::CC;
 }
 
 void LoadCharacterDressup::PrepareParticles() {
@@ -73,7 +99,7 @@ void LoadCharacterDressup::LoadAllSelected(int Nr, int CC) {
   }
   C::Layers layers = C::ChildrenOf(*Object());
   layers.facing = Object();
-  C::Compose(CharacterInit::Personaje.Caracter[static_cast<std::size_t>(CC)].IDP[static_cast<std::size_t>(Nr)], CC + 1, layers);
+  C::Compose(CharacterInit::Personaje.Caracter[static_cast<std::size_t>(CC)].IDP[static_cast<std::size_t>(Nr)], C::GirlOf(CC), layers);
 }
 
 void LoadCharacterDressup::LoadCloths(int id) {
@@ -88,11 +114,14 @@ void LoadCharacterDressup::LoadCloths(int id) {
   }
   auto& look = CharacterInit::Current().IDP[0];
   if (id == look[static_cast<std::size_t>(c)]) id = 0;
+  // Taking off what is not worn changes nothing, so it is no step to undo.
+  if (id != 0 || look[static_cast<std::size_t>(c)] != 0) Remember();
   look[static_cast<std::size_t>(c)] = id;
 
+  const C::Girl girl = C::GirlOf(CharacterInit::CC);
   platform::Image* layer = C::Layer(*Object(), C::LayerOfCategory(c));
   if (id == 0) {
-    if (c == C::kHairstyle) C::SetSprite(layer, C::OwnHairSprite(CharacterInit::CurrentNumber()));
+    if (c == C::kHairstyle) C::SetSprite(layer, C::HairSprite(girl, 0));
     else C::SwitchOff(layer);
     return;
   }
@@ -100,16 +129,65 @@ void LoadCharacterDressup::LoadCloths(int id) {
   const PutOn& row = kPutOn[static_cast<std::size_t>(c - 1)];
   const bool dressWasWorn = look[C::kDress] != 0;
   RestartEffect(row.effect);
-  C::ShowSprite(layer, C::WornSprite(c, id));
+  C::ShowSprite(layer, c == C::kHairstyle ? C::HairSprite(girl, id) : C::WornSprite(c, id));
   if (row.extraLayerOff >= 0 && (!row.onlyOverADress || dressWasWorn)) C::SwitchOff(C::Layer(*Object(), row.extraLayerOff));
   for (int column : row.clearedColumns)
     if (column != 0) look[static_cast<std::size_t>(column)] = 0;
+}
+
+void LoadCharacterDressup::Surprise() {
+  TCharacter& girl = CharacterInit::Current();
+  const Snapshot before = Now();
+  const int items = std::max<int>(1, ItemsPerCategory);
+  auto item = [items] { return platform::Random::Range(1, items + 1); };
+  Snapshot next;
+  // A look of a dozen random picks repeats the old one about once in a billion; a few draws are
+  // plenty, and the last draw is changed by hand should they all repeat.
+  for (int attempt = 0; attempt < 8 && (attempt == 0 || next == before); ++attempt) {
+    next = Snapshot{};
+    next.look = before.look;
+    for (int c = 1; c <= C::kCategoryCount; ++c) next.look[static_cast<std::size_t>(c)] = 0;
+    next.look[C::kHairstyle] = item();
+    if (platform::Random::Range(0, 2) == 0) {
+      next.look[C::kDress] = item();
+    } else {
+      next.look[C::kBlouse] = item();
+      constexpr std::array<int, 3> kLower = {C::kSkirt, C::kTrousers, C::kShorts};
+      next.look[static_cast<std::size_t>(kLower[static_cast<std::size_t>(platform::Random::Range(0, 3))])] = item();
+    }
+    for (int c : {C::kTights, C::kShoes, C::kBag, C::kNecklace, C::kCrown}) next.look[static_cast<std::size_t>(c)] = item();
+    next.hairColour = platform::Random::Range(0, LookPalette::kChoices);
+  }
+  if (next == before) next.hairColour = (LookPalette::ValidChoice(before.hairColour) + 1) % LookPalette::kChoices;
+
+  Remember();
+  girl.IDP[0] = next.look;
+  girl.HairColour = next.hairColour;
+  LoadAll();
+  for (int effect = 0; effect < kEffectCount; ++effect) RestartEffect(effect);
+}
+
+void LoadCharacterDressup::Undo() {
+  if (history.empty() || historyGirl != CharacterInit::CC) {
+    ShowUndoState();
+    return;
+  }
+  const Snapshot back = history.back();
+  history.pop_back();
+  TCharacter& girl = CharacterInit::Current();
+  girl.IDP[0] = back.look;
+  girl.HairColour = back.hairColour;
+  LoadAll();
+  ShowUndoState();
 }
 
 void LoadCharacterDressup::Declare(platform::TypeBuilder<LoadCharacterDressup>& t) {
   t.Field("Particles", &LoadCharacterDressup::Particles);
   t.Handler("LoadCloths", &LoadCharacterDressup::LoadCloths);
   t.Handler("LoadAll", &LoadCharacterDressup::LoadAll);
+  t.Field("UndoButton", &LoadCharacterDressup::UndoButton).Field("ItemsPerCategory", &LoadCharacterDressup::ItemsPerCategory);
+  t.Handler("Surprise", &LoadCharacterDressup::Surprise).Handler("Undo", &LoadCharacterDressup::Undo);
+  t.Custom("UndoSteps", nullptr, [](const LoadCharacterDressup& d) { return nlohmann::json(d.UndoSteps()); });
   t.Static("Orientation", &Orientation);
 }
 

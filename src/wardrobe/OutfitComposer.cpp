@@ -1,9 +1,11 @@
 #include "wardrobe/OutfitComposer.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/assets/Resources.h"
 #include "wardrobe/CharacterInit.h"
+#include "wardrobe/LookPalette.h"
 
 namespace wardrobe {
 namespace {
@@ -29,6 +31,12 @@ constexpr std::array<CategoryLayer, OutfitComposer::kCategoryCount> kCategories 
     {"coronite/E-coronita", OutfitComposer::kCrownLayer},
 }};
 
+// "-skin<p>" / "-hair<p>" for a palette entry, "" for her own.
+std::string Variant(const char* kind, int entry) { return entry > 0 ? std::string("-") + kind + std::to_string(entry) : std::string(); }
+
+int SkinEntry(const OutfitComposer::Girl& g) { return LookPalette::SkinEntry(g.number - 1, LookPalette::ValidChoice(g.skinTone)); }
+int HairEntry(const OutfitComposer::Girl& g) { return LookPalette::HairEntry(g.number - 1, LookPalette::ValidChoice(g.hairColour)); }
+
 bool IsCategory(int category) { return category >= 1 && category <= OutfitComposer::kCategoryCount; }
 
 // A garment layer: shown with item `value` of `category`, or off when nothing is worn.
@@ -39,15 +47,15 @@ void ComposeGarment(platform::Image* layer, int category, std::int32_t value) {
 
 }  // namespace
 
-void OutfitComposer::Compose(Look look, int number, const Layers& layers) {
+void OutfitComposer::Compose(Look look, const Girl& girl, const Layers& layers) {
   if (layers.facing) {
     platform::Vector3 scale = layers.facing->LocalScale();
     scale.x = look[0] == kMirrored ? -1.0f : 1.0f;
     layers.facing->SetLocalScale(scale);
   }
-  SetSprite(layers.body, BodySprite(number));
-  SetSprite(layers.hand, HandSprite(number));
-  SetSprite(layers.hair, look[kHairstyle] != 0 ? WornSprite(kHairstyle, look[kHairstyle]) : OwnHairSprite(number));
+  SetSprite(layers.body, BodySprite(girl));
+  SetSprite(layers.hand, HandSprite(girl));
+  SetSprite(layers.hair, HairSprite(girl, look[kHairstyle]));
 
   int lowerBody = 0;
   for (int category : {kDress, kSkirt, kTrousers, kShorts})
@@ -66,7 +74,13 @@ void OutfitComposer::Compose(Look look, int number, const Layers& layers) {
 }
 
 void OutfitComposer::ComposeLiveLook(const platform::GameObject& dressed) {
-  Compose(CharacterInit::Current().IDP[0], CharacterInit::CurrentNumber(), ChildrenOf(dressed));
+  Compose(CharacterInit::Current().IDP[0], GirlOf(CharacterInit::CurrentNumber() - 1), ChildrenOf(dressed));
+}
+
+OutfitComposer::Girl OutfitComposer::GirlOf(int CC) {
+  const int index = std::clamp(CC, 0, TCharacters::kCount - 1);
+  const TCharacter& c = CharacterInit::Personaje.Caracter[static_cast<std::size_t>(index)];
+  return Girl{index + 1, c.SkinTone, c.HairColour};
 }
 
 platform::Image* OutfitComposer::Layer(const platform::GameObject& dressed, int index) {
@@ -95,7 +109,15 @@ int OutfitComposer::LayerOfCategory(int category) {
 
 std::string OutfitComposer::BodySprite(int number) { return kDressup + std::string("pers") + std::to_string(number); }
 
+std::string OutfitComposer::BodySprite(const Girl& girl) { return BodySprite(girl.number) + Variant("skin", SkinEntry(girl)); }
+
 std::string OutfitComposer::HandSprite(int number) { return BodySprite(number) + "_mana"; }
+
+std::string OutfitComposer::HandSprite(const Girl& girl) { return BodySprite(girl) + "_mana"; }
+
+std::string OutfitComposer::HairSprite(const Girl& girl, int hairstyle) {
+  return (hairstyle != 0 ? WornSprite(kHairstyle, hairstyle) : OwnHairSprite(girl.number)) + Variant("hair", HairEntry(girl));
+}
 
 std::string OutfitComposer::OwnHairSprite(int number) {
   return kDressup + std::string("coafuri/pers") + std::to_string(number) + "-coafura0";

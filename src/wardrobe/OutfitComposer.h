@@ -12,6 +12,9 @@
 //   layers.facing = personaj;                                  // null leaves the facing alone
 //   OutfitComposer::Compose(std::span<const int, 16>(vec.data(), 16), vec[20] + 1, layers);
 //
+// The girl's skin tone and hair colour come with the number (`Girl`): choice 0 of each draws her
+// original pictures, another choice the art tool's variant of the same shapes (see LookPalette).
+//
 // A target left null is skipped, and a sprite that is not among the resources leaves its layer
 // without a sprite; neither stops the rest of the stack from being drawn.
 #pragma once
@@ -58,6 +61,14 @@ class OutfitComposer {
 
   using Look = std::span<const std::int32_t, 16>;
 
+  // Who is drawn: character number (1 to 5), skin tone and hair colour (choices, 0 her own; a value
+  // outside the choices draws her own).
+  struct Girl {
+    int number = 1;
+    std::int32_t skinTone = 0;
+    std::int32_t hairColour = 0;
+  };
+
   struct Layers {
     platform::Image* body = nullptr;
     platform::Image* hand = nullptr;
@@ -77,10 +88,15 @@ class OutfitComposer {
   // (dress before skirt before trousers before shorts), blouse, tights, shoes, bag, necklace, crown.
   // A garment whose value is 0 switches its layer off and keeps its old sprite; body, hand and hair
   // only ever get a sprite.
-  static void Compose(Look look, int number, const Layers& layers);
+  static void Compose(Look look, const Girl& girl, const Layers& layers);
+  // The same with her own tone and colour.
+  static void Compose(Look look, int number, const Layers& layers) { Compose(look, Girl{number}, layers); }
 
-  // The live look (row 0) of the current girl onto a dressed character's children; facing kept.
+  // The live look (row 0) of the current girl, in her tone and colour, onto a dressed character's
+  // children; facing kept.
   static void ComposeLiveLook(const platform::GameObject& dressed);
+  // Character CC (0 to 4, clamped) with her skin tone and hair colour.
+  static Girl GirlOf(int CC);
 
   // The image layers among the first eleven children of a dressed character (missing ones null);
   // the facing is not included.
@@ -91,10 +107,15 @@ class OutfitComposer {
   // The child layer that shows category `category` (1 to 11), or -1 for another number.
   static int LayerOfCategory(int category);
 
-  // Resource paths: a prefix followed by the number in decimal.
+  // Resource paths: a prefix followed by the number in decimal, then for a tone or colour other than
+  // her own "-skin<entry>" or "-hair<entry>" (the eyelids are the body's path plus their suffix).
   static std::string BodySprite(int number);
+  static std::string BodySprite(const Girl& girl);
   static std::string HandSprite(int number);
+  static std::string HandSprite(const Girl& girl);
   static std::string OwnHairSprite(int number);
+  // Her hair: her own style (hairstyle 0) or hairstyle item `hairstyle`, in her colour.
+  static std::string HairSprite(const Girl& girl, int hairstyle);
   // The worn sprite of item `item` of category `category` (1 to 11); "" for another category.
   static std::string WornSprite(int category, int item);
 

@@ -157,7 +157,7 @@ TEST_P(SoakTest, RandomPlayerNeverCrashesNorGetsStuckAndTheSaveFileAlwaysReads) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SoakTest,
-                         ::testing::Values(SoakCase{"RandomPlay", 1, false}, SoakCase{"DiskFullThroughout", 2, true}),
+                         ::testing::Values(SoakCase{"RandomPlay", 3, false}, SoakCase{"DiskFullThroughout", 2, true}),
                          [](const ::testing::TestParamInfo<SoakCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

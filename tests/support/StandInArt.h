@@ -49,7 +49,14 @@ class StandInArt {
       const std::string pers = dressup + "pers" + std::to_string(n);
       for (const char* suffix : {"", "_mana", "-clipit1", "-clipit2", "-wink"}) paths.push_back(pers + suffix);
       paths.push_back(dressup + "coafuri/pers" + std::to_string(n) + "-coafura0");
+      // The other skin tones and hair colours (palette entries 1 to 6).
+      for (int p = 1; p <= 6; ++p) {
+        for (const char* suffix : {"", "_mana", "-clipit1", "-clipit2", "-wink"}) paths.push_back(pers + "-skin" + std::to_string(p) + suffix);
+        paths.push_back(dressup + "coafuri/pers" + std::to_string(n) + "-coafura0-hair" + std::to_string(p));
+      }
     }
+    for (int v = 0; v <= 12; ++v)
+      for (int p = 1; p <= 6; ++p) paths.push_back(dressup + "coafuri/E-coafura" + std::to_string(v) + "-hair" + std::to_string(p));
     // Worn garments, decor and cover overlays are numbered from 0 (decor 0 is a real picture).
     const std::vector<std::string> numbered = {
         dressup + "coafuri/E-coafura",       dressup + "rochii/E-rochie",       dressup + "bluze/E-bluza",

@@ -17,6 +17,9 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/core/ProcessState.h"
+#include "wardrobe/CharacterSelect.h"
+#include "wardrobe/LookPalette.h"
+#include "wardrobe/OutfitComposer.h"
 
 namespace {
 
@@ -65,6 +68,26 @@ std::vector<std::string> GirlLayers() {
     out.push_back(kDressup + "coafuri/pers" + std::to_string(n) + "-coafura0");
   }
   for (const auto& [folder, item] : kCategories) Numbered(out, kDressup + folder + "/E-" + item, 1, kItems);
+  // Every girl in every skin tone and hair colour she can take, as the game composes them: body,
+  // arms and eyelids in each tone, her own hair and every hairstyle in each colour.
+  for (int girl = 0; girl < wardrobe::LookPalette::kGirls; ++girl)
+    for (int choice = 1; choice < wardrobe::LookPalette::kChoices; ++choice) {
+      const wardrobe::OutfitComposer::Girl g{girl + 1, choice, choice};
+      for (const char* suffix : {"", "-clipit1", "-clipit2", "-wink"}) out.push_back(wardrobe::OutfitComposer::BodySprite(g) + suffix);
+      out.push_back(wardrobe::OutfitComposer::HandSprite(g));
+      for (int hairstyle = 0; hairstyle <= kItems; ++hairstyle) out.push_back(wardrobe::OutfitComposer::HairSprite(g, hairstyle));
+    }
+  return out;
+}
+
+// The swatches of the girls' screen, for every girl and choice.
+std::vector<std::string> Swatches() {
+  std::vector<std::string> out;
+  for (int girl = 0; girl < wardrobe::LookPalette::kGirls; ++girl)
+    for (int choice = 0; choice < wardrobe::LookPalette::kChoices; ++choice) {
+      out.push_back(wardrobe::CharacterSelect::SkinSwatchSprite(girl, choice));
+      out.push_back(wardrobe::CharacterSelect::HairSwatchSprite(girl, choice));
+    }
   return out;
 }
 
@@ -128,7 +151,7 @@ class GeneratedArt : public ::testing::Test {
 
 TEST_F(GeneratedArt, EveryResourceTheGameLoadsExists) {
   std::vector<std::string> sprites = GirlLayers();
-  for (const auto& list : {ItemPictures(), ChoiceButtons(), PodiumLayers(), CoverLayers()}) {
+  for (const auto& list : {ItemPictures(), ChoiceButtons(), PodiumLayers(), CoverLayers(), Swatches()}) {
     sprites.insert(sprites.end(), list.begin(), list.end());
   }
   for (const auto& name : kNames) {

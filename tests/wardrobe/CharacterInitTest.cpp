@@ -13,15 +13,19 @@ namespace {
 
 using namespace test_support;
 
-bool IsFresh(const TCharacter& c) { return c.IDP == TCharacter{}.IDP && c.IDR == TCharacter{}.IDR; }
+bool IsFresh(const TCharacter& c) {
+  return c.IDP == TCharacter{}.IDP && c.IDR == TCharacter{}.IDR && c.SkinTone == 0 && c.HairColour == 0;
+}
 
-// Puts recognisable values into every record: look, a photo and the cover.
+// Puts recognisable values into every record: look, a photo, the cover, tone and colour.
 void DressEveryone() {
   for (int i = 0; i < TCharacters::kCount; ++i) {
     TCharacter& c = CharacterInit::Personaje.Caracter[static_cast<std::size_t>(i)];
     c.IDP[0][2] = i + 1;
     c.IDP[3][0] = 2;
     c.IDR[19] = 7;
+    c.SkinTone = i;
+    c.HairColour = 5 - i;
   }
 }
 
@@ -85,7 +89,9 @@ TEST_F(CharacterInitTest, DumpShowsTheRecordsAndTheStatics) {
   ASSERT_EQ(characters.size(), 5u);
   for (std::size_t i = 0; i < 5; ++i) {
     const auto& c = characters[i];
-    ASSERT_EQ(c.size(), 2u);
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_EQ(c["SkinTone"], static_cast<int>(i));
+    EXPECT_EQ(c["HairColour"], 5 - static_cast<int>(i));
     ASSERT_EQ(c["IDP"].size(), 4u);
     for (const auto& row : c["IDP"]) EXPECT_EQ(row.size(), 16u);
     ASSERT_EQ(c["IDR"].size(), 21u);

@@ -6,7 +6,9 @@
 #include <optional>
 
 #include "platform/core/Debug.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ParticleSystem.h"
+#include "wardrobe/OutfitComposer.h"
 #include "wardrobe/SelectMenuScript.h"
 #include "wardrobe/WardrobeFixture.h"
 
@@ -161,6 +163,44 @@ TEST_F(LoadCharacterDressupTest, TapsWithoutEffectsStillDressAndBadTapsChangeNot
     EXPECT_EQ(Look(), before) << category << " " << item;
   }
   EXPECT_EQ(platform::Debug::Lines().size(), 3u);
+}
+
+TEST_F(LoadCharacterDressupTest, UndoKeepsTheLastThirtyChangesOfTheGirlOnShow) {
+  LoadCharacterDressup* dressup = Build();
+  auto* undo = Root("Undo")->AddComponent<platform::Button>();
+  dressup->UndoButton = undo;
+  Go();
+  EXPECT_FALSE(undo->interactable) << "nothing to undo yet";
+
+  // Thirty-five changes: shoes 1, 2, ... (each replaces the last) and a surprise among them; a tap
+  // that takes off what is not worn is none.
+  SelectMenuScript::CurrentMenu = OutfitComposer::kTights;
+  dressup->LoadCloths(0);
+  EXPECT_EQ(dressup->UndoSteps(), 0);
+  SelectMenuScript::CurrentMenu = OutfitComposer::kShoes;
+  std::vector<std::array<std::int32_t, 16>> before;
+  for (int k = 1; k <= 35; ++k) {
+    before.push_back(Look());
+    if (k == 20) dressup->Surprise();
+    else dressup->LoadCloths(1 + k % 9);
+  }
+  EXPECT_EQ(dressup->UndoSteps(), static_cast<int>(LoadCharacterDressup::kUndoSteps));
+  EXPECT_TRUE(undo->interactable);
+  for (int k = 35; k > 5; --k) {
+    dressup->Undo();
+    ASSERT_EQ(Look(), before[static_cast<std::size_t>(k - 1)]) << "undo back to before change " << k;
+  }
+  EXPECT_FALSE(undo->interactable);
+  dressup->Undo();
+  EXPECT_EQ(Look(), before[5]) << "the oldest changes are forgotten, not undone";
+
+  // Another girl's look is not this history's to change.
+  dressup->LoadCloths(4);
+  CharacterInit::CC = 1;
+  const auto hers = Look();
+  dressup->Undo();
+  EXPECT_EQ(Look(), hers);
+  EXPECT_FALSE(undo->interactable);
 }
 
 TEST_F(LoadCharacterDressupTest, PhotoRowsSetTheFacingInsteadOfFlippingIt) {

@@ -29,6 +29,35 @@ class OutfitComposerTest : public WardrobeFixture {
   platform::GameObject* girl = nullptr;
 };
 
+TEST_F(OutfitComposerTest, SkinToneAndHairColourPickTheVariantsOfTheSameLayers) {
+  // Worked out by hand from the girls' palette tables: choice k of a girl is her own for k = 0,
+  // else the k-th palette entry she has (she skips the one nearest her own).
+  const struct {
+    OutfitComposer::Girl girl;
+    int hairstyle;
+    const char* body;  // hand and eyelids follow the body's path
+    const char* hair;
+  } cases[] = {
+      {{1, 0, 0}, 0, "pers1", "coafuri/pers1-coafura0"},
+      {{1, 2, 1}, 0, "pers1-skin3", "coafuri/pers1-coafura0-hair1"},
+      {{3, 1, 5}, 4, "pers3-skin1", "coafuri/E-coafura4-hair6"},
+      {{5, 5, 5}, 10, "pers5-skin6", "coafuri/E-coafura10-hair5"},
+      {{4, 3, 0}, 2, "pers4-skin3", "coafuri/E-coafura2"},
+      // Numbers a save file from elsewhere could hold draw her own tone and colour.
+      {{2, 6, -1}, 0, "pers2", "coafuri/pers2-coafura0"},
+      {{2, 99, 2147483647}, 3, "pers2", "coafuri/E-coafura3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.body) + " " + c.hair);
+    std::array<std::int32_t, 16> look{};
+    look[OutfitComposer::kHairstyle] = c.hairstyle;
+    OutfitComposer::Compose(look, c.girl, OutfitComposer::ChildrenOf(*girl));
+    EXPECT_EQ(SpriteOf(girl, kBody), kDressup + c.body);
+    EXPECT_EQ(SpriteOf(girl, kHand), kDressup + c.body + "_mana");
+    EXPECT_EQ(SpriteOf(girl, kHair), kDressup + c.hair);
+  }
+}
+
 TEST_F(OutfitComposerTest, FreshLookShowsOnlyBodyHandAndOwnHair) {
   for (int n : {1, 5}) {
     SCOPED_TRACE(n);

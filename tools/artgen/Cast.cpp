@@ -23,4 +23,18 @@ const std::array<Girl, Cast::kCount>& Cast::Girls() {
   return girls;
 }
 
+const std::array<Colour, 6>& Cast::SkinTones() {
+  // fair, light beige, tan, warm brown, brown, deep brown
+  static const std::array<Colour, 6> tones = {Colour::Hex(0xffe6d5), Colour::Hex(0xf3c8a2), Colour::Hex(0xd9a070),
+                                              Colour::Hex(0xb07048), Colour::Hex(0x83502f), Colour::Hex(0x5a3322)};
+  return tones;
+}
+
+const std::array<Colour, 6>& Cast::HairColours() {
+  // black, dark brown, chestnut, golden blonde, copper, candy pink
+  static const std::array<Colour, 6> colours = {Colour::Hex(0x231c26), Colour::Hex(0x4a2c1c), Colour::Hex(0x8a4b2a),
+                                                Colour::Hex(0xf0c04c), Colour::Hex(0xd65f2c), Colour::Hex(0xff8cc6)};
+  return colours;
+}
+
 }  // namespace artgen

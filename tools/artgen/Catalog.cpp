@@ -15,6 +15,7 @@
 #include "Synth.h"
 #include "UiPainter.h"
 #include "Wardrobe.h"
+#include "wardrobe/LookPalette.h"
 
 namespace artgen {
 namespace {
@@ -70,17 +71,53 @@ Asset Layer(std::string path, std::function<void(Pen&)> paint) {
   return Sprite(std::move(path), Figure::kWidth, Figure::kHeight, true, std::move(paint));
 }
 
+// The layers drawn from a girl's skin: body, arms and eyelids, under `stem` ("pers1", "pers1-skin3").
+void AddSkin(std::vector<Asset>& out, const std::string& stem, const Girl& g) {
+  out.push_back(Layer(kDressup + stem, [g](Pen& p) { GirlPainter::Body(p, g); }));
+  out.push_back(Layer(kDressup + stem + "_mana", [g](Pen& p) { GirlPainter::Arms(p, g); }));
+  out.push_back(Layer(kDressup + stem + "-clipit1", [g](Pen& p) { GirlPainter::Lids(p, g, Eyelids::kHalfClosed); }));
+  out.push_back(Layer(kDressup + stem + "-clipit2", [g](Pen& p) { GirlPainter::Lids(p, g, Eyelids::kClosed); }));
+  out.push_back(Layer(kDressup + stem + "-wink", [g](Pen& p) { GirlPainter::Lids(p, g, Eyelids::kWink); }));
+}
+
+// Each girl in her own skin and hair, and in every other tone and colour she can take (the same
+// shapes, other colours: see wardrobe::LookPalette for which palette entries each girl has).
 void AddGirls(std::vector<Asset>& out) {
   for (int i = 0; i < Cast::kCount; ++i) {
     const Girl& g = Cast::Girls()[static_cast<std::size_t>(i)];
     const std::string n = std::to_string(i + 1);
-    out.push_back(Layer(kDressup + "pers" + n, [&g](Pen& p) { GirlPainter::Body(p, g); }));
-    out.push_back(Layer(kDressup + "pers" + n + "_mana", [&g](Pen& p) { GirlPainter::Arms(p, g); }));
+    AddSkin(out, "pers" + n, g);
     out.push_back(Layer(kDressup + "coafuri/pers" + n + "-coafura0", [&g](Pen& p) { HairPainter::Paint(p, g.hair); }));
-    out.push_back(Layer(kDressup + "pers" + n + "-clipit1", [&g](Pen& p) { GirlPainter::Lids(p, g, Eyelids::kHalfClosed); }));
-    out.push_back(Layer(kDressup + "pers" + n + "-clipit2", [&g](Pen& p) { GirlPainter::Lids(p, g, Eyelids::kClosed); }));
-    out.push_back(Layer(kDressup + "pers" + n + "-wink", [&g](Pen& p) { GirlPainter::Lids(p, g, Eyelids::kWink); }));
+    for (int choice = 1; choice < wardrobe::LookPalette::kChoices; ++choice) {
+      const int skin = wardrobe::LookPalette::SkinEntry(i, choice);
+      Girl toned = g;
+      toned.skin = Cast::SkinTones()[static_cast<std::size_t>(skin - 1)];
+      AddSkin(out, "pers" + n + "-skin" + std::to_string(skin), toned);
+      const int hair = wardrobe::LookPalette::HairEntry(i, choice);
+      HairStyle style = g.hair;
+      style.colour = Cast::HairColours()[static_cast<std::size_t>(hair - 1)];
+      out.push_back(Layer(kDressup + "coafuri/pers" + n + "-coafura0-hair" + std::to_string(hair),
+                          [style](Pen& p) { HairPainter::Paint(p, style); }));
+    }
   }
+}
+
+// The swatches of the girls' screen: her own tone and colour, and each palette entry.
+void AddSwatches(std::vector<Asset>& out) {
+  constexpr int kSwatch = 150;
+  for (int i = 0; i < Cast::kCount; ++i) {
+    const Girl& g = Cast::Girls()[static_cast<std::size_t>(i)];
+    const std::string n = std::to_string(i + 1);
+    out.push_back(Drawing(kUi + "swatch-skin-pers" + n, kSwatch, kSwatch, [&g](Canvas& c) { UiPainter::SkinSwatch(c, g.skin); }));
+    out.push_back(Drawing(kUi + "swatch-hair-pers" + n, kSwatch, kSwatch, [&g](Canvas& c) { UiPainter::HairSwatch(c, g.hair.colour); }));
+  }
+  for (int p = 1; p <= wardrobe::LookPalette::kEntries; ++p) {
+    const Colour skin = Cast::SkinTones()[static_cast<std::size_t>(p - 1)];
+    const Colour hair = Cast::HairColours()[static_cast<std::size_t>(p - 1)];
+    out.push_back(Drawing(kUi + "swatch-skin" + std::to_string(p), kSwatch, kSwatch, [skin](Canvas& c) { UiPainter::SkinSwatch(c, skin); }));
+    out.push_back(Drawing(kUi + "swatch-hair" + std::to_string(p), kSwatch, kSwatch, [hair](Canvas& c) { UiPainter::HairSwatch(c, hair); }));
+  }
+  out.push_back(Drawing(kUi + "swatch-ring", kSwatch, kSwatch, UiPainter::SwatchRing));
 }
 
 void AddWardrobe(std::vector<Asset>& out) {
@@ -92,6 +129,12 @@ void AddWardrobe(std::vector<Asset>& out) {
                           [c, v](Pen& p) { Wardrobe::PaintWorn(p, c, v); }));
       out.push_back(Drawing("Sprites/PREZENTARE ELEMENTE/B-" + category.item + n, Wardrobe::kTile, Wardrobe::kTile,
                             [c, v](Canvas& canvas) { Wardrobe::PaintPicture(canvas, c, v); }));
+      // a hairstyle is worn in whatever hair colour the girl has
+      for (int p = 1; c == 1 && p <= wardrobe::LookPalette::kEntries; ++p) {
+        const Colour colour = Cast::HairColours()[static_cast<std::size_t>(p - 1)];
+        out.push_back(Layer(kDressup + category.folder + "/E-" + category.item + n + "-hair" + std::to_string(p),
+                            [v, colour](Pen& pen) { Wardrobe::PaintHairstyle(pen, v, colour); }));
+      }
     }
     // the category button shows one typical item of the category
     static constexpr int kTypical[Wardrobe::kCategories] = {1, 1, 1, 1, 1, 4, 3, 1, 1, 2, 1};
@@ -191,7 +234,8 @@ void AddScreens(std::vector<Asset>& out) {
       {"delete", Icon::kDelete, 0xf0505a, 200},  {"keep", Icon::kKeep, 0xb58cff, 200},
       {"wink", Icon::kWink, 0xffc234, 200},      {"home", Icon::kHome, 0x5cb8ff, 200},
       {"up", Icon::kUp, 0xb58cff, 200},          {"down", Icon::kDown, 0xb58cff, 200},
-      {"ok", Icon::kOk, 0x3fc98e, 200},
+      {"ok", Icon::kOk, 0x3fc98e, 200},          {"surprise", Icon::kSurprise, 0xff6fb0, 200},
+      {"undo", Icon::kUndo, 0x8f7bff, 200},
   };
   for (const Round& r : rounds) {
     const Icon icon = r.icon;
@@ -283,6 +327,7 @@ void AddAppIcons(std::vector<Asset>& out) {
 std::vector<Asset> Catalog::All() {
   std::vector<Asset> out;
   AddGirls(out);
+  AddSwatches(out);
   AddWardrobe(out);
   AddGirlPlates(out);
   AddPodium(out);

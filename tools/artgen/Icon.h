@@ -5,7 +5,7 @@ namespace artgen {
 
 enum class Icon {
   kPlay, kAlbum, kSettings, kMore, kPrivacy, kPolicy, kRate, kBack, kNext, kPrev, kClose, kYes, kNo, kReset, kMirror,
-  kShutter, kSave, kDelete, kKeep, kWink, kHome, kMusic, kSound, kUp, kDown, kOk, kExit, kCake,
+  kShutter, kSave, kDelete, kKeep, kWink, kHome, kMusic, kSound, kUp, kDown, kOk, kExit, kCake, kSurprise, kUndo,
   kWalls, kFloor, kLights, kConfetti, kFrame, kTitles, kSubtitles, kFilters,
 };
 

@@ -140,6 +140,30 @@ void IconPainter::Paint(Pen& pen, Icon icon, double cx, double cy, double size, 
       cairo_line_to(cr, 34, -24);
       strokeThick(20);
       break;
+    case Icon::kSurprise:
+      // a magic wand with a star at its tip and two twinkles
+      cairo_save(cr);
+      cairo_translate(cr, -8, 10);
+      cairo_rotate(cr, kPi / 4);
+      pen.RoundedRect(-7, -6, 14, 50, 6);
+      cairo_restore(cr);
+      fill();
+      pen.Star(12, -14, 30, 13, 5);
+      fill();
+      pen.Twinkle(-30, -30, 14, c);
+      pen.Twinkle(36, 26, 12, c);
+      break;
+    case Icon::kUndo:
+      // an arrow turning back on itself, anticlockwise: the arc over the top, the head at the left
+      cairo_arc(cr, 6, 8, 28, -kPi, kPi * 0.3);
+      strokeThick(13);
+      cairo_new_path(cr);
+      cairo_move_to(cr, -44, -2);
+      cairo_line_to(cr, -24, 24);
+      cairo_line_to(cr, -4, -2);
+      cairo_close_path(cr);
+      fill();
+      break;
     case Icon::kReset:
       cairo_arc(cr, 0, 2, 30, -kPi * 0.35, kPi * 1.45);
       strokeThick(13);

@@ -457,6 +457,54 @@ void UiPainter::Highlight(Canvas& canvas) {
   pen.Twinkle(24, w - 34, 14, colours::kWhite);
 }
 
+void UiPainter::SkinSwatch(Canvas& canvas, const Colour& skin) {
+  Pen pen(canvas.Context());
+  const double w = canvas.Width(), cx = w / 2, r = w * 0.36;
+  pen.Circle(cx, cx + w * 0.04, r);
+  pen.Fill(skin.Darker(0.6).WithAlpha(0.25));
+  pen.Circle(cx, cx, r);
+  pen.Stroke(colours::kWhite, w * 0.07, true);
+  pen.FillRadial(skin.Lighter(0.18), skin.Darker(0.08), cx - r * 0.35, cx - r * 0.4, r * 1.6, true);
+  pen.Stroke(skin.Darker(0.45), 2.5);
+  pen.Circle(cx, cx, r);
+  pen.Gloss(cx - r, cx - r, 2 * r, 2 * r, 0.35);
+}
+
+void UiPainter::HairSwatch(Canvas& canvas, const Colour& hair) {
+  Pen pen(canvas.Context());
+  cairo_t* cr = canvas.Context();
+  const double w = canvas.Width(), cx = w / 2, r = w * 0.36;
+  pen.Circle(cx, cx + w * 0.04, r);
+  pen.Fill(hair.Darker(0.6).WithAlpha(0.25));
+  pen.Circle(cx, cx, r);
+  pen.Stroke(colours::kWhite, w * 0.07, true);
+  pen.Fill(Colour::Hex(0xfff6fb));
+  // a wavy lock of hair across the round, with its shine
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - r * 0.55, cx - r * 0.8);
+  cairo_curve_to(cr, cx + r * 0.3, cx - r * 0.9, cx - r * 0.4, cx, cx + r * 0.2, cx + r * 0.3);
+  cairo_curve_to(cr, cx + r * 0.6, cx + r * 0.5, cx + r * 0.5, cx + r * 0.75, cx + r * 0.15, cx + r * 0.9);
+  cairo_curve_to(cr, cx + r * 1.1, cx + r * 0.8, cx + r * 1.0, cx + r * 0.2, cx + r * 0.65, cx - r * 0.15);
+  cairo_curve_to(cr, cx + r * 0.25, cx - r * 0.5, cx + r * 0.9, cx - r * 0.95, cx - r * 0.55, cx - r * 0.8);
+  cairo_close_path(cr);
+  pen.Stroke(hair.Darker(0.5), 3, true);
+  pen.FillGradient(hair.Lighter(0.12), hair.Darker(0.16), cx - r, cx + r);
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - r * 0.2, cx - r * 0.62);
+  cairo_curve_to(cr, cx + r * 0.2, cx - r * 0.55, cx - r * 0.05, cx - r * 0.2, cx + r * 0.25, cx + r * 0.05);
+  pen.Stroke(hair.Lighter(0.45).WithAlpha(0.8), 4);
+}
+
+void UiPainter::SwatchRing(Canvas& canvas) {
+  Pen pen(canvas.Context());
+  const double w = canvas.Width(), cx = w / 2;
+  pen.Circle(cx, cx, w * 0.44);
+  pen.Stroke(Colour::Hex(0xffd84d, 0.55), 14, true);
+  pen.Stroke(Colour::Hex(0xffb020), 6);
+  pen.Twinkle(w - 22, 22, 16, colours::kWhite);
+  pen.Twinkle(w - 22, 22, 10, Colour::Hex(0xffd84d));
+}
+
 void UiPainter::StripBackground(Canvas& canvas) {
   Pen pen(canvas.Context());
   const double w = canvas.Width(), h = canvas.Height();

@@ -37,6 +37,10 @@ class UiPainter {
   static void Placeholder(Canvas& canvas, int number);
   static void DeleteMark(Canvas& canvas);
   static void Highlight(Canvas& canvas);
+  // The girls' screen's swatches: a round of skin, a lock of hair, and the ring round the chosen one.
+  static void SkinSwatch(Canvas& canvas, const Colour& skin);
+  static void HairSwatch(Canvas& canvas, const Colour& hair);
+  static void SwatchRing(Canvas& canvas);
   static void StripBackground(Canvas& canvas);
   static void CoverEmpty(Canvas& canvas);
   static void AlbumEmpty(Canvas& canvas);

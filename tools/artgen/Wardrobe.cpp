@@ -61,6 +61,12 @@ void Wardrobe::PaintWorn(Pen& pen, int category, int item) {
   }
 }
 
+void Wardrobe::PaintHairstyle(Pen& pen, int item, const Colour& colour) {
+  HairStyle style = kHairstyles[static_cast<std::size_t>((item - 1) % kItems)];
+  style.colour = colour;
+  HairPainter::Paint(pen, style);
+}
+
 void Wardrobe::PaintFitted(cairo_t* cr, int category, int item, double x, double y, double size) {
   Canvas worn(Figure::kWidth, Figure::kHeight);
   {

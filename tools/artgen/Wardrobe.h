@@ -26,6 +26,8 @@ class Wardrobe {
   static const std::array<Category, kCategories>& Categories();
   // category 1..11, item 1..kItems
   static void PaintWorn(Pen& pen, int category, int item);
+  // Hairstyle `item` as worn, in another colour (same shape, ties kept).
+  static void PaintHairstyle(Pen& pen, int item, const Colour& colour);
   static void PaintPicture(Canvas& canvas, int category, int item);
   // The soft rounded tile item pictures sit on, on its own.
   static void PaintTile(Canvas& canvas);

@@ -47,6 +47,7 @@ UI = {
     "hint_item": "Sprites/ui/hint-item", "hint_next": "Sprites/ui/hint-next", "glow": "Sprites/ui/glow",
     "bar": "Sprites/ui/bar", "exit": "Sprites/ui/icon-exit", "scroll_track": "Sprites/ui/scroll-track",
     "scroll_handle": "Sprites/ui/scroll-handle", "star": "Sprites/ui/icon-star", "birthday": "Sprites/ui/icon-cake",
+    "surprise": "Sprites/ui/btn-surprise", "undo": "Sprites/ui/btn-undo", "swatch_ring": "Sprites/ui/swatch-ring",
 }
 CLICK = "Sounds/click"
 
@@ -584,13 +585,31 @@ def menu():
 
 # --- 2: CharacterSelect ---------------------------------------------------------------------------
 
+SWATCH, SWATCH_GAP, SWATCHES = 150, 12, 6
+
+
+def swatches(name, prefix, y, handler):
+    """A row of six swatches along the bottom of the girls' screen (the girl's skin tones or hair
+    colours): swatch k is named prefix + k, its picture is set by CharacterSelect for the girl on show,
+    and its first child is the ring round the chosen one."""
+    w = SWATCHES * SWATCH + (SWATCHES - 1) * SWATCH_GAP
+    kids = []
+    for k in range(1, SWATCHES + 1):
+        kids.append(obj(prefix + str(k), box((k - 1) * (SWATCH + SWATCH_GAP), 0, SWATCH, SWATCH, w, SWATCH),
+                        [image(None), button(bind("Canvas/Background/Girl", handler, k))] + sound(),
+                        children=[obj("Chosen", fill(), [image(UI["swatch_ring"], raycast=False)], active=k == 1)]))
+    return obj(name, box((W - w) / 2, y, w, SWATCH), children=kids)
+
+
 def character_select():
     gw, gh = 600, 1100
     G = "Canvas/Background/Girl"
     content = [
-        girl("Girl", box(265, 230, 550, 1008), comps=[{"type": "CharacterSelect", "Name": "Canvas/Background/NameLabel"},
+        girl("Girl", box(265, 230, 550, 1008), comps=[{"type": "CharacterSelect", "Name": "Canvas/Background/NameLabel",
+                                                   "SkinSwatches": "Canvas/Background/Skin",
+                                                   "HairSwatches": "Canvas/Background/HairColour"},
                                                   {"type": "CharacterBlink"}]),
-        obj("NameLabel", box(240, 1260, 600, 200, pin="centre"), [image(None, raycast=False)]),
+        obj("NameLabel", box(230, 1245, 560, 183, pin="centre"), [image(None, raycast=False)]),
         icon_button("PrevGirl", box(20, 800, 200, 200), UI["prev"], bind(G, "CharacterSelect.PrevCharacter"),
                     bind("Canvas/Background/Bubble", "Message.ShowMessage")),
         icon_button("NextGirl", box(860, 800, 200, 200), UI["next"], bind(G, "CharacterSelect.NextCharacter"),
@@ -604,7 +623,9 @@ def character_select():
         icon_button("ResetGirl", box(40, 300, 200, 200), UI["reset"], bind(G, "CharacterSelect.CharacterReset"),
                     bind("Canvas/Background/Bubble", "Message.CheckReset")),
         icon_button("Back", box(20, 20, 180, 180), UI["back"], nav(MENU)),
-        icon_button("Next", box(820, 1480, 220, 220), UI["ok"], nav(DRESSUP), extra=[pulse(BUTTON_PULSE_FLOOR)]),
+        icon_button("Next", box(850, 1235, 200, 200), UI["ok"], nav(DRESSUP), extra=[pulse(BUTTON_PULSE_FLOOR)]),
+        swatches("Skin", "Tone", 1436, "CharacterSelect.ChangeSkinTone"),
+        swatches("HairColour", "Colour", 1598, "CharacterSelect.ChangeHairColour"),
         obj("Cooldown", comps=[{"type": "ButtonsCooldown", "Butoane": ["Canvas/Background/PrevGirl", "Canvas/Background/NextGirl",
                                                                      "Canvas/Background/Back", "Canvas/Background/Next"]}]),
     ]
@@ -676,13 +697,20 @@ def dress_up():
     hand = obj("Hand", {"pos": [0, 0], "size": [200, 200]}, [image("Sprites/ui/hand", raycast=False)], active=False)
     content = [
         girl("Girl", box(150, 270, gw, gh), comps=[
-            {"type": "LoadCharacterDressup", "Particles": [G + "/Sparkle%d" % k for k in range(7)]},
+            {"type": "LoadCharacterDressup", "Particles": [G + "/Sparkle%d" % k for k in range(7)],
+             "UndoButton": "Canvas/Background/Undo"},
             {"type": "CharacterBlink"}], extra_children=particles(gw, gh)),
         categories_window,
         icon_button("CatPrev", box(2, 58, 144, 144), UI["prev"]),
         icon_button("CatNext", box(934, 58, 144, 144), UI["next"]),
         pager,
         items_menu,
+        # A whole surprise outfit (which also counts as enough dressing to go on), and the undo of the
+        # last change, above the wink.
+        icon_button("Surprise", box(30, 700, 170, 170), UI["surprise"], bind(G, "LoadCharacterDressup.Surprise"),
+                    bind(M, "SelectMenuScript.ReloadHeighlights"), bind("Canvas/Background/Next", "GameObject.SetActive", True)),
+        icon_button("Undo", box(30, 910, 170, 170), UI["undo"], bind(G, "LoadCharacterDressup.Undo"),
+                    bind(M, "SelectMenuScript.ReloadHeighlights")),
         icon_button("Wink", box(30, 1120, 170, 170), UI["wink"], bind(G, "CharacterBlink.StartWink")),
         icon_button("Back", box(20, 1500, 200, 200), UI["back"], nav(SELECT)),
         icon_button("Next", box(840, 1480, 220, 220), UI["next"], nav(PHOTO, ad=True), active=False, extra=[pulse(BUTTON_PULSE_FLOOR)]),
