@@ -4,7 +4,8 @@
 //   OnEnable    after Awake, and each later time the object becomes active / the behaviour enabled.
 //   Start       once, before the first Update (on the frame after the behaviour became active).
 //   Update      every frame while active and enabled.
-//   OnGUI       in the overlay pass, after the scene was drawn; may only paint through GUI.
+//   OnGUI       in the overlay pass, after the frame's other steps and before the backend draws;
+//               may only paint through GUI, which the backend draws over the scene.
 //   OnDisable   each time the object becomes inactive / the behaviour disabled.
 //   OnDestroy   when the object is destroyed (only if Awake ran).
 //   OnApplicationFocus / OnApplicationQuit  app notifications, to every active behaviour.

@@ -464,7 +464,8 @@ void Engine::Frame(float dt) {
   Time::BeginFrame(dt);
   Input::BeginFrame();
 
-  // 1. focus and pointer input
+  // 1. focus changes (the keys queued since the last frame became this frame's presses just above,
+  // in Input::BeginFrame); the pointer input waits for step 2
   auto focus = std::move(s.focusQueue);
   s.focusQueue.clear();
   for (bool f : focus)

@@ -5,7 +5,7 @@
 //   2 Start for behaviours not yet started, 6 finish pending scene loads (then their callbacks)
 //     then the pointer input (so a dialog opened in the last frame takes a tap in this one)
 //   3 Update                               7 destroy objects scheduled for destruction
-//   4 resume routines whose wait is over   8 draw (the backend), then the overlay pass
+//   4 resume routines whose wait is over   8 the overlay pass (OverlayPass), then the backend draws
 #pragma once
 #include <functional>
 #include <memory>
@@ -32,7 +32,8 @@ class Engine {
   static void Boot(int index = 0);
   // Puts a scene built elsewhere (tests) in place of the loaded ones, at once, and brings it to life.
   static Scene* LoadSceneNow(std::unique_ptr<Scene> scene);
-  // Runs one frame of `dt` seconds (steps 1 to 7; the backend draws afterwards and calls OverlayPass).
+  // Runs one frame of `dt` seconds (steps 1 to 7). FrameStep then calls OverlayPass, and the backend
+  // draws the scene with what the overlay pass painted on top.
   static void Frame(float dt);
   static void OverlayPass();
 

@@ -2,13 +2,23 @@
 // scene may bind to its events (handlers), and the class's process-wide statics (for the driver's
 // dump and for the central reset). Each class declares itself in one place, next to its code:
 //
-//   void LoadPodium::Declare(platform::TypeBuilder<LoadPodium>& t) {
-//     t.Field("BPereti", &LoadPodium::BPereti);      // settable from a scene, reported in dumps
-//     t.State("hidden", &AdBanner::hidden);          // reported only
-//     t.Handler("ChangePereti", &LoadPodium::ChangePereti);
-//     t.Static("CurrentMenu", &SelectMenuScript::CurrentMenu);  // dump as "Class.CurrentMenu", reset
+//   class Lamp : public platform::Behaviour {             // Lamp.h
+//    public:
+//     platform::Button* button = nullptr;
+//     static inline int lit = 0;
+//     void Toggle();
+//     static void Declare(platform::TypeBuilder<Lamp>& t);
+//    private:
+//     bool on_ = false;
+//   };
+//
+//   void Lamp::Declare(platform::TypeBuilder<Lamp>& t) {   // Lamp.cpp
+//     t.Field("button", &Lamp::button);  // settable from a scene, reported in dumps
+//     t.State("on", &Lamp::on_);         // reported only
+//     t.Handler("Toggle", &Lamp::Toggle);  // bound by a scene as "Lamp.Toggle"
+//     t.Static("lit", &Lamp::lit);       // dumped as "Lamp.lit", back to 0 on ProcessState::ResetAll
 //   }
-//   DRESSUP_REGISTER(LoadPodium)   // in the .cpp, inside the class's namespace
+//   DRESSUP_REGISTER(Lamp)   // in the .cpp, inside the class's namespace
 #pragma once
 #include <functional>
 #include <memory>

@@ -1,9 +1,0 @@
-#include "shell/TestCompression.h"
-
-namespace shell {
-
-void TestCompression::Declare(platform::TypeBuilder<TestCompression>&) {}
-
-DRESSUP_REGISTER(TestCompression)
-
-}  // namespace shell
