@@ -1,8 +1,5 @@
 #include "backends/sdl/SdlSubtreeRenderer.h"
 
-
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -57,63 +54,22 @@ class Target {
   SDL_Renderer* renderer_ = nullptr;
 };
 
-// The read-back pixels at the size asked for, as the RGB24 picture (a picture has no transparency).
-Picture Finish(Picture drawn, Size size, std::string& error) {
+// The read-back pixels as the RGB24 picture (a picture has no transparency).
+Picture Finish(Picture drawn, std::string& error) {
   if (!drawn) return drawn;
-  if (drawn->w != size.width || drawn->h != size.height) {
-    Picture scaled = NewSurface(size.width, size.height, SDL_PIXELFORMAT_ARGB8888, error);
-    if (!scaled) return scaled;
-    SDL_SetSurfaceBlendMode(drawn.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitScaled(drawn.get(), nullptr, scaled.get(), nullptr) != 0) {
-      error = std::string("cannot scale the picture: ") + SDL_GetError();
-      return NoPicture();
-    }
-    drawn = std::move(scaled);
-  }
   Picture rgb(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_RGB24, 0), SDL_FreeSurface);
   if (!rgb) error = std::string("cannot convert the picture: ") + SDL_GetError();
   return rgb;
 }
 
-// A drawer that can draw one subtree alone, with `area` of the canvas filling an output of w x h.
-template <class Drawer>
-concept DrawsSubtreesAlone = requires(Drawer& d, platform::GameObject& o, const platform::Rect& area, int w, int h) {
-  d.DrawSubtree(o, area, w, h);
-};
-
-template <class Drawer>
-Picture DrawWith(platform::GameObject& root, const platform::Rect& area, Size size, std::string& error) {
-  if constexpr (DrawsSubtreesAlone<Drawer>) {
-    Target target(size.width, size.height, error);
-    if (!target) return NoPicture();
-    Drawer drawer(target.Renderer());
-    drawer.DrawSubtree(root, area, size.width, size.height);
-    return Finish(target.Read({0, 0, size.width, size.height}, error), size, error);
-  } else {
-    // Until the drawer can draw a subtree on its own: the whole frame at the scale that gives the
-    // subtree its size, and the subtree's rectangle cut out of it. Anything the frame draws over
-    // that rectangle is then in the picture too.
-    const double scale = static_cast<double>(size.width) / area.w;
-    const int frameWidth = static_cast<int>(std::ceil(platform::RectTransform::kCanvasWidth * scale));
-    const int frameHeight = static_cast<int>(std::ceil(platform::RectTransform::kCanvasHeight * scale));
-    if (frameWidth > platform::SubtreeRenderer::kMaxSide || frameHeight > platform::SubtreeRenderer::kMaxSide) {
-      error = "the object is too small on the canvas for a picture of " + std::to_string(size.width) + " pixels";
-      return NoPicture();
-    }
-    Target target(frameWidth, frameHeight, error);
-    if (!target) return NoPicture();
-    Drawer drawer(target.Renderer());
-    drawer.DrawFrame(frameWidth, frameHeight);
-    const SDL_FRect at = drawer.View().ToPixels(area);
-    SDL_Rect cut{static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)), static_cast<int>(std::lround(at.w)),
-                 static_cast<int>(std::lround(at.h))};
-    const SDL_Rect frame{0, 0, frameWidth, frameHeight};
-    if (!SDL_IntersectRect(&cut, &frame, &cut)) {
-      error = "the object lies outside the screen";
-      return NoPicture();
-    }
-    return Finish(target.Read(cut, error), size, error);
-  }
+// `root` drawn alone (nothing else of the frame, no overlay, no ads), with `area` of the canvas filling
+// the picture.
+Picture DrawAlone(platform::GameObject& root, const platform::Rect& area, Size size, std::string& error) {
+  Target target(size.width, size.height, error);
+  if (!target) return NoPicture();
+  SceneDrawer drawer(target.Renderer());
+  drawer.DrawSubtree(root, area, size.width, size.height);
+  return Finish(target.Read({0, 0, size.width, size.height}, error), error);
 }
 
 // Output for SDL_image's PNG writer: the bytes go to the end of a string.
@@ -142,7 +98,7 @@ SdlSubtreeRenderer::Picture SdlSubtreeRenderer::Draw(platform::GameObject& root,
     error = "the object's rectangle is empty on the canvas";
     return NoPicture();
   }
-  return DrawWith<SceneDrawer>(root, area, size, error);
+  return DrawAlone(root, area, size, error);
 }
 
 bool SdlSubtreeRenderer::KeepImageChunksOnly(std::string& png) {

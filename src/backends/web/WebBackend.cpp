@@ -71,9 +71,4 @@ bool WebBackend::Present() {
   return true;
 }
 
-platform::AudioBackend* WebBackend::Audio() { return sdl_->Audio(); }
-
-// SDL opens a web address in a new tab of the browser.
-bool WebBackend::OpenUrl(const std::string& url) { return sdl_->OpenUrl(url); }
-
 }  // namespace webbackend

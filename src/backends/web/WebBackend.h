@@ -35,8 +35,8 @@ class WebBackend final : public platform::Backend {
   float NextDelta() override;
   bool PollInput() override;
   bool Present() override;
-  platform::AudioBackend* Audio() override;
-  bool OpenUrl(const std::string& url) override;
+  // The sound and the URL opener are the SDL backend's: it installed them for the engine when it
+  // opened (Backend::Attach), SDL_mixer on the Web Audio API and SDL opening a new tab.
 
  private:
   WebBackend() = default;

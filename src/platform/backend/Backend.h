@@ -6,7 +6,6 @@
 //   clock         NextDelta(): the game time the coming frame advances
 //   input events  PollInput(): what the player did since the last frame, queued on the engine
 //   drawing       Present(): the frame that was just stepped, drawn and shown
-//   subtree       Subtrees(): pictures of one part of the scene (SubtreeRenderer), or none
 //   audio         Audio(): the player of the AudioSources' sounds, or none (silent)
 //   URL opener    OpenUrl(): web addresses handed to the system's browser or store
 //   ad overlay    drawn in Present() from adsdk::MobileAds::Network().Screen(); presses on it taken
@@ -17,15 +16,15 @@
 // frame (a browser's frame callback) calls FrameStep::Frame(backend) from that callback and stops
 // when it returns false; the headless host (HeadlessBackend::Step) turns FrameStep::Frame itself,
 // between the driver's or a test's commands.
-// Attach installs the backend's audio, URL opener and subtree renderer before the game boots; Detach
-// takes them out again. All of it on the main thread.
+// Attach installs the backend's audio and URL opener before the game boots; Detach takes them out
+// again. All of it on the main thread. (Pictures of one part of the scene, SubtreeRenderer, are no
+// backend's: the SDL backend's renderer installs itself for the whole process.)
 #pragma once
 #include <string>
 
 namespace platform {
 
 class AudioBackend;
-class SubtreeRenderer;
 
 class Backend {
  public:
@@ -45,17 +44,15 @@ class Backend {
   // Blocking hosts only: waits out what is left of the frame at the target frame rate.
   virtual void WaitForFrameEnd() {}
 
-  // Subtree renderer: pictures of a part of the scene; null leaves the one installed before.
-  virtual SubtreeRenderer* Subtrees() { return nullptr; }
   // Audio: null runs silent (sound players still keep their state).
   virtual AudioBackend* Audio() { return nullptr; }
   // URL opener: hands a checked web address to the system; false when the system could not open it.
   // Without one an address is accepted and goes nowhere, as in headless runs.
   virtual bool OpenUrl(const std::string& /*url*/) { return true; }
 
-  // Installs the backend's audio, URL opener and subtree renderer for the engine.
+  // Installs the backend's audio and URL opener for the engine.
   static void Attach(Backend& backend);
-  // Takes out the audio and URL opener of the attached backend (the subtree renderer stays).
+  // Takes out the audio and URL opener of the attached backend.
   static void Detach();
 };
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "SdlFixture.h"
-#include "backends/sdl/SceneDrawer.h"
 #include "platform/engine/SubtreeRenderer.h"
 #include "platform/ui/Image.h"
 
@@ -17,7 +16,6 @@ namespace sdltest {
 namespace {
 
 using platform::Rect;
-using sdlbackend::SceneDrawer;
 using sdlbackend::SdlSubtreeRenderer;
 using Size = platform::SubtreeRenderer::Size;
 
@@ -25,10 +23,6 @@ constexpr SDL_Color kRed{230, 20, 20, 255};
 constexpr SDL_Color kBlue{20, 40, 220, 255};
 constexpr SDL_Color kGreen{20, 200, 60, 255};
 constexpr SDL_Color kYellow{240, 220, 30, 255};
-
-// The drawer can draw one subtree alone (then pictures owe nothing to the rest of the frame).
-template <class Drawer>
-concept DrawsSubtreesAlone = requires(Drawer& d, platform::GameObject& o, const Rect& r) { d.DrawSubtree(o, r, 1, 1); };
 
 // A PNG chunk: length, type, data, and a CRC (not checked by what reads these here).
 std::string Chunk(const std::string& type, const std::string& data) {
@@ -102,7 +96,6 @@ TEST_F(SdlSubtreeRendererTest, TheSubtreeFillsThePictureAtTheSizeAsked) {
 }
 
 TEST_F(SdlSubtreeRendererTest, NothingButTheSubtreeIsInThePicture) {
-  if constexpr (!DrawsSubtreesAlone<SceneDrawer>) GTEST_SKIP() << "the scene drawer cannot draw one subtree alone yet; pictures are cut from the whole frame";
   BuildCover();
   std::string png, error;
   ASSERT_TRUE(platform::SubtreeRenderer::Render(*cover, {400, 600}, png, error)) << error;
