@@ -65,9 +65,7 @@ void AgeData::Start() {
     if (!name.empty()) months.push_back(name);
   monthDropdown->AddOptions(months);
 
-  auto rebuild = [this, alive = LifeToken()](int index) {
-    if (!alive.expired()) GenerateDayDropDown(index);
-  };
+  auto rebuild = WhileAlive([this](int index) { GenerateDayDropDown(index); });
   listenedYear_ = yearDropdown;
   listenedMonth_ = monthDropdown;
   yearListener_ = yearDropdown->onValueChanged.AddListener(rebuild);

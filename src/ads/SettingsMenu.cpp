@@ -17,19 +17,6 @@ namespace ads {
 
 bool SettingsMenu::IsOpen = false;
 
-namespace {
-void SetShown(platform::Button* button, bool shown) {
-  if (button) button->Object()->SetActive(shown);
-}
-// Listens with a liveness check, so a control that outlives the panel never calls into it.
-template <class... A, class F>
-void Listen(platform::Event<A...>& event, const platform::Component& owner, F handler) {
-  event.AddListener([alive = owner.LifeToken(), handler](A... args) {
-    if (!alive.expired()) handler(args...);
-  });
-}
-}  // namespace
-
 std::optional<std::string> SettingsMenu::PolicyText(bool underage) {
   using platform::Language;
   const std::string name = underage ? kUnderagePolicy : kOveragePolicy;
@@ -68,15 +55,15 @@ void SettingsMenu::Start() {
   // Showing the volumes in force is no change of them: nothing is stored here.
   if (SoundSlider) SoundSlider->SetValueWithoutNotify(shell::SoundManager::SoundVolume);
   if (MusicSlider) MusicSlider->SetValueWithoutNotify(shell::SoundManager::MusicVolume);
-  if (MusicSlider) Listen(MusicSlider->onValueChanged, *this, [this](float v) { OnMusicChanged(v); });
-  if (SoundSlider) Listen(SoundSlider->onValueChanged, *this, [this](float v) { OnSoundChanged(v); });
-  if (YesConsent) Listen(YesConsent->onValueChanged, *this, [this](bool on) {
+  if (MusicSlider) MusicSlider->onValueChanged.AddListener(WhileAlive([this](float v) { OnMusicChanged(v); }));
+  if (SoundSlider) SoundSlider->onValueChanged.AddListener(WhileAlive([this](float v) { OnSoundChanged(v); }));
+  if (YesConsent) YesConsent->onValueChanged.AddListener(WhileAlive([this](bool on) {
     if (on) SetConsent(true);
-  });
-  if (NoConsent) Listen(NoConsent->onValueChanged, *this, [this](bool on) {
+  }));
+  if (NoConsent) NoConsent->onValueChanged.AddListener(WhileAlive([this](bool on) {
     if (on) SetConsent(false);
-  });
-  if (YesWithdrawConsent) Listen(YesWithdrawConsent->onClick, *this, [this] { SetConsent(false); });
+  }));
+  if (YesWithdrawConsent) YesWithdrawConsent->onClick.AddListener(WhileAlive([this] { SetConsent(false); }));
 }
 
 void SettingsMenu::OnMusicChanged(float value) {
@@ -104,8 +91,8 @@ void SettingsMenu::SetConsent(bool v) {
 }
 
 void SettingsMenu::OnDisable() {
-  SetShown(buttonDefaultClosePolicy, true);
-  SetShown(buttonMenuClosePolicy, false);
+  platform::SetShown(buttonDefaultClosePolicy, true);
+  platform::SetShown(buttonMenuClosePolicy, false);
   if (settingsPanel) settingsPanel->SetActive(true);
   for (platform::GameObject* page : nonSettingsPanels)
     if (page) page->SetActive(false);

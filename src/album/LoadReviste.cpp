@@ -23,10 +23,6 @@ namespace {
 
 using wardrobe::OutfitComposer;
 
-void SetShown(const platform::Button* button, bool shown) {
-  if (button) button->Object()->SetActive(shown);
-}
-
 }  // namespace
 
 void LoadReviste::Awake() {
@@ -34,9 +30,7 @@ void LoadReviste::Awake() {
   SetPressable(CoverCount() > 0);
   // The buttons may outlive this behaviour (they are separate objects); a click then does nothing.
   const auto wire = [this](platform::Button* button, void (LoadReviste::*handler)()) {
-    if (button) button->onClick.AddListener([this, handler, alive = LifeToken()] {
-      if (!alive.expired()) (this->*handler)();
-    });
+    if (button) button->onClick.AddListener(WhileAlive([this, handler] { (this->*handler)(); }));
   };
   wire(Next, &LoadReviste::NextItem);
   wire(Prev, &LoadReviste::PrevItem);
@@ -153,8 +147,8 @@ int LoadReviste::CoverCount() { return S ? static_cast<int>(S->Poze.size()) : 0;
 void LoadReviste::ShowCover(int position) { ShowRevista(S->Poze[static_cast<std::size_t>(position)]); }
 
 void LoadReviste::SetArrowsShown(bool shown) const {
-  SetShown(Prev, shown);
-  SetShown(Next, shown);
+  platform::SetShown(Prev, shown);
+  platform::SetShown(Next, shown);
 }
 
 void LoadReviste::SetPressable(bool pressable) const {

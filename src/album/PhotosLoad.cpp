@@ -20,10 +20,6 @@ platform::GameObject* ForSlot(const std::vector<platform::GameObject*>& objects,
   return index < objects.size() ? objects[index] : nullptr;
 }
 
-void SetActive(platform::GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 void SetImage(const platform::GameObject* object, bool on) {
   if (auto* image = object ? object->GetComponent<platform::Image>() : nullptr) image->SetEnabled(on);
 }
@@ -41,7 +37,7 @@ void PhotosLoad::Start() {
   if (RPozition == kMirrored) MirrorPersonaj();
   for (int slot = 1; slot <= kSlots; ++slot) Grid()[static_cast<std::size_t>(slot)][0] = 0;
   for (int slot = 1; slot <= kSlots; ++slot)
-    if (!SlotTaken(slot)) SetActive(ForSlot(Xuri, slot), false);
+    if (!SlotTaken(slot)) platform::SetShown(ForSlot(Xuri, slot), false);
 }
 
 void PhotosLoad::AddPhoto(bool Flash) {
@@ -62,10 +58,10 @@ void PhotosLoad::AddPhoto(bool Flash) {
   photo[0] = RPozition;
 
   platform::GameObject* frame = ForSlot(Contents, CurrentPhoto);
-  SetActive(frame, true);
+  platform::SetShown(frame, true);
   LoadPodium::ShowPhoto(frame, CurrentPhoto, CurrentIndex());
-  SetActive(ForSlot(Numbers, CurrentPhoto), false);
-  SetActive(ForSlot(Xuri, CurrentPhoto), true);
+  platform::SetShown(ForSlot(Numbers, CurrentPhoto), false);
+  platform::SetShown(ForSlot(Xuri, CurrentPhoto), true);
 
   CurrentPhoto = CurrentPhoto >= kSlots ? 1 : CurrentPhoto + 1;
   if (AllSlotsTaken()) {
@@ -79,10 +75,10 @@ void PhotosLoad::DeleteElement(int ID) {
     platform::Debug::Log("PhotosLoad: there is no photo slot " + std::to_string(ID));
     return;
   }
-  SetActive(ForSlot(Contents, ID), false);
-  SetActive(ForSlot(Numbers, ID), true);
+  platform::SetShown(ForSlot(Contents, ID), false);
+  platform::SetShown(ForSlot(Numbers, ID), true);
   Grid()[static_cast<std::size_t>(ID)] = {};
-  SetActive(ForSlot(Xuri, ID), false);
+  platform::SetShown(ForSlot(Xuri, ID), false);
   SetShutterImage(true);
   SetNextImage(false);
 }

@@ -6,9 +6,7 @@
 namespace album {
 
 void SaveCover::Awake() {
-  if (cover) cover->onCoverChanged.AddListener([this, alive = LifeToken()] {
-    if (!alive.expired()) CoverChanged();
-  });
+  if (cover) cover->onCoverChanged.AddListener(WhileAlive([this] { CoverChanged(); }));
   CoverChanged();
 }
 

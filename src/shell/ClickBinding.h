@@ -23,9 +23,7 @@ class ClickBinding {
       platform::Debug::Log(std::string(what) + " of '" + owner->Object()->Path() + "' has no button to listen to");
       return false;
     }
-    button->onClick.AddListener([token = owner->LifeToken(), owner, handler] {
-      if (!token.expired()) (owner->*handler)();
-    });
+    button->onClick.AddListener(owner->WhileAlive([owner, handler] { (owner->*handler)(); }));
     return true;
   }
 

@@ -136,11 +136,10 @@ void GrownUpGate::TakeClicks() {
   if (openerThere && others.Count() == 0) return;
   if (others.Count() > 0) held.push_back(std::move(others));
   button->onClick.RemoveAllListeners();
-  openerId = button->onClick.AddListener([this, alive = LifeToken()] {
-    if (alive.expired()) return;
+  openerId = button->onClick.AddListener(WhileAlive([this] {
     if (Enabled()) Ask();
     else RunHeldAction(std::nullopt);
-  });
+  }));
 }
 
 void GrownUpGate::HoldTaps() {
@@ -249,13 +248,11 @@ void GrownUpGate::Listen() {
   StopListening();
   for (int k = 0; k < kKeys; ++k) {
     platform::Button* key = keys[static_cast<std::size_t>(k)];
-    listening.emplace_back(key, key->onClick.AddListener([this, k, alive = LifeToken()] {
-      if (!alive.expired()) PressKey(k);
-    }));
+    listening.emplace_back(key, key->onClick.AddListener(WhileAlive([this, k] { PressKey(k); })));
   }
-  listening.emplace_back(closeButton, closeButton->onClick.AddListener([this, alive = LifeToken()] {
-    if (!alive.expired() && openGate == this) Finish(false, true);
-  }));
+  listening.emplace_back(closeButton, closeButton->onClick.AddListener(WhileAlive([this] {
+    if (openGate == this) Finish(false, true);
+  })));
 }
 
 void GrownUpGate::StopListening() {

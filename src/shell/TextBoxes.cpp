@@ -12,9 +12,6 @@ namespace {
 void PlayClose(platform::GameObject* panel) {
   if (auto* animator = panel ? panel->GetComponent<platform::Animator>() : nullptr) animator->Play("TextClose");
 }
-void SetActive(platform::GameObject* panel, bool active) {
-  if (panel) panel->SetActive(active);
-}
 }  // namespace
 
 void TextBoxes::Start() {
@@ -22,13 +19,11 @@ void TextBoxes::Start() {
   const auto listen = [this](const std::vector<platform::GameObject*>& buttons, bool TextBoxes::*flag) {
     for (platform::GameObject* o : buttons)
       if (auto* button = o ? o->GetComponent<platform::Button>() : nullptr)
-        button->onClick.AddListener([this, flag, alive = LifeToken()] {
-          if (!alive.expired()) this->*flag = true;
-        });
+        button->onClick.AddListener(WhileAlive([this, flag] { this->*flag = true; }));
   };
   listen(Until1, &TextBoxes::done1_);
   listen(Until2, &TextBoxes::done2_);
-  SetActive(Hand, false);
+  platform::SetShown(Hand, false);
   StartRoutine(RunText());
 }
 
@@ -39,19 +34,19 @@ platform::Routine TextBoxes::RunText() {
   PlayClose(Text1);
   current_ = 0;
   co_await platform::WaitForSeconds{kCloseSeconds};
-  SetActive(Text1, false);
+  platform::SetShown(Text1, false);
   if (Until2.empty() || !done2_) {  // skipped when she already tried an item on
-    SetActive(Text2, true);
+    platform::SetShown(Text2, true);
     current_ = 2;
     if (Until2.empty()) co_await platform::WaitForSeconds{Timer};
     while (!Done(2)) co_await platform::NextFrame{};
     PlayClose(Text2);
     current_ = 0;
     co_await platform::WaitForSeconds{kCloseSeconds};
-    SetActive(Text2, false);
+    platform::SetShown(Text2, false);
   }
   while (Text3After && !Text3After->ActiveInHierarchy()) co_await platform::NextFrame{};
-  SetActive(Text3, true);
+  platform::SetShown(Text3, true);
   current_ = 3;
 }
 
@@ -61,9 +56,9 @@ void TextBoxes::Update() {
   // that shows her the way on comes at once, whatever she was shown before.
   if (current_ != 3 && Text3After && Text3After->ActiveInHierarchy() && !(Until1.empty() && Until2.empty())) {
     StopAllRoutines();
-    SetActive(Text1, false);
-    SetActive(Text2, false);
-    SetActive(Text3, true);
+    platform::SetShown(Text1, false);
+    platform::SetShown(Text2, false);
+    platform::SetShown(Text3, true);
     current_ = 3;
   }
   PlaceHand();

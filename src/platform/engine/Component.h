@@ -4,6 +4,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -31,6 +32,15 @@ class Component {
 
   // A token that expires when the component is destroyed; lets callbacks check liveness.
   std::weak_ptr<void> LifeToken() const { return token_; }
+  // `f` made to do nothing once this component is destroyed: the way to listen to a control or an
+  // event that may outlive it (a button on another object, an object kept across scene changes).
+  //   button->onClick.AddListener(WhileAlive([this] { Next(); }));
+  template <class F>
+  auto WhileAlive(F f) const {
+    return [alive = LifeToken(), f = std::move(f)](auto&&... args) {
+      if (!alive.expired()) f(std::forward<decltype(args)>(args)...);
+    };
+  }
 
  private:
   friend class GameObject;

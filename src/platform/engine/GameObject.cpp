@@ -181,4 +181,12 @@ Vector2 GameObject::WorldScale() const {
   return s;
 }
 
+void SetShown(GameObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void SetShown(const Component* component, bool shown) {
+  if (component) SetShown(component->Object(), shown);
+}
+
 }  // namespace platform

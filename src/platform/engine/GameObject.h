@@ -110,4 +110,9 @@ class GameObject {
   RectTransform* rect_ = nullptr;
 };
 
+// Shows or hides (SetActive) an object that a scene may have left out: null changes nothing. The
+// second form takes the object a component (a button, an image) sits on.
+void SetShown(GameObject* object, bool shown);
+void SetShown(const Component* component, bool shown);
+
 }  // namespace platform

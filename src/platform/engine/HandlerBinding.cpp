@@ -40,18 +40,16 @@ HandlerBinding::Call HandlerBinding::On(GameObject& target) const {
 }
 
 HandlerBinding::Call HandlerBinding::On(Component& component) const {
-  std::weak_ptr<void> alive = component.LifeToken();
   Component* c = &component;
   const HandlerInfo handler = *handler_;
   const std::string method = method_;
-  return [c, alive, handler, method](const HandlerArg& arg) {
-    if (alive.expired()) return;
+  return component.WhileAlive([c, handler, method](const HandlerArg& arg) {
     try {
       handler.invoke(*c, arg);
     } catch (const std::exception& e) {
       Debug::Log(method + ": " + e.what());
     }
-  };
+  });
 }
 
 }  // namespace platform

@@ -142,3 +142,30 @@ TEST_F(LifecycleTest, DestroyingFromOnDestroyAndTwiceIsSafe) {
 }
 
 }  // namespace
+
+namespace {
+
+// A control that outlives the behaviour listening to it (a shared button, an object kept across
+// scene changes) calls nothing once the behaviour is gone; and a scene's leftover empty reference
+// is shown or hidden without a crash.
+TEST_F(LifecycleTest, ListenersMadeWhileAliveGoQuietWithTheirBehaviourAndSetShownTakesNull) {
+  Go();
+  platform::Event<int> pressed;
+  platform::GameObject* holder = Root("Holder");
+  auto* listener = holder->AddComponent<Recorder>();
+  int heard = 0;
+  pressed.AddListener(listener->WhileAlive([&heard](int n) { heard += n; }));
+  pressed.Invoke(2);
+  platform::Engine::Destroy(holder);
+  Frame();
+  pressed.Invoke(3);
+  EXPECT_EQ(heard, 2);
+
+  platform::GameObject* panel = Root("Panel");
+  platform::SetShown(panel, false);
+  EXPECT_FALSE(panel->ActiveSelf());
+  platform::SetShown(static_cast<platform::GameObject*>(nullptr), true);
+  platform::SetShown(static_cast<const platform::Component*>(nullptr), true);
+}
+
+}  // namespace
