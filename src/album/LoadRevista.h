@@ -15,16 +15,17 @@
 #include "platform/engine/Registry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "wardrobe/CoverRecord.h"
 
 namespace album {
 
 class LoadRevista : public platform::Behaviour {
  public:
-  // Cover-record indices of the four overlays.
-  static constexpr int kFrame = 16;
-  static constexpr int kTitle = 17;
-  static constexpr int kSubtitle = 18;
-  static constexpr int kFilter = 19;
+  // Cover-record indices of the four overlays (wardrobe::CoverRecord).
+  static constexpr int kFrame = wardrobe::CoverRecord::kFrame;
+  static constexpr int kTitle = wardrobe::CoverRecord::kTitle;
+  static constexpr int kSubtitle = wardrobe::CoverRecord::kSubtitle;
+  static constexpr int kFilter = wardrobe::CoverRecord::kFilter;
   // Each overlay runs 0 (none) to 8.
   static constexpr int kChoices = 9;
   // Children of the cover canvas.

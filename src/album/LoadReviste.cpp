@@ -133,7 +133,7 @@ void LoadReviste::Draw(const Serilizer2& Nre, platform::GameObject* personaj, co
   layers.crown = Layer(kCrown);
   const std::int32_t character = v[Serilizer2::kCharacter];
   const int number = character < std::numeric_limits<std::int32_t>::max() ? character + 1 : character;
-  OutfitComposer::Compose(OutfitComposer::Look(v.data(), 16), OutfitComposer::Girl{number, Nre.SkinTone, Nre.HairColour}, layers);
+  OutfitComposer::Compose(OutfitComposer::Look(v.data(), wardrobe::CoverRecord::kLookValues), OutfitComposer::Girl{number, Nre.SkinTone, Nre.HairColour}, layers);
 
   LoadPodium::ShowDecor({Layer(kWalls), Layer(kWalls + 1), Layer(kWalls + 2), Layer(kWalls + 3)},
                         std::span<const std::int32_t, LoadPodium::kDecorCount>(v.data() + LoadPodium::kFirstColumn,

@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "platform/storage/RecordJson.h"
+#include "wardrobe/CoverRecord.h"
 
 namespace album {
 
 struct Serilizer2 {
-  static constexpr int kValues = 21;
-  // Position of the character index among the values.
-  static constexpr int kCharacter = 20;
+  // The record's layout is wardrobe::CoverRecord's.
+  static constexpr int kValues = wardrobe::CoverRecord::kValues;
+  static constexpr int kCharacter = wardrobe::CoverRecord::kCharacter;
 
   std::vector<std::int32_t> Vec = std::vector<std::int32_t>(kValues, 0);
   std::int32_t SkinTone = 0;

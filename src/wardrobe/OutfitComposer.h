@@ -10,7 +10,8 @@
 //   layers.body = personaj->Child(0)->GetComponent<Image>();   // and the hand from child 5
 //   layers.hair = Imagini[0]; layers.lowerBody = Imagini[1]; ... layers.crown = Imagini[7];
 //   layers.facing = personaj;                                  // null leaves the facing alone
-//   OutfitComposer::Compose(std::span<const int, 16>(vec.data(), 16), vec[20] + 1, layers);
+//   OutfitComposer::Compose(OutfitComposer::Look(vec.data(), CoverRecord::kLookValues),
+//                           vec[CoverRecord::kCharacter] + 1, layers);   // a cover record `vec`
 //
 // The girl's skin tone and hair colour come with the number (`Girl`): choice 0 of each draws her
 // original pictures, another choice the art tool's variant of the same shapes (see LookPalette).

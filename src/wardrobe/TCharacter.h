@@ -7,12 +7,14 @@
 #include <array>
 #include <cstdint>
 
+#include "wardrobe/CoverRecord.h"
+
 namespace wardrobe {
 
 struct TCharacter {
   static constexpr int kRows = 4;
   static constexpr int kColumns = 16;
-  static constexpr int kCoverValues = 21;
+  static constexpr int kCoverValues = CoverRecord::kValues;
 
   std::array<std::array<std::int32_t, kColumns>, kRows> IDP{};
   // Carried on every record for the save layout; nothing in the game reads them.
@@ -23,5 +25,6 @@ struct TCharacter {
   std::int32_t SkinTone = 0;
   std::int32_t HairColour = 0;
 };
+static_assert(CoverRecord::kLookValues == TCharacter::kColumns, "a cover's look is one row of the look grid");
 
 }  // namespace wardrobe
