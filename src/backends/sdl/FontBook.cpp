@@ -5,6 +5,7 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/core/Debug.h"
+#include "platform/i18n/Bidi.h"
 #include "platform/ui/Text.h"
 
 namespace sdlbackend {
@@ -71,15 +72,38 @@ TTF_Font* FontBook::Font(ScriptKind script, int pixelSize, bool bold) {
   return font;
 }
 
+std::vector<FontBook::Part> FontBook::Parts(const std::string& text, int pixelSize, bool bold) {
+  std::vector<Part> parts;
+  for (const platform::ScriptRun& run : Script::Runs(text)) {
+    TTF_Font* own = Font(run.script, pixelSize, bold);
+    if (!own) continue;
+    TTF_Font* latin = FontScript(run.script) == ScriptKind::Latin ? own : Font(ScriptKind::Latin, pixelSize, bold);
+    const bool rtl = Script::IsRightToLeft(run.script);
+    for (char32_t c : Script::Decode(run.text)) {
+      // A character the script's font lacks (Noto's Arabic has no brackets, "?" or "%") comes from
+      // the Latin font. Shaped left to right there, a bracket inside right-to-left text is given
+      // its mirrored form here, as the shaper gives it to the brackets it draws right to left.
+      TTF_Font* font = own;
+      char32_t shown = c;
+      if (latin && latin != own && c > U' ' && !TTF_GlyphIsProvided32(own, c)) {
+        font = latin;
+        if (rtl) shown = platform::Bidi::Mirrored(c);
+      }
+      if (parts.empty() || parts.back().font != font) parts.push_back({font, ""});
+      parts.back().text += Script::Encode(shown);
+    }
+  }
+  return parts;
+}
+
 float FontBook::Measure(const std::string& text, int pixelSize, bool bold) {
   if (text.empty() || pixelSize <= 0 || !Ready()) return 0;
   const std::string key = std::to_string(pixelSize) + (bold ? "b|" : "r|") + text;
   if (auto it = widths_.find(key); it != widths_.end()) return it->second;
   float width = 0;
-  for (const platform::ScriptRun& run : Script::Runs(text)) {
+  for (const Part& part : Parts(text, pixelSize, bold)) {
     int w = 0, h = 0;
-    TTF_Font* font = Font(run.script, pixelSize, bold);
-    if (font && TTF_SizeUTF8(font, run.text.c_str(), &w, &h) == 0) width += static_cast<float>(w);
+    if (TTF_SizeUTF8(part.font, part.text.c_str(), &w, &h) == 0) width += static_cast<float>(w);
   }
   if (widths_.size() > kKeepWidths) widths_.clear();
   widths_.emplace(key, width);
@@ -88,17 +112,16 @@ float FontBook::Measure(const std::string& text, int pixelSize, bool bold) {
 
 SDL_Surface* FontBook::Render(const std::string& text, int pixelSize, bool bold) {
   if (text.empty() || !Ready()) return nullptr;
-  struct Part {
+  struct Drawn {
     SDL_Surface* surface;
     int ascent;
   };
-  std::vector<Part> parts;
+  std::vector<Drawn> parts;
   int width = 0, ascent = 0, descent = 0;
-  for (const platform::ScriptRun& run : Script::Runs(text)) {
-    TTF_Font* font = Font(run.script, pixelSize, bold);
-    SDL_Surface* s = font ? TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+  for (const Part& part : Parts(text, pixelSize, bold)) {
+    SDL_Surface* s = TTF_RenderUTF8_Blended(part.font, part.text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) continue;
-    const int a = TTF_FontAscent(font);
+    const int a = TTF_FontAscent(part.font);
     parts.push_back({s, a});
     width += s->w;
     ascent = std::max(ascent, a);
@@ -109,7 +132,7 @@ SDL_Surface* FontBook::Render(const std::string& text, int pixelSize, bool bold)
   if (Script::StartsRightToLeft(text)) std::reverse(parts.begin(), parts.end());
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, ascent + descent, 32, SDL_PIXELFORMAT_ARGB8888);
   int x = 0;
-  for (const Part& p : parts) {
+  for (const Drawn& p : parts) {
     if (out) {
       SDL_SetSurfaceBlendMode(p.surface, SDL_BLENDMODE_NONE);
       SDL_Rect dst{x, ascent - p.ascent, p.surface->w, p.surface->h};

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 #include <tuple>
 #include <unordered_map>
 
@@ -41,6 +42,14 @@ class FontBook {
   static std::string FileFor(platform::ScriptKind script, bool bold);
 
  private:
+  // A text cut into the pieces one font draws: by script, and a character its script's font lacks
+  // taken from the Latin font.
+  struct Part {
+    TTF_Font* font;
+    std::string text;
+  };
+  std::vector<Part> Parts(const std::string& text, int pixelSize, bool bold);
+
   TTF_Font* Font(platform::ScriptKind script, int pixelSize, bool bold);
 
   bool started_ = false, ready_ = false, checked_ = false, measuring_ = false;

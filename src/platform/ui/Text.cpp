@@ -10,6 +10,7 @@
 #include "platform/core/ProcessState.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/i18n/Language.h"
+#include "platform/i18n/Bidi.h"
 #include "platform/i18n/Script.h"
 
 namespace platform {
@@ -139,39 +140,87 @@ bool WrittenWithoutSpaces(const std::string& word) {
   return false;
 }
 
-// Right-to-left lines: the runs in reverse order, except that a stretch of left-to-right runs
-// (a number, an address, a name in Latin letters) keeps its own order inside the stretch.
-void MirrorLine(std::vector<TextRun>& runs, float lineWidth) {
-  for (TextRun& r : runs) r.x = lineWidth - (r.x + r.w);
-  std::size_t i = 0;
-  while (i < runs.size()) {
-    if (Script::HasRightToLeft(runs[i].text)) {
-      ++i;
+// A line in the order Unicode's bidirectional rules show it. The line's runs and the spaces between
+// them are one paragraph of the given direction; each run is cut where the level of its characters
+// changes (a number or a Latin name inside Arabic, the full stop after one), the pieces and spaces
+// are turned round by rule L2. Returns
+// the line's new width. A line with nothing right to left in a left-to-right paragraph is left as it is.
+float OrderLine(std::vector<TextRun>& runs, bool rightToLeft, float space) {
+  if (runs.empty()) return 0;
+  if (!rightToLeft) {
+    bool any = false;
+    for (const TextRun& r : runs) any = any || Script::HasRightToLeft(r.text);
+    if (!any) return runs.back().x + runs.back().w;
+  }
+  // The paragraph: each run's characters, with a space before every run not attached to the one before.
+  struct Item {
+    std::size_t run;
+    bool space;
+    std::u32string text;
+    int level;
+  };
+  std::u32string paragraph;
+  std::vector<std::pair<std::size_t, bool>> owner;  // per character: its run, and whether it is a space
+  for (std::size_t k = 0; k < runs.size(); ++k) {
+    if (k > 0 && !runs[k].attached) {
+      paragraph += U' ';
+      owner.emplace_back(k, true);
+    }
+    for (char32_t c : Script::Decode(runs[k].text)) {
+      paragraph += c;
+      owner.emplace_back(k, false);
+    }
+  }
+  const std::vector<int> levels = Bidi::Levels(paragraph, rightToLeft);
+  std::vector<Item> items;
+  for (std::size_t i = 0; i < paragraph.size(); ++i) {
+    const bool fresh = items.empty() || owner[i].second || items.back().space || items.back().run != owner[i].first ||
+                       items.back().level != levels[i];
+    if (fresh) items.push_back({owner[i].first, owner[i].second, {}, levels[i]});
+    items.back().text += paragraph[i];
+  }
+  // A right-to-left piece without right-to-left letters (brackets, "!?", a full stop standing alone)
+  // is shaped left to right: it is turned round and its brackets mirrored here. Pieces with Arabic
+  // in them are shaped right to left, which does both.
+  for (Item& item : items) {
+    if (item.level % 2 == 0 || item.space) continue;
+    bool letters = false;
+    for (char32_t c : item.text) letters = letters || Script::IsRightToLeft(Script::Of(c));
+    if (letters) continue;
+    std::reverse(item.text.begin(), item.text.end());
+    for (char32_t& c : item.text) c = Bidi::Mirrored(c);
+  }
+  std::vector<int> itemLevels;
+  for (const Item& item : items) itemLevels.push_back(item.level);
+  // Placed left to right in the order shown; kept in the order written (as the words were), so the
+  // first run is still the first word.
+  std::vector<TextRun> pieces(items.size());
+  std::vector<bool> isPiece(items.size(), false);
+  float x = 0;
+  const TextRun* left = nullptr;
+  for (std::size_t index : Bidi::VisualOrder(itemLevels)) {
+    const Item& item = items[index];
+    if (item.space) {
+      x += space;
+      left = nullptr;
       continue;
     }
-    std::size_t j = i;
-    while (j < runs.size() && !Script::HasRightToLeft(runs[j].text)) ++j;
-    if (j - i > 1) {
-      float left = runs[j - 1].x;
-      const float right = runs[i].x + runs[i].w;
-      const float gap = (right - left) - [&] {
-        float sum = 0;
-        for (std::size_t k = i; k < j; ++k) sum += runs[k].w;
-        return sum;
-      }();
-      // The space shared out between the runs that are not attached to the one before.
-      std::size_t spaces = 0;
-      for (std::size_t k = i + 1; k < j; ++k)
-        if (!runs[k].attached) ++spaces;
-      const float space = spaces ? gap / static_cast<float>(spaces) : 0;
-      for (std::size_t k = i; k < j; ++k) {
-        if (k > i && !runs[k].attached) left += space;
-        runs[k].x = left;
-        left += runs[k].w;
-      }
-    }
-    i = j;
+    TextRun& piece = pieces[index];
+    piece = runs[item.run];
+    piece.text.clear();
+    for (char32_t c : item.text) piece.text += Script::Encode(c);
+    if (piece.text != runs[item.run].text) piece.w = Text::Measure(piece.text, piece.fontSize, piece.bold);
+    piece.attached = left != nullptr;
+    piece.x = x;
+    x += piece.w;
+    isPiece[index] = true;
+    left = &piece;
   }
+  std::vector<TextRun> written;
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (isPiece[i]) written.push_back(std::move(pieces[i]));
+  runs = std::move(written);
+  return x;
 }
 
 }  // namespace
@@ -291,8 +340,8 @@ Text::Laid Text::LayoutAt(const std::vector<TextWord>& words, int size, float wi
   if (verticalAlign == 1) top = (height - total) / 2;
   if (verticalAlign == 2) top = height - total;
   for (std::size_t i = 0; i < lines.size(); ++i) {
+    lines[i].width = OrderLine(lines[i].runs, rtl, space);
     if (lines[i].width > width + slack) laid.fits = false;
-    if (rtl) MirrorLine(lines[i].runs, lines[i].width);
     float shift = 0;
     if (align == 1) shift = (width - lines[i].width) / 2;
     if (align == 2) shift = width - lines[i].width;

@@ -2,6 +2,8 @@
 // 0.56 in bold), so the expected widths can be worked out by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/core/ProcessState.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -89,6 +91,34 @@ TEST_F(TextLayoutTest, RightToLeftTextRunsFromTheRightWithLatinStretchesInTheirO
   EXPECT_LT(runs[3].x, runs[1].x) << "the last word is leftmost";
   t->text = "V:1.0 اليوم";
   EXPECT_NEAR(t->Layout()[0].x, 0, 0.01) << "text that starts left to right stays so";
+}
+
+// Mixed lines in Unicode's bidirectional order: each case lists its pieces from left to right as
+// they are shown (a piece is a word, or the part of a word at one level).
+TEST_F(TextLayoutTest, MixedDirectionLinesAreShownInTheBidirectionalOrder) {
+  const struct {
+    const char* text;
+    std::vector<std::string> shown;
+  } cases[] = {
+      // a number inside Arabic, and the full stop of the sentence at its left end, with its word
+      {"اختر 10 قطع.", {"قطع.", "10", "اختر"}},
+      // a Latin name ending an Arabic sentence: its full stop leaves it for the sentence's end
+      {"شكرًا لك AdMob.", {".", "AdMob", "لك", "شكرًا"}},
+      // brackets round a Latin name inside Arabic take the Arabic direction, mirrored
+      {"اقرأ (AdMob) الآن", {"الآن", "(", "AdMob", ")", "اقرأ"}},
+      // Arabic words inside an English line turn round among themselves only
+      {"Hello مرحبا بك world", {"Hello", "بك", "مرحبا", "world"}},
+      {"Plain English, untouched.", {"Plain", "English,", "untouched."}},
+  };
+  for (const auto& c : cases) {
+    Text* t = Label(c.text, {3000, 100}, 50);
+    std::vector<TextRun> runs = t->Layout();
+    std::sort(runs.begin(), runs.end(), [](const TextRun& a, const TextRun& b) { return a.x < b.x; });
+    std::vector<std::string> shown;
+    for (const TextRun& r : runs) shown.push_back(r.text);
+    EXPECT_EQ(shown, c.shown) << c.text;
+    for (std::size_t k = 1; k < runs.size(); ++k) EXPECT_GE(runs[k].x, runs[k - 1].x + runs[k - 1].w - 0.01) << c.text << ": pieces overlap";
+  }
 }
 
 TEST_F(TextLayoutTest, TextTooBigForItsBoxIsDrawnSmallerAndFitsWhileThatIsAtLeastFourFifths) {
