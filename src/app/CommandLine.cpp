@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -54,101 +56,135 @@ std::string Usage() {
          "  dressup --help\n";
 }
 
+namespace {
+
+// Which mode the flags asked for (more than one is refused after the whole line is read).
+struct Modes {
+  bool headless = false, check = false, shot = false, help = false;
+};
+
+// A flag on its own.
+struct Switch {
+  const char* flag;
+  void (*set)(Options& o, Modes& m);
+};
+const Switch kSwitches[] = {
+    {"--headless", [](Options&, Modes& m) { m.headless = true; }},
+    {"--check-content", [](Options&, Modes& m) { m.check = true; }},
+    {"--help", [](Options&, Modes& m) { m.help = true; }},
+    {"-h", [](Options&, Modes& m) { m.help = true; }},
+    {"--fullscreen", [](Options& o, Modes&) { o.fullscreen = true; }},
+};
+
+// A flag whose value is a file or folder name, taken as it is.
+struct Named {
+  const char* flag;
+  std::string Options::*field;
+};
+const Named kNamed[] = {
+    {"--script", &Options::script},     {"--data", &Options::dataDir},  {"--assets", &Options::assetsDir},
+    {"--pictures", &Options::picturesDir}, {"--dump", &Options::dumpFile},
+};
+
+// A flag with a value. `read` takes the value into the options, or returns what the flag expects
+// when the value is refused (the message then names the flag and quotes the value).
+struct Valued {
+  const char* flag;
+  std::optional<std::string> (*read)(const std::string& v, Options& o, Modes& m);
+};
+
+std::optional<std::string> Size(const std::string& v, int& width, int& height) {
+  const auto parts = Split(v, 'x');
+  long long w = 0, h = 0;
+  if (parts.size() != 2 || !ParseInt(parts[0], w) || !ParseInt(parts[1], h) || w <= 0 || h <= 0 || w > 16384 || h > 16384)
+    return "WxH in pixels";
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return std::nullopt;
+}
+
+const Valued kValued[] = {
+    {"--screenshot", [](const std::string& v, Options& o, Modes& m) -> std::optional<std::string> {
+       m.shot = true;
+       o.screenshotFile = v;
+       return std::nullopt;
+     }},
+    {"--after", [](const std::string& v, Options& o, Modes&) -> std::optional<std::string> {
+       const auto after = ParseFiniteNumber(v);
+       if (!after || *after < 0 || *after > kMaxRunSeconds) return "seconds from 0 to " + std::to_string(static_cast<int>(kMaxRunSeconds));
+       o.screenshotAfter = *after;
+       return std::nullopt;
+     }},
+    {"--seed", [](const std::string& v, Options& o, Modes&) -> std::optional<std::string> {
+       long long n = 0;
+       if (!ParseInt(v, n) || n < 0 || n > 0xffffffffLL) return "a whole number from 0 to 4294967295";
+       o.seed = static_cast<std::uint32_t>(n);
+       return std::nullopt;
+     }},
+    {"--date", [](const std::string& v, Options& o, Modes&) -> std::optional<std::string> {
+       if (!platform::Calendar::Parse(v)) return "YYYY-MM-DDTHH:MM:SS";
+       o.date = v;
+       return std::nullopt;
+     }},
+    {"--lang", [](const std::string& v, Options& o, Modes&) -> std::optional<std::string> {
+       if (!platform::Language::Find(v)) {
+         std::string codes;
+         for (const auto& l : platform::Language::All()) codes += l.code + " ";
+         return "one of " + codes + "or " + platform::Language::kPseudo;
+       }
+       o.language = v;
+       return std::nullopt;
+     }},
+    {"--screen", [](const std::string& v, Options& o, Modes&) -> std::optional<std::string> {
+       if (auto refused = Size(v, o.screenWidth, o.screenHeight)) return refused;
+       o.screenGiven = true;
+       return std::nullopt;
+     }},
+    {"--window", [](const std::string& v, Options& o, Modes&) -> std::optional<std::string> {
+       return Size(v, o.windowWidth, o.windowHeight);
+     }},
+    {"--safe-area", [](const std::string& v, Options& o, Modes&) -> std::optional<std::string> {
+       const auto parts = Split(v, ',');
+       long long n[4] = {};
+       bool ok = parts.size() == 4;
+       for (std::size_t k = 0; ok && k < 4; ++k) ok = ParseInt(parts[k], n[k]) && n[k] >= 0;
+       if (!ok) return "X,Y,W,H in pixels";
+       o.safeArea = platform::Rect{static_cast<float>(n[0]), static_cast<float>(n[1]), static_cast<float>(n[2]), static_cast<float>(n[3])};
+       return std::nullopt;
+     }},
+};
+
+}  // namespace
+
 std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& error) {
   Options o;
-  bool headless = false, check = false, shot = false, help = false;
-  auto need = [&](int& i, const char* flag) -> std::optional<std::string> {
-    if (i + 1 >= argc) {
-      error = std::string(flag) + " needs a value";
-      return std::nullopt;
-    }
-    return std::string(argv[++i]);
-  };
+  Modes m;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    std::optional<std::string> v;
-    if (a == "--headless") headless = true;
-    else if (a == "--check-content") check = true;
-    else if (a == "--help" || a == "-h") help = true;
-    else if (a == "--fullscreen") o.fullscreen = true;
-    else if (a == "--script") {
-      if (!(v = need(i, "--script"))) return std::nullopt;
-      o.script = *v;
-    } else if (a == "--data") {
-      if (!(v = need(i, "--data"))) return std::nullopt;
-      o.dataDir = *v;
-    } else if (a == "--assets") {
-      if (!(v = need(i, "--assets"))) return std::nullopt;
-      o.assetsDir = *v;
-    } else if (a == "--pictures") {
-      if (!(v = need(i, "--pictures"))) return std::nullopt;
-      o.picturesDir = *v;
-    } else if (a == "--dump") {
-      if (!(v = need(i, "--dump"))) return std::nullopt;
-      o.dumpFile = *v;
-    } else if (a == "--screenshot") {
-      if (!(v = need(i, "--screenshot"))) return std::nullopt;
-      shot = true;
-      o.screenshotFile = *v;
-    } else if (a == "--after") {
-      if (!(v = need(i, "--after"))) return std::nullopt;
-      const auto after = ParseFiniteNumber(*v);
-      if (!after || *after < 0 || *after > kMaxRunSeconds) {
-        error = "--after expects seconds from 0 to " + std::to_string(static_cast<int>(kMaxRunSeconds)) + ", got " + platform::Echo::Quoted(*v, '\'');
-        return std::nullopt;
-      }
-      o.screenshotAfter = *after;
-    } else if (a == "--seed") {
-      if (!(v = need(i, "--seed"))) return std::nullopt;
-      long long n = 0;
-      if (!ParseInt(*v, n) || n < 0 || n > 0xffffffffLL) {
-        error = "--seed expects a whole number from 0 to 4294967295, got " + platform::Echo::Quoted(*v, '\'');
-        return std::nullopt;
-      }
-      o.seed = static_cast<std::uint32_t>(n);
-    } else if (a == "--date") {
-      if (!(v = need(i, "--date"))) return std::nullopt;
-      if (!platform::Calendar::Parse(*v)) {
-        error = "--date expects YYYY-MM-DDTHH:MM:SS, got " + platform::Echo::Quoted(*v, '\'');
-        return std::nullopt;
-      }
-      o.date = *v;
-    } else if (a == "--lang") {
-      if (!(v = need(i, "--lang"))) return std::nullopt;
-      if (!platform::Language::Find(*v)) {
-        std::string codes;
-        for (const auto& l : platform::Language::All()) codes += l.code + " ";
-        error = "--lang expects one of " + codes + "or " + platform::Language::kPseudo + ", got '" + *v + "'";
-        return std::nullopt;
-      }
-      o.language = *v;
-    } else if (a == "--screen" || a == "--window") {
-      if (!(v = need(i, a.c_str()))) return std::nullopt;
-      const auto parts = Split(*v, 'x');
-      long long w = 0, h = 0;
-      if (parts.size() != 2 || !ParseInt(parts[0], w) || !ParseInt(parts[1], h) || w <= 0 || h <= 0 || w > 16384 || h > 16384) {
-        error = a + " expects WxH in pixels, got " + platform::Echo::Quoted(*v, '\'');
-        return std::nullopt;
-      }
-      (a == "--screen" ? o.screenWidth : o.windowWidth) = static_cast<int>(w);
-      (a == "--screen" ? o.screenHeight : o.windowHeight) = static_cast<int>(h);
-      if (a == "--screen") o.screenGiven = true;
-    } else if (a == "--safe-area") {
-      if (!(v = need(i, "--safe-area"))) return std::nullopt;
-      const auto parts = Split(*v, ',');
-      long long n[4] = {};
-      bool ok = parts.size() == 4;
-      for (std::size_t k = 0; ok && k < 4; ++k) ok = ParseInt(parts[k], n[k]) && n[k] >= 0;
-      if (!ok) {
-        error = "--safe-area expects X,Y,W,H in pixels, got " + platform::Echo::Quoted(*v, '\'');
-        return std::nullopt;
-      }
-      o.safeArea = platform::Rect{static_cast<float>(n[0]), static_cast<float>(n[1]), static_cast<float>(n[2]), static_cast<float>(n[3])};
-    } else {
+    const auto isFlag = [&a](const auto& entry) { return a == entry.flag; };
+    if (const auto s = std::find_if(std::begin(kSwitches), std::end(kSwitches), isFlag); s != std::end(kSwitches)) {
+      s->set(o, m);
+      continue;
+    }
+    const auto named = std::find_if(std::begin(kNamed), std::end(kNamed), isFlag);
+    const auto v = std::find_if(std::begin(kValued), std::end(kValued), isFlag);
+    if (named == std::end(kNamed) && v == std::end(kValued)) {
       error = "unknown option " + platform::Echo::Quoted(a, '\'');
       return std::nullopt;
     }
+    if (i + 1 >= argc) {
+      error = a + " needs a value";
+      return std::nullopt;
+    }
+    const std::string value = argv[++i];
+    if (named != std::end(kNamed)) {
+      o.*(named->field) = value;
+    } else if (const auto expects = v->read(value, o, m)) {
+      error = a + " expects " + *expects + ", got " + platform::Echo::Quoted(value, '\'');
+      return std::nullopt;
+    }
   }
+  const bool headless = m.headless, check = m.check, shot = m.shot, help = m.help;
   const int modes = (headless ? 1 : 0) + (check ? 1 : 0) + (shot ? 1 : 0);
   if (modes > 1) {
     error = "choose one of --headless, --check-content and --screenshot";
