@@ -4,6 +4,7 @@
 #
 #   bash scripts/install-deps.sh             what building, playing and testing need
 #   bash scripts/install-deps.sh --package   also what making and checking the Debian package needs
+#   bash scripts/install-deps.sh --android   also what making and checking the Android package needs
 #
 # It runs apt-get as root, or through sudo for another user; with neither it says what to run.
 set -euo pipefail
@@ -24,7 +25,11 @@ packages+=(xdg-utils)
 for arg in "$@"; do
   case "$arg" in
     --package) packages+=(dpkg-dev lintian desktop-file-utils appstream) ;;
-    *) echo "usage: bash scripts/install-deps.sh [--package]" >&2; exit 2 ;;
+    # Debian's Android tools: smali assembles the shell, aapt2 links the resources against the
+    # platform's own (android-framework-res), zipalign and apksigner finish the package, dexdump and
+    # aapt check it; openssl makes the debug key, zip and unzip handle the package's files.
+    --android) packages+=(libsmali-java aapt zipalign apksigner dexdump android-framework-res openssl zip unzip) ;;
+    *) echo "usage: bash scripts/install-deps.sh [--package] [--android]" >&2; exit 2 ;;
   esac
 done
 

@@ -90,3 +90,67 @@ export async function waitForScene(page, name, seconds = 10) {
   }
   throw new Error(`the scene ${name} did not come within ${seconds} s`);
 }
+
+export const BG = 'Canvas/Background/';
+const AGE = BG + 'AgeGate/AgePanel/Card/';
+
+// On screen: there, and active with all its parents.
+export const shown = (d, p) => d.objects.some((o) => o.path === p && o.activeInHierarchy);
+
+export async function answerAgeGate(page) {
+  // The dropdowns' lists are drawn by the backend and have no objects of their own, so the birth date
+  // is chosen through the driver; the OK button is touched.
+  await command(page, `select ${AGE}Year 20`);
+  await command(page, `select ${AGE}Month 5`);
+  await command(page, `select ${AGE}Day 10`);
+  await touch(page, AGE + 'Ok');
+  await command(page, 'wait 1');
+}
+
+// On the way to the next screen the test network may put up a full-screen ad; the driver closes it
+// as the player's close button would.
+export async function arrive(page, scene, seconds = 12) {
+  for (let waited = 0; waited < seconds; waited += 0.25) {
+    const d = await dump(page);
+    if (d.ads.showing) await command(page, 'ads close');
+    else if (d.scene && d.scene.name === scene) return d;
+    await command(page, 'wait 0.25');
+  }
+  throw new Error(`the scene ${scene} did not come within ${seconds} s`);
+}
+
+// From the menu, with the age gate answered: a girl dressed, three photos and a cover saved, all with
+// touches. `shot(name)` takes a picture on the way. Resolves with the save file's text.
+export async function playToSavedCover(page, shot) {
+  await touch(page, BG + 'Play');
+  await waitForScene(page, 'CharacterSelect');
+  await command(page, 'wait 0.6');
+  await touch(page, BG + 'Next');
+  await waitForScene(page, 'DressUp');
+  await command(page, 'wait 0.6');
+  // Categories of the first page of the strip; the next button shows once she has been changed in
+  // enough of them.
+  for (const [category, item] of [['Cat2', 'Item3'], ['Cat1', 'Item2'], ['Cat3', 'Item1'], ['Cat4', 'Item2']]) {
+    await touch(page, BG + 'CategoryWindow/Categories/' + category);
+    await touch(page, BG + 'Items/Window/List/' + item);
+  }
+  await command(page, 'wait 0.5');
+  await shot('02-dressed');
+  await touch(page, BG + 'Next');
+  await arrive(page, 'PhotoShoot');
+  await command(page, 'wait 0.6');
+  for (let n = 0; n < 3; ++n) {
+    await touch(page, BG + 'Shutter');
+    await command(page, 'wait 0.7');
+  }
+  await touch(page, BG + 'Next');
+  await arrive(page, 'Magazine');
+  await command(page, 'wait 0.6');
+  for (const tool of ['Thumb2', 'Tools/Frame', 'Tools/Title', 'Tools/Subtitle', 'Tools/Filter']) await touch(page, BG + tool);
+  await touch(page, BG + 'Save');
+  await command(page, 'wait 0.5');
+  await shot('03-cover-saved');
+  const d = await dump(page);
+  if (!d.saves) throw new Error('the save file is not written');
+  return d.saves;
+}

@@ -8,7 +8,8 @@ import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import {launch, startServer, phone, open, command, dump, touch, waitForScene, object, screens, siteDir} from './browser.mjs';
+import {launch, startServer, phone, open, command, dump, touch, waitForScene, object, screens, siteDir, shown, answerAgeGate,
+        playToSavedCover, BG} from './browser.mjs';
 
 const shots = process.env.DRESSUP_WEB_SHOTS || path.join(siteDir, '..', 'shots');
 let browser, server, url;
@@ -23,34 +24,6 @@ after(async () => {
   server?.close();
 });
 
-const BG = 'Canvas/Background/';
-const AGE = BG + 'AgeGate/AgePanel/Card/';
-
-// On screen: there, and active with all its parents.
-const shown = (d, p) => d.objects.some((o) => o.path === p && o.activeInHierarchy);
-
-async function answerAgeGate(page) {
-  // The dropdowns' lists are drawn by the backend and have no objects of their own, so the birth date
-  // is chosen through the driver; the OK button is touched.
-  await command(page, `select ${AGE}Year 20`);
-  await command(page, `select ${AGE}Month 5`);
-  await command(page, `select ${AGE}Day 10`);
-  await touch(page, AGE + 'Ok');
-  await command(page, 'wait 1');
-}
-
-// On the way to the next screen the test network may put up a full-screen ad; the driver closes it
-// as the player's close button would.
-async function arrive(page, scene, seconds = 12) {
-  for (let waited = 0; waited < seconds; waited += 0.25) {
-    const d = await dump(page);
-    if (d.ads.showing) await command(page, 'ads close');
-    else if (d.scene && d.scene.name === scene) return d;
-    await command(page, 'wait 0.25');
-  }
-  throw new Error(`the scene ${scene} did not come within ${seconds} s`);
-}
-
 test('a first start played with touches saves a cover, and a reload finds it and the answered age gate', async () => {
   const context = await phone(browser);
   const {page, errors} = await open(context, url);
@@ -62,38 +35,7 @@ test('a first start played with touches saves a cover, and a reload finds it and
   await answerAgeGate(page);
   d = await dump(page);
   assert.ok(!shown(d, BG + 'AgeGate'), 'the answer closes the age gate');
-
-  await touch(page, BG + 'Play');
-  await waitForScene(page, 'CharacterSelect');
-  await command(page, 'wait 0.6');
-  await touch(page, BG + 'Next');
-  await waitForScene(page, 'DressUp');
-  await command(page, 'wait 0.6');
-  // Categories of the first page of the strip; the next button shows once she has been changed in
-  // enough of them.
-  for (const [category, item] of [['Cat2', 'Item3'], ['Cat1', 'Item2'], ['Cat3', 'Item1'], ['Cat4', 'Item2']]) {
-    await touch(page, BG + 'CategoryWindow/Categories/' + category);
-    await touch(page, BG + 'Items/Window/List/' + item);
-  }
-  await command(page, 'wait 0.5');
-  await page.screenshot({path: path.join(shots, 'web-02-dressed.png')});
-  await touch(page, BG + 'Next');
-  await arrive(page, 'PhotoShoot');
-  await command(page, 'wait 0.6');
-  for (let shot = 0; shot < 3; ++shot) {
-    await touch(page, BG + 'Shutter');
-    await command(page, 'wait 0.7');
-  }
-  await touch(page, BG + 'Next');
-  await arrive(page, 'Magazine');
-  await command(page, 'wait 0.6');
-  for (const tool of ['Thumb2', 'Tools/Frame', 'Tools/Title', 'Tools/Subtitle', 'Tools/Filter']) await touch(page, BG + tool);
-  await touch(page, BG + 'Save');
-  await command(page, 'wait 0.5');
-  await page.screenshot({path: path.join(shots, 'web-03-cover-saved.png')});
-  d = await dump(page);
-  assert.ok(d.saves, 'the save file is written');
-  const saved = d.saves;
+  const saved = await playToSavedCover(page, (name) => page.screenshot({path: path.join(shots, `web-${name}.png`)}));
   await page.evaluate(() => window.dressup.persisted());
   assert.deepEqual(errors, []);
 

@@ -1,5 +1,6 @@
 #include "Catalog.h"
 
+#include <cmath>
 #include <string>
 #include <tuple>
 
@@ -207,6 +208,32 @@ void AddScreens(std::vector<Asset>& out) {
     });
     icon.scale = size / 900.0;
     out.push_back(std::move(icon));
+  }
+  // The same art for launchers that cut icons to their own shape. The web's maskable icon keeps the
+  // logo inside the middle circle of four fifths of its width, which every mask leaves; Android's
+  // adaptive icon is a backdrop layer and a logo layer of 108 dp, of which only the middle 66 dp
+  // circle is sure to show.
+  const auto logoInCircle = [](Canvas& c, double diameter) {
+    // The logo's design, stars and ribbon included, is about 860 x 520 of its 900 x 900 box.
+    const double s = diameter / std::hypot(860.0, 520.0);
+    cairo_t* cr = c.Context();
+    cairo_save(cr);
+    cairo_translate(cr, c.Width() * (1 - s) / 2, c.Height() * (1 - s) / 2);
+    cairo_scale(cr, s, s);
+    UiPainter::Logo(c);
+    cairo_restore(cr);
+  };
+  Asset maskable = Drawing(kUi + "app-icon-maskable-512", 900, 900, [logoInCircle](Canvas& c) {
+    UiPainter::Background(c, Screen::kSplash);
+    logoInCircle(c, 900 * 0.8);
+  });
+  maskable.scale = 512 / 900.0;
+  out.push_back(std::move(maskable));
+  Asset back = Drawing(kUi + "app-icon-back-432", 900, 900, [](Canvas& c) { UiPainter::Background(c, Screen::kSplash); });
+  Asset fore = Drawing(kUi + "app-icon-fore-432", 900, 900, [logoInCircle](Canvas& c) { logoInCircle(c, 900 * 66.0 / 108.0); });
+  for (Asset* layer : {&back, &fore}) {
+    layer->scale = 432 / 900.0;
+    out.push_back(std::move(*layer));
   }
   // The game's first frame waits for the splash screen's pictures, so they are written to decode
   // fast; the soft ones, the backdrop's rays and bokeh and the glow, are kept at half size (their

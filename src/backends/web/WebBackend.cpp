@@ -8,12 +8,14 @@
 
 #include "backends/sdl/SdlBackend.h"
 #include "platform/adsdk/AdInput.h"
+#include "platform/device/Application.h"
 #include "platform/engine/Engine.h"
 
 namespace webbackend {
 namespace {
 
 EM_JS(void, dressup_first_frame, (), { if (Module.dressupFirstFrame) Module.dressupFirstFrame(); });
+EM_JS(int, dressup_open_outside, (const char* url), { return Module.dressupOpenUrl && Module.dressupOpenUrl(UTF8ToString(url)) ? 1 : 0; });
 
 // The box the canvas fills on the page (its parent, the safe area), in CSS pixels: left, top, width,
 // height. SDL gives the canvas itself a fixed CSS size, so it is not the one to follow.
@@ -31,6 +33,8 @@ std::unique_ptr<WebBackend> WebBackend::Open(const platform::WindowConfig& confi
   std::unique_ptr<WebBackend> b(new WebBackend());
   b->sdl_ = sdlbackend::SdlBackend::OpenWindow(config, error);
   if (!b->sdl_) return nullptr;
+  // The page opens addresses, not the SDL backend inside it (which clears the opener when it closes).
+  platform::Application::SetUrlOpener([web = b.get()](const std::string& url) { return web->OpenUrl(url); });
   b->FollowPage();
   return b;
 }
@@ -70,5 +74,9 @@ bool WebBackend::Present() {
   if (++presented_ == 1) dressup_first_frame();
   return true;
 }
+
+// Inside the Android app the page hands the address to the shell, which sends it to the phone's
+// browser or store; in a browser SDL opens it in a new tab.
+bool WebBackend::OpenUrl(const std::string& url) { return dressup_open_outside(url.c_str()) != 0 || sdl_->OpenUrl(url); }
 
 }  // namespace webbackend

@@ -35,8 +35,10 @@ class WebBackend final : public platform::Backend {
   float NextDelta() override;
   bool PollInput() override;
   bool Present() override;
-  // The sound and the URL opener are the SDL backend's: it installed them for the engine when it
-  // opened (Backend::Attach), SDL_mixer on the Web Audio API and SDL opening a new tab.
+  // The sound is the SDL backend's: it installed it for the engine when it opened (Backend::Attach),
+  // SDL_mixer on the Web Audio API. Addresses go to the Android app's shell when the page is in it,
+  // else SDL opens a new tab; Open installs this as the engine's URL opener.
+  bool OpenUrl(const std::string& url) override;
 
  private:
   WebBackend() = default;

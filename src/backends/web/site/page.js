@@ -91,12 +91,29 @@
   document.addEventListener('touchmove', (e) => e.preventDefault(), {passive: false});
   document.addEventListener('dblclick', (e) => e.preventDefault());
 
-  // Where the game would quit: the page goes back to where the player came from; when nothing is
-  // before it (opened straight, or the installed app), the game starts again from the splash.
+  // --- the Android app ---------------------------------------------------------------------------
+  // Inside the app, the shell serves the page from the package at its own origin and, once the page
+  // has loaded, hands it a message port that only a page of that origin is given: quitting closes
+  // the app through it, and web addresses leave for the phone's browser or store.
+  const inAndroidApp = location.origin === 'https://appassets.androidplatform.net';
+  let shell = null;
+  window.addEventListener('message', (e) => {
+    if (inAndroidApp && !shell && e.data === 'dressup-shell' && e.ports && e.ports.length === 1) shell = e.ports[0];
+  });
+  function openOutside(url) {
+    if (!shell) return false;
+    shell.postMessage('open ' + url);
+    return true;
+  }
+
+  // Where the game would quit: the app closes; in a browser the page goes back to where the player
+  // came from, and when nothing is before it (opened straight, or the installed web app), the game
+  // starts again from the splash.
   function leave() {
     leaving = true;
     const before = location.href;
     window.dressup.persisted().then(() => {
+      if (shell) { shell.postMessage('quit'); return; }
       history.go(-2);
       setTimeout(() => { if (location.href === before && document.visibilityState === 'visible') location.reload(); }, 700);
     });
@@ -136,11 +153,14 @@
     dressupPersist: persist,
     dressupOfferDownload: offerDownload,
     dressupLeave: leave,
+    dressupOpenUrl: openOutside,
   };
   trapBack();
   if (!window.WebAssembly) showProblem('This browser cannot run the game (no WebAssembly).');
 
-  if ('serviceWorker' in navigator) {
+  // The app's shell answers every request from the package itself, so no service worker is needed
+  // (nor could one fetch the files) there.
+  if ('serviceWorker' in navigator && !inAndroidApp) {
     // A new build served takes over at the next start; the one running goes on undisturbed.
     window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch((e) => console.warn('Dress Up Stars: offline play is off', e)));
   }
