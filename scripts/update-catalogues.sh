@@ -20,4 +20,6 @@ rm -f "$out/scenes.pot" "$out/code.pot"
 for po in "$out"/*.po; do
   [ -e "$po" ] || continue
   msgmerge --quiet --no-wrap --update --backup=none --no-fuzzy-matching "$po" "$out/dressup.pot"
+  # texts the game no longer has leave the catalogues with it
+  msgattrib --no-wrap --no-obsolete -o "$po" "$po"
 done

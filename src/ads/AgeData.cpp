@@ -174,17 +174,20 @@ std::string AgeData::GenerateIncorrectMessage() const {
 }
 
 std::string AgeData::IncorrectMessage(bool year, bool month, bool day) {
-  using platform::Language;
-  std::vector<std::string> missing;
-  if (year) missing.push_back(Language::Tr("year"));
-  if (month) missing.push_back(Language::Tr("month"));
-  if (day) missing.push_back(Language::Tr("day"));
-  std::string message = Language::Tr("Select a ");
-  for (std::size_t i = 0; i < missing.size(); ++i) {
-    if (i > 0) message += i + 1 == missing.size() ? Language::Tr(" and ") : Language::Tr(", ");
-    message += missing[i];
-  }
-  return message;
+  // One whole sentence for each set of missing parts, so each language words and orders it its own
+  // way (pieces joined in English order read wrongly in most of them).
+  static constexpr const char* kSentences[8] = {
+      "",
+      platform::TrLater("Select a day"),
+      platform::TrLater("Select a month"),
+      platform::TrLater("Select a month and day"),
+      platform::TrLater("Select a year"),
+      platform::TrLater("Select a year and day"),
+      platform::TrLater("Select a year and month"),
+      platform::TrLater("Select a year, month and day"),
+  };
+  const int missing = (year ? 4 : 0) | (month ? 2 : 0) | (day ? 1 : 0);
+  return missing == 0 ? "" : platform::Language::Tr(kSentences[missing]);
 }
 
 void AgeData::RemovePanel() {

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ads/AdsFixture.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/ProcessState.h"
 #include "platform/engine/Engine.h"
+#include "platform/i18n/Language.h"
 
 namespace ads::test {
 namespace {
@@ -294,6 +298,28 @@ TEST_F(AdAgeGateTest, TheGateHidesALoadedBannerWhileItIsUp) {
   EXPECT_TRUE(AgeData::IsActive);
   EXPECT_TRUE(banner->Hidden());
   EXPECT_FALSE(Network().Screen().bannerVisible);
+}
+
+// Each language has its own whole sentence for every set of missing parts: nothing left in English,
+// no pieces run together, no colon forced in front of a list.
+TEST(AgeDataSentencesTest, EveryLanguageNamesTheMissingPartsInAWholeSentenceOfItsOwn) {
+  platform::ProcessState::ResetAll();
+  platform::Language::SetFolder((std::filesystem::path(DRESSUP_SOURCE_DIR) / "assets" / "locale").string());
+  for (const char* code : {"es", "pt", "fr", "de", "it", "ro", "ru", "tr", "ar", "hi", "ja"}) {
+    ASSERT_TRUE(platform::Language::Set(code));
+    std::set<std::string> seen;
+    for (int missing = 1; missing < 8; ++missing) {
+      platform::Language::Set("en");
+      const std::string english = AgeData::IncorrectMessage(missing & 4, missing & 2, missing & 1);
+      platform::Language::Set(code);
+      const std::string shown = AgeData::IncorrectMessage(missing & 4, missing & 2, missing & 1);
+      EXPECT_NE(shown, english) << code;
+      EXPECT_EQ(shown.find(':'), std::string::npos) << code << ": " << shown;
+      EXPECT_EQ(shown.find("\uFF1A"), std::string::npos) << code << ": " << shown;
+      EXPECT_TRUE(seen.insert(shown).second) << code << ": two sets of parts read the same: " << shown;
+    }
+  }
+  platform::ProcessState::ResetAll();
 }
 
 }  // namespace
