@@ -260,14 +260,23 @@ void SceneDrawer::DrawSlider(const platform::Slider& slider) {
   if (!Visible(r, painter_.View())) return;
   const float trackH = std::max(4.0f, r.h * 0.3f);
   const float handleR = std::max(4.0f, r.h * 0.45f);
-  const float x = r.x + r.w * std::clamp(slider.NormalizedValue(), 0.0f, 1.0f);
+  const bool fromRight = platform::Slider::FillsFromRight();
+  const float amount = std::clamp(slider.NormalizedValue(), 0.0f, 1.0f);
+  const float x = r.x + r.w * (fromRight ? 1 - amount : amount);
   const float cy = r.y + r.h / 2;
   const Color accent = slider.interactable ? kAccent : Greyed(kAccent);
   if (!Skinned(o)) painter_.Fill({r.x, cy - trackH / 2, r.w, trackH}, kTrack);
-  // The filled part, from the left end to the handle, over a track picture too: it shows how loud.
+  // The filled part, from the start (the left end, the right one in a right-to-left language) to the
+  // handle, over a track picture too: it shows how loud.
   const float fillH = Skinned(o) ? trackH * 0.8f : trackH;
-  painter_.Disc({r.x + fillH / 2, cy}, fillH / 2, accent);
-  painter_.Fill({r.x + fillH / 2, cy - fillH / 2, std::max(0.0f, x - r.x - fillH / 2), fillH}, accent);
+  if (fromRight) {
+    const float end = r.x + r.w - fillH / 2;
+    painter_.Disc({end, cy}, fillH / 2, accent);
+    painter_.Fill({x, cy - fillH / 2, std::max(0.0f, end - x), fillH}, accent);
+  } else {
+    painter_.Disc({r.x + fillH / 2, cy}, fillH / 2, accent);
+    painter_.Fill({r.x + fillH / 2, cy - fillH / 2, std::max(0.0f, x - r.x - fillH / 2), fillH}, accent);
+  }
   painter_.Disc({x, cy}, handleR, kControlFrame);
   painter_.Disc({x, cy}, handleR * 0.8f, slider.interactable ? kControlFace : Greyed(kControlFace));
 }

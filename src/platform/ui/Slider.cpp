@@ -5,6 +5,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/i18n/Language.h"
 
 namespace platform {
 
@@ -27,11 +28,14 @@ float Slider::NormalizedValue() const {
   return maxValue == minValue ? 0 : (value_ - minValue) / (maxValue - minValue);
 }
 
+bool Slider::FillsFromRight() { return Language::RightToLeft(); }
+
 void Slider::DragTo(Vector2 p) {
   if (!interactable || !Object()->Rect()) return;
   const Rect r = Object()->Rect()->WorldRect();
   if (r.w <= 0) return;
-  const float t = std::clamp((p.x - r.x) / r.w, 0.0f, 1.0f);
+  float t = std::clamp((p.x - r.x) / r.w, 0.0f, 1.0f);
+  if (FillsFromRight()) t = 1 - t;
   SetValue(minValue + t * (maxValue - minValue));
 }
 

@@ -20,6 +20,9 @@ class Slider : public Behaviour {
   void SetValueWithoutNotify(float v);
   // Where the handle sits, 0..1 along the track.
   float NormalizedValue() const;
+  // True in a right-to-left language: the slider fills from its right end, and a press further
+  // left means more.
+  static bool FillsFromRight();
 
   bool HandlesPointer() const override { return true; }
   bool HandlesDrag() const override { return interactable; }

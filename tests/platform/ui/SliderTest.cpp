@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/i18n/Language.h"
 #include "platform/ui/Image.h"
 #include "support/CanvasFixture.h"
 
@@ -50,6 +51,17 @@ TEST_F(SliderTest, ThePressAndTheDragSetTheValueHeldToTheRange) {
     Engine::Destroy(s->Object());
     Frame();
   }
+}
+
+TEST_F(SliderTest, InARightToLeftLanguageTheSliderFillsFromTheRight) {
+  ASSERT_TRUE(Language::Set("ar"));
+  Slider* s = MakeSlider();
+  Go();
+  Swipe({640, kCentre.y}, {{1000, kCentre.y}});
+  EXPECT_EQ(heard, (std::vector<float>{2.5f, 0})) << "a quarter from the right end, then past it: nothing";
+  Language::Set("en");
+  EXPECT_FALSE(Slider::FillsFromRight());
+  (void)s;
 }
 
 TEST_F(SliderTest, CodeSetsClampedValuesAndOnlyChangesAreHeard) {
