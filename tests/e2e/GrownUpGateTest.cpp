@@ -40,11 +40,12 @@ struct Guarded {
   const char* name;
   std::string ready;    // from the menu to where the control shows
   std::string control;  // the object the gate sits on
-  // The address the control opens: the static that holds it, or the address itself. "" for the
-  // consent page, which is shown instead.
+  // The address the control opens: the static that holds it, or the address itself. "" for a
+  // settings page, which is shown instead.
   std::string link;
   std::string under;  // the overlay the control sits on, which the gate leaves open ("" on the menu)
   std::string back;   // once the action has run, back to where the control shows
+  std::string page = paths::kConsentPage;  // the page shown when there is no link
 };
 
 void PrintTo(const Guarded& row, std::ostream* os) { *os << row.name; }
@@ -64,7 +65,7 @@ class GrownUpGateTest : public testing::TestWithParam<Guarded> {
   }
   static void ExpectNothingRan(const Dump& d) {
     EXPECT_EQ(d.Opened(), std::vector<std::string>{}) << "a link was opened";
-    EXPECT_FALSE(d.Active(paths::kConsentPage)) << "the consent page was shown";
+    for (const std::string& page : {paths::kConsentPage, paths::kLicencesPage}) EXPECT_FALSE(d.Active(page)) << page << " was shown";
   }
 
   // The policy text asks only for taps on a link: going down the text's window, every tap beside a
@@ -129,7 +130,7 @@ TEST_P(GrownUpGateTest, AsksFirstAndOnlyTheRightAnswerRunsTheAction) {
   EXPECT_EQ(approved.Static("GrownUpGate.IsOpen"), false);
   if (link.empty()) {
     EXPECT_EQ(approved.Opened(), std::vector<std::string>{});
-    EXPECT_TRUE(approved.Active(paths::kConsentPage)) << "the consent page shows";
+    EXPECT_TRUE(approved.Active(row.page)) << row.page << " shows";
     EXPECT_FALSE(approved.Active(paths::kSettingsMain));
   } else {
     EXPECT_EQ(approved.Opened(), std::vector<std::string>{link});
@@ -145,7 +146,7 @@ TEST_P(GrownUpGateTest, AsksFirstAndOnlyTheRightAnswerRunsTheAction) {
   const Dump escaped = live.DumpNow();
   ExpectClosed(escaped);
   EXPECT_EQ(escaped.Opened(), approved.Opened()) << "nothing more was opened";
-  EXPECT_FALSE(escaped.Active(paths::kConsentPage));
+  EXPECT_FALSE(escaped.Active(row.page));
 
   EXPECT_EQ(live.End(), 0) << live.Describe();
   EXPECT_EQ(live.Printed(), "") << "a tap did not take";
@@ -159,6 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                             Cooldown() + Tap(paths::kRateButton) + Moment()},
                     Guarded{"ConsentPage", Tap(paths::kSettingsButton) + Moment(), paths::kPrivacySettings, "", paths::kSettingsMain,
                             Tap(paths::kConsentBack)},
+                    Guarded{"LicencesPage", Tap(paths::kSettingsButton) + Moment(), paths::kLicencesButton, "", paths::kSettingsMain,
+                            Tap(paths::kLicencesBack), paths::kLicencesPage},
                     // The first link of the grown-ups' policy is three pages down (each page glides into place).
                     Guarded{"LinkInThePolicy", Tap(paths::kSettingsButton) + Tap(paths::kPolicyButton) + kPageDown + kPageDown + kPageDown,
                             paths::kPolicyText, "https://policies.google.com/technologies/ads", paths::kSettingsPolicy, ""}),

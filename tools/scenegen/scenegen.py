@@ -14,7 +14,8 @@ import os
 import sys
 
 W, H = 1080, 1920
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "scenes")
+ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
+OUT = os.path.join(ROOT, "assets", "scenes")
 
 SCENES = ["Loading", "Menu", "CharacterSelect", "DressUp", "PhotoShoot", "Magazine"]
 LOADING, MENU, SELECT, DRESSUP, PHOTO, MAGAZINE = range(6)
@@ -427,23 +428,35 @@ def settings_panel():
                     bind(S + "/LanguagePage", "GameObject.SetActive", True), bind(S + "/MainPage", "GameObject.SetActive", False),
                     extra=[guarded()], children=language_face(600, 170, arrow=True)),
         icon_button("Close", box(380, 1180, 180, 180, pw, ph), UI["close"], bind(S, "SettingsMenu.CloseSettings")),
-        obj("Version", box(100, 1385, 740, 70, pw, ph), [text("", 40, bold=False), {"type": "VersionUpdate"}]),
+        obj("Version", box(60, 1385, 400, 70, pw, ph), [text("", 40, bold=False), {"type": "VersionUpdate"}]),
+        obj("LicencesButton", box(480, 1350, 400, 144, pw, ph),
+            [image(None, [1, 1, 1, 0]), button(bind(S + "/LicencesPage", "GameObject.SetActive", True),
+                                              bind(S + "/MainPage", "GameObject.SetActive", False))] + sound() + [guarded()],
+            children=[obj("Label", fill(), [text(_("Licences"), 40, color=(0.45, 0.25, 0.7, 1))])]),
     ])
-    policy = obj("PolicyPage", box(70, 170, pw, ph), [image(UI["panel_tall"])], active=False, children=[
-        obj("Scroll", box(40, 170, 730, 1040, pw, ph), [image(None, [1, 1, 1, 0.6]),
-                                                       {"type": "ScrollRect", "content": S + "/PolicyPage/Scroll/Content",
-                                                        "vertical": True, "horizontal": False,
-                                                        "verticalScrollbar": S + "/PolicyPage/Scrollbar"}], children=[
-            obj("Content", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "pos": [0, 0], "size": [-40, 2600]},
-                [dict(text("", 38, bold=False, align=0, valign=0), type="RichText", raycastTarget=True, autoHeight=True),
-                 {"type": "TMPHyperlink"}, guarded()]),
-        ]),
-        # The bar takes taps over 144 px; the drawer paints it thin in the middle.
-        obj("Scrollbar", box(780, 318, 144, 780, pw, ph), [image(None, [1, 1, 1, 0]), {"type": "Scrollbar", "size": 0.25}]),
-        icon_button("ScrollUp", box(780, 170, 144, 144, pw, ph), UI["up"], bind(S + "/PolicyPage/ScrollUp", "ScrollButtons.Decrement"),
-                    extra=[{"type": "ScrollButtons", "Target": S + "/PolicyPage/Scrollbar", "TheOtherButton": S + "/PolicyPage/ScrollDown", "Step": 0.1}]),
-        icon_button("ScrollDown", box(780, 1102, 144, 144, pw, ph), UI["down"], bind(S + "/PolicyPage/ScrollDown", "ScrollButtons.Increment"),
-                    extra=[{"type": "ScrollButtons", "Target": S + "/PolicyPage/Scrollbar", "TheOtherButton": S + "/PolicyPage/ScrollUp", "Step": 0.1}]),
+    def scrolled_text(page, content):
+        """A page's long text: a scroll view of `content` (the text's components), its bar and its two
+        step buttons."""
+        P = S + "/" + page
+        return [
+            obj("Scroll", box(40, 170, 730, 1040, pw, ph), [image(None, [1, 1, 1, 0.6]),
+                                                           {"type": "ScrollRect", "content": P + "/Scroll/Content",
+                                                            "vertical": True, "horizontal": False,
+                                                            "verticalScrollbar": P + "/Scrollbar"}], children=[
+                obj("Content", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "pos": [0, 0], "size": [-40, 2600]},
+                    content),
+            ]),
+            # The bar takes taps over 144 px; the drawer paints it thin in the middle.
+            obj("Scrollbar", box(780, 318, 144, 780, pw, ph), [image(None, [1, 1, 1, 0]), {"type": "Scrollbar", "size": 0.25}]),
+            icon_button("ScrollUp", box(780, 170, 144, 144, pw, ph), UI["up"], bind(P + "/ScrollUp", "ScrollButtons.Decrement"),
+                        extra=[{"type": "ScrollButtons", "Target": P + "/Scrollbar", "TheOtherButton": P + "/ScrollDown", "Step": 0.1}]),
+            icon_button("ScrollDown", box(780, 1102, 144, 144, pw, ph), UI["down"], bind(P + "/ScrollDown", "ScrollButtons.Increment"),
+                        extra=[{"type": "ScrollButtons", "Target": P + "/Scrollbar", "TheOtherButton": P + "/ScrollUp", "Step": 0.1}]),
+        ]
+
+    long_text = dict(text("", 38, bold=False, align=0, valign=0), type="RichText", raycastTarget=True, autoHeight=True)
+    policy = obj("PolicyPage", box(70, 170, pw, ph), [image(UI["panel_tall"])], active=False, children=scrolled_text(
+        "PolicyPage", [long_text, {"type": "TMPHyperlink"}, guarded()]) + [
         obj("Pager", box(0, 0, 10, 10, pw, ph), [{"type": "SecondaryButtonsController", "Up": S + "/PolicyPage/PageUp",
                                                  "Down": S + "/PolicyPage/PageDown", "content": S + "/PolicyPage/Scroll/Content",
                                                  "Scroll": S + "/PolicyPage/Scroll"}]),
@@ -454,6 +467,16 @@ def settings_panel():
         icon_button("CloseMenu", box(380, 1250, 180, 180, pw, ph), UI["back"],
                     bind(S + "/PolicyPage", "GameObject.SetActive", False), bind(S + "/MainPage", "GameObject.SetActive", True),
                     active=False),
+    ])
+    # The notices of the free programs and fonts in the game, for grown-ups (their full licences ship
+    # beside the game as licences.txt).
+    with open(os.path.join(ROOT, "assets", "texts", "Licences", "notices.txt"), encoding="utf-8") as f:
+        notices = f.read().strip()
+    licences = obj("LicencesPage", box(70, 170, pw, ph), [image(UI["panel_tall"])], active=False, children=[
+        obj("Title", box(0, 40, pw, 120, pw, ph), [text(_("Licences"), 64)]),
+    ] + scrolled_text("LicencesPage", [dict(long_text, text=notices, fontSize=32)]) + [
+        icon_button("Back", box(380, 1250, 180, 180, pw, ph), UI["back"],
+                    bind(S + "/LicencesPage", "GameObject.SetActive", False), bind(S + "/MainPage", "GameObject.SetActive", True)),
     ])
     consent = obj("ConsentPage", box(70, 170, pw, ph), [image(UI["panel_tall"])], active=False, children=[
         obj("Title", box(0, 40, pw, 120, pw, ph), [text(_("Ads"), 80)]),
@@ -492,12 +515,13 @@ def settings_panel():
          "WithdrawConsent": S + "/ConsentPage/WithdrawConsent", "YesConsent": S + "/ConsentPage/YesConsent",
          "NoConsent": S + "/ConsentPage/NoConsent", "YesWithdrawConsent": S + "/WithdrawPage/YesWithdraw",
          "soundButtons": [], "settingsPanel": S + "/MainPage",
-         "nonSettingsPanels": [S + "/PolicyPage", S + "/ConsentPage", S + "/WithdrawPage", S + "/LanguagePage"],
+         "nonSettingsPanels": [S + "/PolicyPage", S + "/ConsentPage", S + "/WithdrawPage", S + "/LanguagePage",
+                               S + "/LicencesPage"],
          "buttonDefaultClosePolicy": S + "/PolicyPage/CloseDefault", "buttonMenuClosePolicy": S + "/PolicyPage/CloseMenu"},
         {"type": "CloseApp", "Yes": S + "/MainPage/Close", "No": S + "/MainPage/Close", "CloseAppA": False, "RateApp": False},
         # On the panel itself, so the settings' language button shows the language in force each time they open.
         {"type": "LanguageMenu", "current": S + "/MainPage/LanguageButton", "choices": [S + "/LanguagePage/Lang_" + c for c in LANGUAGES]},
-    ], children=[main, policy, consent, withdraw, languages])
+    ], children=[main, policy, consent, withdraw, languages, licences])
     return panel
 
 
