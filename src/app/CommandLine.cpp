@@ -5,6 +5,7 @@
 #include <iterator>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "platform/calendar/Calendar.h"
@@ -42,25 +43,33 @@ std::optional<double> ParseFiniteNumber(const std::string& s) {
   return std::nullopt;
 }
 
-std::string Usage() {
-  return "usage:\n"
-         "  dressup [--fullscreen] [--window WxH] [--data DIR] [--assets DIR]   play on the desktop\n"
-         "  dressup --headless [--script FILE|-] [--data DIR] [--seed N] [--date YYYY-MM-DDTHH:MM:SS]\n"
-         "                     [--screen WxH] [--safe-area X,Y,W,H] [--dump FILE] [--assets DIR]\n"
-         "                     [--pictures DIR]   (kept cover pictures; default DATA/Pictures when headless)\n"
-         "                     (--seed N fixes the random numbers; without it each run draws a fresh seed)\n"
-         "  dressup --screenshot FILE [--after SECONDS] [--data DIR] [--screen WxH]\n"
-         "  dressup --check-content [--assets DIR]                       validate every scene\n"
+std::string Usage(const std::string& program) {
+  const std::string p = "  " + program, pad(p.size(), ' ');
+  return "usage:\n" +
+         p + " [--fullscreen] [--window WxH] [--data DIR] [--assets DIR]   play on the desktop\n" +
+         p + " --headless [--script FILE|-] [--data DIR] [--seed N] [--date YYYY-MM-DDTHH:MM:SS]\n" +
+         pad + "            [--screen WxH] [--safe-area X,Y,W,H] [--dump FILE] [--assets DIR]\n" +
+         pad + "            [--pictures DIR]   (kept cover pictures; default DATA/Pictures when headless)\n" +
+         pad + "            (--seed N fixes the random numbers; without it each run draws a fresh seed)\n" +
+         p + " --screenshot FILE [--after SECONDS] [--data DIR] [--screen WxH]\n" +
+         p + " --check-content [--assets DIR]                       validate every scene\n" +
          "  every mode but --check-content also takes --lang CODE: the language for the run\n"
-         "                     (en es pt fr de it ro ru tr ar hi ja, or qps for a pseudo-language)\n"
-         "  dressup --help\n";
+         "                     (en es pt fr de it ro ru tr ar hi ja, or qps for a pseudo-language)\n" +
+         p + " --version                                            the game's version\n" +
+         p + " --help\n";
+}
+
+std::string ProgramName(int argc, char** argv) {
+  if (argc < 1 || argv == nullptr || argv[0] == nullptr) return "dressup";
+  const std::string name = std::filesystem::path(argv[0]).filename().string();
+  return name.empty() ? "dressup" : name;
 }
 
 namespace {
 
 // Which mode the flags asked for (more than one is refused after the whole line is read).
 struct Modes {
-  bool headless = false, check = false, shot = false, help = false;
+  bool headless = false, check = false, shot = false, help = false, version = false;
 };
 
 // A flag on its own.
@@ -73,6 +82,7 @@ const Switch kSwitches[] = {
     {"--check-content", [](Options&, Modes& m) { m.check = true; }},
     {"--help", [](Options&, Modes& m) { m.help = true; }},
     {"-h", [](Options&, Modes& m) { m.help = true; }},
+    {"--version", [](Options&, Modes& m) { m.version = true; }},
     {"--fullscreen", [](Options& o, Modes&) { o.fullscreen = true; }},
 };
 
@@ -191,6 +201,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
     return std::nullopt;
   }
   if (help) o.mode = Options::Mode::Help;
+  else if (m.version) o.mode = Options::Mode::Version;
   else if (headless) o.mode = Options::Mode::Headless;
   else if (check) o.mode = Options::Mode::CheckContent;
   else if (shot) o.mode = Options::Mode::Screenshot;

@@ -10,7 +10,7 @@
 namespace app {
 
 struct Options {
-  enum class Mode { Desktop, Headless, CheckContent, Screenshot, Help } mode = Mode::Desktop;
+  enum class Mode { Desktop, Headless, CheckContent, Screenshot, Help, Version } mode = Mode::Desktop;
   std::string script;           // headless: file or "-"; empty runs 10 s of game time
   std::string dataDir;          // empty: desktop pref path, or a temporary folder when headless
   std::string assetsDir;        // empty: beside the executable, else the build tree's
@@ -34,7 +34,10 @@ struct Options {
 
 // Parses argv; on error returns nullopt and sets `error` to a one-line reason.
 std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& error);
-std::string Usage();
+// The usage text, with the program named as it was started (the installed game is dressup-stars).
+std::string Usage(const std::string& program = "dressup");
+// The name the program was started by: the last part of argv[0], or "dressup" when there is none.
+std::string ProgramName(int argc, char** argv);
 // A number written in full that is finite ("inf", "nan" and what overflows a double are refused).
 std::optional<double> ParseFiniteNumber(const std::string& text);
 // The longest game time a run may be asked to play at once (a script's wait, --after).

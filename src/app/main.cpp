@@ -7,6 +7,7 @@
 #include "app/GameRuntime.h"
 #include "app/ScriptDriver.h"
 #include "app/WebProgram.h"
+#include "platform/device/Application.h"
 
 int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
@@ -15,16 +16,20 @@ int main(int argc, char** argv) {
   (void)argv;
   return app::WebProgram::Run();
 #endif
+  const std::string program = app::ProgramName(argc, argv);
   std::string error;
   auto options = app::ParseCommandLine(argc, argv, error);
   if (!options) {
-    std::cerr << "dressup: " << error << "\n" << app::Usage();
+    std::cerr << program << ": " << error << "\n" << app::Usage(program);
     return 2;
   }
   options->programFolder = app::DesktopProgram::ProgramFolder();
   switch (options->mode) {
     case app::Options::Mode::Help:
-      std::cout << app::Usage();
+      std::cout << app::Usage(program);
+      return 0;
+    case app::Options::Mode::Version:
+      std::cout << "Dress Up Stars " << platform::Application::Version() << "\n";
       return 0;
     case app::Options::Mode::CheckContent:
       return app::GameRuntime::CheckContent(*options);

@@ -1,6 +1,7 @@
 // The dressup binary's command line and scripted driver, run as a player's harness would run them.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,13 +21,13 @@ struct RunResult {
   std::string err;
 };
 
-RunResult RunDressup(const std::string& args, const std::string& script = "") {
+RunResult RunDressup(const std::string& args, const std::string& script = "", const std::string& binary = DRESSUP_BINARY) {
   // CTest runs tests in parallel processes: every run gets files of its own.
   static int runs = 0;
   const std::string dir = testing::TempDir() + "/driver-" + std::to_string(::getpid()) + "-" + std::to_string(++runs);
   const std::string in = dir + "-in.txt", out = dir + "-out.txt", err = dir + "-err.txt";
   std::ofstream(in) << script;
-  const std::string cmd = std::string(DRESSUP_BINARY) + " " + args + " < " + in + " > " + out + " 2> " + err;
+  const std::string cmd = binary + " " + args + " < " + in + " > " + out + " 2> " + err;
   const int raw = std::system(cmd.c_str());
   RunResult r;
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -165,6 +166,29 @@ TEST(DriverTest, BadCommandLinesGetTheUsageAndExitWithTwo) {
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_NE(r.err.find("usage:"), std::string::npos) << args;
   }
+}
+
+// The installed game is /usr/games/dressup-stars: it says its version, and its help and its complaints
+// name it as it was started.
+TEST(DriverTest, VersionAndHelpNameTheProgramAsItWasStarted) {
+  const std::string folder = testing::TempDir() + "/installed-" + std::to_string(::getpid());
+  const std::string program = folder + "/dressup-stars";
+  ::mkdir(folder.c_str(), 0700);
+  std::remove(program.c_str());
+  ASSERT_EQ(::symlink(DRESSUP_BINARY, program.c_str()), 0);
+  const RunResult version = RunDressup("--version", "", program);
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "Dress Up Stars " DRESSUP_VERSION "\n");
+  const RunResult help = RunDressup("--help", "", program);
+  EXPECT_EQ(help.status, 0);
+  for (const char* line : {"  dressup-stars --headless [--script FILE|-]", "  dressup-stars --version", "  dressup-stars --help"})
+    EXPECT_NE(help.out.find(line), std::string::npos) << line << " in\n" << help.out;
+  EXPECT_EQ(help.out.find("dressup "), std::string::npos) << "another name in\n" << help.out;
+  const RunResult wrong = RunDressup("--headles", "", program);
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_EQ(wrong.err.rfind("dressup-stars: ", 0), 0u) << wrong.err;
+  std::remove(program.c_str());
+  ::rmdir(folder.c_str());
 }
 
 TEST(DriverTest, AFolderGivenAsTheScriptIsRefused) {
