@@ -57,6 +57,9 @@ with open(os.path.join(work, "Json.dict"), "w") as out:
 PY
 
 declare -A dict=([SaveFile]=Json [Prefs]=Json [Scene]=Json [Script]=Script)
+# Inputs as large as each reader takes (libFuzzer's default is 4096 bytes): the save file's 4 MiB
+# limit (SerilizeElements::kMaxFileBytes), the preference store's 1 MiB; scenes and scripts keep theirs.
+declare -A maxlen=([SaveFile]=4194304 [Prefs]=1048576 [Scene]=65536 [Script]=65536)
 pids=()
 for t in "${targets[@]}"; do
   corpus=$work/corpus/$t findings=$work/findings/$t
@@ -67,7 +70,7 @@ for t in "${targets[@]}"; do
     cp -n fuzz/seeds/"$t"/* "$corpus"/
   fi
   # Every input runs the game's code under ASan and UBSan; a slow input (10 s) counts as a hang.
-  ./build/fuzz/fuzz_"$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  ./build/fuzz/fuzz_"$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -max_len="${maxlen[$t]}" \
     -dict="$work/${dict[$t]}.dict" -artifact_prefix="$findings/" "$corpus" > "$work/$t.log" 2>&1 &
   pids+=($!)
 done

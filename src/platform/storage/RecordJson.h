@@ -127,7 +127,17 @@ class RecordJson {
 
   // Compact UTF-8 text; bytes that are not UTF-8 in a string are written as U+FFFD rather than failing.
   static std::string Dump(const Json& json);
-  // The parsed text, or nullopt for anything that is not one JSON value.
+  // Bounds on what a record's text may hold, far above any record the game writes (a save file of
+  // eleven covers has 12 keys and a depth of 4). Past them the text is not one of ours and is refused
+  // as it is read, before the ordered object's key search (linear in its keys, so quadratic over a
+  // large object) or the nesting can cost seconds.
+  static constexpr int kMaxDepth = 64;
+  static constexpr std::size_t kMaxKeysPerObject = 1024;
+  static constexpr std::size_t kMaxKeys = 65536;
+
+  // The parsed text, or nullopt for anything that is not one JSON value, that nests deeper or holds
+  // more keys than the bounds above, or that names a key twice in one object (which of the two a
+  // reader would take is a guess; none of our writers does it).
   static std::optional<Json> ParseText(std::string_view text);
 
  private:

@@ -93,6 +93,35 @@ INSTANTIATE_TEST_SUITE_P(
                       std::string("{\"Poze\":[],\"x\":\"\xC0\xAF\"}"), std::string("{\"Poze\":[]}\0", 12),
                       std::string(200000, '[') + std::string(200000, ']')));
 
+// An object of n keys "k0" .. "k(n-1)", each holding 0.
+std::string ObjectOfKeys(std::size_t n) {
+  std::string text = "{";
+  for (std::size_t k = 0; k < n; ++k) text += (k ? ",\"k" : "\"k") + std::to_string(k) + "\":0";
+  return text + "}";
+}
+
+TEST(RecordJsonTest, TextsBeyondTheBoundsOrWithAKeyNamedTwiceAreRefused) {
+  const std::string nested = std::string(RecordJson::kMaxDepth - 1, '[') + std::string(RecordJson::kMaxDepth - 1, ']');
+  std::string manyObjects = "[";
+  for (std::size_t k = 0; k < RecordJson::kMaxKeys / 1000 + 1; ++k) manyObjects += (k ? "," : "") + ObjectOfKeys(1000);
+  manyObjects += "]";
+  struct Case {
+    const char* what;
+    std::string text;
+    bool read;
+  };
+  for (const Case& c : {Case{"two lists of covers", R"({"Poze":[{"Vec":[1]}],"Poze":[]})", false},
+                        Case{"a key twice in a nested object", R"({"Poze":[{"Vec":[1],"Vec":[2]}]})", false},
+                        Case{"the same key in two objects", R"({"Poze":[{"Vec":[1]},{"Vec":[2]}]})", true},
+                        Case{"as deep as allowed", "{\"x\":" + nested + "}", true},
+                        Case{"one level deeper", "{\"x\":[" + nested + "]}", false},
+                        Case{"as many keys in one object as allowed", ObjectOfKeys(RecordJson::kMaxKeysPerObject), true},
+                        Case{"one key more", ObjectOfKeys(RecordJson::kMaxKeysPerObject + 1), false},
+                        Case{"more keys in all than allowed", manyObjects, false}}) {
+    EXPECT_EQ(RecordJson::ParseText(c.text).has_value(), c.read) << c.what;
+  }
+}
+
 TEST(RecordJsonTest, FixedArraysNeedTheirExactLengthAndSmallIntegersTheirRange) {
   EXPECT_TRUE(RecordJson::Parse<Mixed>(R"({"Pair":[1,2]})"));
   EXPECT_FALSE(RecordJson::Parse<Mixed>(R"({"Pair":[1]})"));
