@@ -71,11 +71,15 @@ bool SerilizeElements::SaveDataAddElement() {
     return false;
   }
   if (contents.state == FileState::Read) {
+    // A cover written but never kept is in the file as read back; this add puts it back once.
+    auto& read = contents.list.Poze;
+    if (writtenNotKept && !read.empty() && !Seriz.Poze.empty() && read.back().Vec == Seriz.Poze.back().Vec) read.pop_back();
     Seriz = std::move(contents.list);
-  } else if (unsavedLast && !Seriz.Poze.empty()) {
+  } else if ((unsavedLast || writtenNotKept) && !Seriz.Poze.empty()) {
     Seriz.Poze.pop_back();  // the cover an earlier failed add held; this add puts it back
   }
   unsavedLast = false;
+  writtenNotKept = false;
 
   // The cover is a copy taken now, so later changes to the live record never reach a saved cover.
   auto& record = wardrobe::CharacterInit::Current().IDR;
@@ -107,6 +111,8 @@ bool SerilizeElements::SaveDataAddElement() {
   }
   return !unsavedLast;
 }
+
+void SerilizeElements::LastAddNotKept() { writtenNotKept = !Seriz.Poze.empty(); }
 
 void SerilizeElements::DeleteElement(int ID) {
   const std::string path = SavePath();

@@ -40,6 +40,10 @@ class SerilizeElements : public platform::Behaviour {
   // as well) and rewrites the file. True when the file now holds the cover. A failure is logged and
   // the cover stays in Seriz; the next add (the player trying again) takes its place.
   bool SaveDataAddElement();
+  // The last add was written to the data folder, but where the folder is kept elsewhere (the browser's
+  // storage) keeping it was refused: the next add takes its place, in the file as in Seriz, so a retry
+  // saves the cover once.
+  void LastAddNotKept();
   // Removes the cover at position ID (0-based, file order) and rewrites the file. Throws
   // std::runtime_error, leaving the file as it was, when the file is missing, empty, unreadable or
   // damaged, when ID is not a position in it, or when the new list cannot be written.
@@ -69,6 +73,8 @@ class SerilizeElements : public platform::Behaviour {
   std::string DataPath;
   // The last cover in Seriz is one whose write failed.
   bool unsavedLast = false;
+  // The last cover in Seriz (and in the file) is one whose keeping the folder's host refused.
+  bool writtenNotKept = false;
 };
 
 }  // namespace album

@@ -1,11 +1,14 @@
 // The cover editor's Save button: a save that lands hides Save and shows what follows it; one the disk
-// refuses shows the failure sign, keeps Save for another try, and that try saves the cover once.
+// refuses shows the failure sign, keeps Save for another try, and that try saves the cover once. Where
+// the folder is kept after the frame (the browser), "saved" waits for the keeping, and a refusal there
+// is a failed save like any other.
 #include "album/SaveCover.h"
 
 #include <gtest/gtest.h>
 
 #include "AlbumFixture.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/ui/Button.h"
 #include "wardrobe/CharacterInit.h"
 
 namespace album {
@@ -53,6 +56,27 @@ TEST_F(SaveCoverTest, ARefusedSaveShowsTheSignAndTheNextTrySavesTheCoverOnce) {
 
   EXPECT_EQ(Shown(), "0110");
   EXPECT_EQ(DataFile(), SaveFile::Text({SaveFile::MakeCover({{1, 7}})}));
+}
+
+TEST_F(SaveCoverTest, WhereTheFolderIsKeptLaterSavedWaitsForItAndARefusalIsAFailedSave) {
+  platform::DataFolder::SetKeptLater(true);
+  auto* button = save->Object()->AddComponent<platform::Button>();
+
+  save->Save();
+  Frame();
+  EXPECT_EQ(Shown(), "1000") << "written, not kept yet: neither saved nor failed";
+  EXPECT_FALSE(button->interactable) << "no second save while one is on its way";
+
+  platform::DataFolder::ReportKept(platform::DataFolder::Changes(), false);  // the browser refused it
+  Frame();
+  EXPECT_EQ(Shown(), "1001");
+  EXPECT_TRUE(button->interactable);
+
+  save->Save();  // the player tries again
+  platform::DataFolder::ReportKept(platform::DataFolder::Changes(), true);
+  Frame();
+  EXPECT_EQ(Shown(), "0110");
+  EXPECT_EQ(DataFile(), SaveFile::Text({SaveFile::MakeCover({{1, 7}})})) << "the retry stores the cover once";
 }
 
 TEST_F(SaveCoverTest, TheSignGoesWithTheButton) {

@@ -148,7 +148,9 @@ async function drawnInk(page, d, p) {
   await command(page, 'frames 2');
   const {mask, width, height} = await page.evaluate(async (pictures) => {
     const [a, b] = await Promise.all(pictures.map(async (png) => {
-      const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + png)).blob());
+      // Decoded in place: the page's policy lets it fetch only from its own site.
+      const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+      const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
       const g = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
       g.drawImage(bitmap, 0, 0);
       return g.getImageData(0, 0, bitmap.width, bitmap.height);

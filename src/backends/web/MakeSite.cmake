@@ -1,10 +1,10 @@
 # Copies the page's files next to the built game and writes the service worker: its version is a
 # hash of every file it caches, so any change to the build is a new worker (and an update).
-file(COPY ${SOURCE}/index.html ${SOURCE}/page.js ${SOURCE}/manifest.webmanifest DESTINATION ${SITE})
+file(COPY ${SOURCE}/index.html ${SOURCE}/page.js ${SOURCE}/page.css ${SOURCE}/manifest.webmanifest DESTINATION ${SITE})
 foreach(size 192 512)
   file(COPY_FILE ${ICONS}/app-icon-${size}.png ${SITE}/icon-${size}.png)
 endforeach()
-set(files index.html page.js manifest.webmanifest icon-192.png icon-512.png dressup.js dressup.wasm dressup.data)
+set(files index.html page.js page.css manifest.webmanifest icon-192.png icon-512.png dressup.js dressup.wasm dressup.data)
 set(hashes "")
 set(list "")
 foreach(f ${files})

@@ -75,8 +75,17 @@ bool WebBackend::Present() {
   return true;
 }
 
-// Inside the Android app the page hands the address to the shell, which sends it to the phone's
-// browser or store; in a browser SDL opens it in a new tab.
-bool WebBackend::OpenUrl(const std::string& url) { return dressup_open_outside(url.c_str()) != 0 || sdl_->OpenUrl(url); }
+// A web address: inside the Android app the page hands it to the shell, which sends it to the phone's
+// browser or store; in a browser it opens in a new tab that gets no hold on this page (no
+// window.opener) and is not told where the player came from (no Referer), which SDL's opener keeps.
+EM_JS(int, dressup_open_url, (const char* url), {
+  // With noopener the browser returns null even when the tab opened; only a thrown error is a failure.
+  try { window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer'); return 1; } catch (e) { return 0; }
+});
+
+bool WebBackend::OpenUrl(const std::string& url) {
+  if (url.empty()) return false;
+  return dressup_open_outside(url.c_str()) != 0 || dressup_open_url(url.c_str()) != 0;
+}
 
 }  // namespace webbackend

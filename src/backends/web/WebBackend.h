@@ -37,7 +37,8 @@ class WebBackend final : public platform::Backend {
   bool Present() override;
   // The sound is the SDL backend's: it installed it for the engine when it opened (Backend::Attach),
   // SDL_mixer on the Web Audio API. Addresses go to the Android app's shell when the page is in it,
-  // else SDL opens a new tab; Open installs this as the engine's URL opener.
+  // else they open in a new tab without window.opener or a Referer; Open installs this as the engine's
+  // URL opener.
   bool OpenUrl(const std::string& url) override;
 
  private:

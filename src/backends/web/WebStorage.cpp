@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <utility>
 
+#include "platform/storage/DataFolder.h"
+
 namespace webbackend {
 namespace {
 
 namespace fs = std::filesystem;
 
-EM_JS(void, dressup_persist, (), { if (Module.dressupPersist) Module.dressupPersist(); });
+EM_JS(void, dressup_persist, (double upTo), { if (Module.dressupPersist) Module.dressupPersist(upTo); });
 EM_JS(void, dressup_offer_download, (const char* path), {
   if (Module.dressupOfferDownload) Module.dressupOfferDownload(UTF8ToString(path));
 });
@@ -18,7 +20,9 @@ EM_JS(void, dressup_offer_download, (const char* path), {
 }  // namespace
 
 WebStorage::WebStorage(std::string dataFolder, std::string picturesFolder)
-    : data_(std::move(dataFolder)), pictures_(std::move(picturesFolder)), seen_(Scan()) {}
+    : data_(std::move(dataFolder)), pictures_(std::move(picturesFolder)), seen_(Scan()), asked_(platform::DataFolder::Changes()) {
+  platform::DataFolder::SetKeptLater(true);
+}
 
 std::map<std::string, WebStorage::Seen> WebStorage::Scan() const {
   std::map<std::string, Seen> files;
@@ -33,8 +37,10 @@ std::map<std::string, WebStorage::Seen> WebStorage::Scan() const {
 
 void WebStorage::AfterFrame() {
   std::map<std::string, Seen> now = Scan();
-  if (now == seen_) return;
-  dressup_persist();
+  const std::uint64_t changes = platform::DataFolder::Changes();
+  if (now == seen_ && changes == asked_) return;
+  asked_ = changes;
+  dressup_persist(static_cast<double>(changes));
   const std::string inPictures = fs::path(pictures_).lexically_normal().string() + "/";
   for (const auto& [file, seen] : now) {
     // Pictures appear whole under their final name (they are written aside and moved there).
@@ -45,3 +51,8 @@ void WebStorage::AfterFrame() {
 }
 
 }  // namespace webbackend
+
+// The page: the store of every change up to `upTo` landed (ok) or was refused.
+extern "C" EMSCRIPTEN_KEEPALIVE void dressup_kept(double upTo, int ok) {
+  platform::DataFolder::ReportKept(static_cast<std::uint64_t>(upTo), ok != 0);
+}

@@ -17,6 +17,10 @@ namespace fs = std::filesystem;
 struct State {
   std::string root;
   std::function<bool(DataFolder::WriteStep)> faultHook;
+  std::uint64_t changes = 0;
+  bool keptLater = false;
+  std::uint64_t keptUpTo = 0;
+  std::uint64_t refusedUpTo = 0;
 };
 State& S() {
   static State s;
@@ -156,6 +160,7 @@ bool DataFolder::WriteAtomic(const std::string& path, const std::string& text) {
     // The new contents are in place and readable; only their survival of a power cut is uncertain.
     Debug::Log("DataFolder: wrote " + target->string() + " but could not flush its folder to disk (" + reason + ")");
   }
+  ++S().changes;
   return true;
 }
 
@@ -165,7 +170,10 @@ bool DataFolder::Delete(const std::string& path) {
     Debug::Log("DataFolder: could not delete \"" + path + "\" (no data folder is set)");
     return false;
   }
-  if (FileSystem::Remove(p->string())) return true;
+  if (FileSystem::Remove(p->string())) {
+    ++S().changes;
+    return true;
+  }
   if (FileSystem::Taken(p->string())) Debug::Log("DataFolder: could not delete " + p->string());
   return false;
 }
@@ -186,7 +194,7 @@ std::optional<std::string> DataFolder::MoveAside(const std::string& path, const 
     const std::string candidate = copy == 0 ? base : base + "." + std::to_string(copy);
     std::string reason;
     switch (FileSystem::MoveNoReplace(p->string(), candidate, reason)) {
-      case FileSystem::Move::Moved: return candidate;
+      case FileSystem::Move::Moved: ++S().changes; return candidate;
       case FileSystem::Move::Taken: continue;
       case FileSystem::Move::Failed: break;
     }
@@ -208,6 +216,22 @@ std::vector<std::string> DataFolder::List() {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+std::uint64_t DataFolder::Changes() { return S().changes; }
+
+DataFolder::Kept DataFolder::KeptState(std::uint64_t ticket) {
+  if (!S().keptLater || ticket <= S().keptUpTo) return Kept::Yes;
+  if (ticket <= S().refusedUpTo) return Kept::Refused;
+  return Kept::NotYet;
+}
+
+void DataFolder::SetKeptLater(bool later) { S().keptLater = later; }
+
+void DataFolder::ReportKept(std::uint64_t upTo, bool ok) {
+  // A store copies the whole folder as it stands, so one that lands keeps every change before it.
+  std::uint64_t& mark = ok ? S().keptUpTo : S().refusedUpTo;
+  mark = std::max(mark, upTo);
 }
 
 void DataFolder::SetFaultHook(std::function<bool(WriteStep)> hook) { S().faultHook = std::move(hook); }

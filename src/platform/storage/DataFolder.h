@@ -4,6 +4,7 @@
 // Main thread only. Every failure is written to the debug log as one line and reported to the caller;
 // nothing here throws.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -57,6 +58,21 @@ class DataFolder {
   static std::optional<std::string> MoveAside(const std::string& path, const std::string& suffix);
   // Names of the regular files directly in the root, sorted. Empty while no root is set.
   static std::vector<std::string> List();
+
+  // Where the host keeps the folder elsewhere after the frame (the browser copies it into IndexedDB),
+  // a change that returned true above is only in memory until the host says it is kept: a save may be
+  // shown as saved only then. Everywhere else a change is kept when it returns.
+  enum class Kept { Yes, NotYet, Refused };
+  // How many changes (writes, deletes, files kept aside) were made so far: taken right after a
+  // change, the ticket to ask KeptState about it.
+  static std::uint64_t Changes();
+  // Whether every change up to `ticket` is kept: Yes once a store that covered it landed, Refused when
+  // the last store that covered it failed and none since landed, NotYet while one is under way.
+  static Kept KeptState(std::uint64_t ticket);
+  // The host: changes are kept only once ReportKept says so (true), or as they are made (false).
+  static void SetKeptLater(bool later);
+  // The host: a store of every change up to `upTo` landed (ok) or was refused.
+  static void ReportKept(std::uint64_t upTo, bool ok);
 
   // Test seam: called before each step of WriteAtomic; returning false makes that step fail as if the
   // disk had refused it. An empty function removes the hook (so does ProcessState::ResetAll).

@@ -1,6 +1,7 @@
-// The page around the game: the loading bar, the data folder in the browser's storage, the browser's
-// back key, the page going to the background, kept pictures offered as downloads, the service worker,
-// and the scripted driver for the browser tests (window.dressup).
+// The page around the game: the loading bar, the data folder in the browser's storage (and which tab
+// owns it), the browser's back key, the page going to the background, kept pictures offered as
+// downloads, web links, the service worker, and the scripted driver for the browser tests
+// (window.dressup).
 'use strict';
 (function () {
   const fill = document.getElementById('fill');
@@ -47,12 +48,111 @@
   };
 
   // --- storage ---------------------------------------------------------------------------------
-  function persist() {
+  // The data folder is a copy in memory; after a frame that changed it, the game asks for it to be
+  // kept (change number `upTo`), and hears back whether the browser kept it: a save shows as saved
+  // only then. One store copies the whole folder in one IndexedDB transaction, all or nothing, with
+  // IDBFS's own layout (so the start reads it back with FS.syncfs). The browser may refuse (no
+  // IndexedDB in a private window, the site's data cleared while playing, the quota): the game shows
+  // the failure sign, and a later store opens the database afresh and can succeed.
+  const DB_NAME = '/data';
+  let readBack = false;        // the folder was read back at start: only then may a store replace it
+  let owner = true;            // this tab owns the data (see the tab ownership below)
+  let wanted = 0;              // the highest change the game asked to keep
+  let askedPersistent = false;
+
+  function reportKept(upTo, ok) {
+    if (Module.calledRun) Module.ccall('dressup_kept', null, ['number', 'number'], [upTo, ok ? 1 : 0]);
+  }
+
+  // The cached connection goes when the browser closes it (site data cleared) or another version wants
+  // the database, so the next store opens it again instead of failing on a dead connection.
+  function forgetDatabase() {
+    const db = IDBFS.dbs[DB_NAME];
+    delete IDBFS.dbs[DB_NAME];
+    try { if (db) db.close(); } catch (e) { /* already closed */ }
+  }
+  function openDatabase(callback) {
+    // IDBFS stops the program outright where the browser has no IndexedDB at all.
+    if (typeof indexedDB === 'undefined' || !indexedDB) { callback(new Error('this browser keeps no IndexedDB')); return; }
+    IDBFS.getDB(DB_NAME, (err, db) => {
+      if (err) { callback(err || new Error('IndexedDB cannot be opened')); return; }
+      db.onclose = forgetDatabase;
+      db.onversionchange = forgetDatabase;
+      callback(null, db);
+    });
+  }
+
+  // Copies the folder into IndexedDB: the files that changed, and removes what is gone, in one
+  // transaction that either commits whole or not at all. `done(err)` is called exactly once.
+  function storeFolder(done) {
+    let finished = false;
+    const finish = (err) => { if (!finished) { finished = true; done(err); } };
+    try {
+      const mount = FS.lookupPath('/data').node.mount;
+      IDBFS.getLocalSet(mount, (err, local) => {
+        if (err) return finish(err);
+        openDatabase((err, db) => {
+          if (err) return finish(err);
+          let tx;
+          try { tx = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite'); } catch (e) { forgetDatabase(); return finish(e); }
+          tx.oncomplete = () => finish(null);
+          tx.onabort = () => finish(tx.error || new Error('the store was aborted'));
+          const store = tx.objectStore(IDBFS.DB_STORE_NAME);
+          const fail = (e) => { try { tx.abort(); } catch (ignored) { /* already ending */ } finish(e); };
+          const keys = store.index('timestamp').openKeyCursor();
+          const remote = {};
+          keys.onerror = () => fail(keys.error);
+          keys.onsuccess = () => {
+            const cursor = keys.result;
+            if (cursor) { remote[cursor.primaryKey] = cursor.key; cursor.continue(); return; }
+            try {
+              for (const path of Object.keys(local.entries).sort()) {
+                const when = local.entries[path].timestamp;
+                if (remote[path] && remote[path].getTime() === when.getTime()) continue;
+                IDBFS.loadLocalEntry(path, (e, entry) => {
+                  if (e) return fail(e);
+                  store.put(entry, path).onerror = (ev) => fail(ev.target.error);
+                });
+              }
+              for (const path of Object.keys(remote).sort().reverse())
+                if (!local.entries[path]) store.delete(path).onerror = (ev) => fail(ev.target.error);
+            } catch (e) { fail(e); }
+          };
+        });
+      });
+    } catch (e) { finish(e); }
+  }
+
+  // Once something is kept, the browser is asked not to evict the site's storage under pressure
+  // (docs/web.md says what a refusal means); asked once per page.
+  function askPersistent() {
+    if (askedPersistent || !(navigator.storage && navigator.storage.persist)) return;
+    askedPersistent = true;
+    navigator.storage.persisted()
+      .then((already) => already || navigator.storage.persist())
+      .then((granted) => { window.dressup.persistent = granted; })
+      .catch(() => { window.dressup.persistent = false; });
+  }
+
+  function persist(upTo) {
+    wanted = Math.max(wanted, upTo || 0);
+    if (!owner || !readBack) {
+      // Not ours to write (another tab has the game), or never read back (writing would replace
+      // what is stored with an empty folder): refused, and the game shows it.
+      reportKept(wanted, false);
+      return;
+    }
     if (syncing) { syncAgain = true; return; }
     syncing = true;
-    FS.syncfs(false, (err) => {
-      if (err) console.warn('Dress Up Stars: saving to the browser storage failed', err);
-      if (syncAgain) { syncAgain = false; syncing = false; persist(); return; }
+    const covering = wanted;
+    storeFolder((err) => {
+      if (err) {
+        console.warn('Dress Up Stars: the browser did not keep the saved data', err);
+        forgetDatabase();
+      }
+      reportKept(covering, !err);
+      if (!err) askPersistent();
+      if (syncAgain) { syncAgain = false; syncing = false; persist(wanted); return; }
       syncing = false;
       const waiters = syncWaiters;
       syncWaiters = [];
@@ -119,6 +219,56 @@
     });
   }
 
+  // --- one tab owns the data ------------------------------------------------------------------
+  // Two tabs of the game share one IndexedDB. Only the tab holding the Web Lock reads and stores the
+  // data folder. A new tab asks the owner (over a BroadcastChannel) to hand over and waits in line for
+  // the lock, showing the "open elsewhere" picture: the owner stops its game, lets its last store land,
+  // and lets go; the new tab then reads the folder back and starts, so whatever the first tab saved is
+  // in it. The tab that let go shows the picture with a play button that takes the game back (a
+  // reload, which asks in the same way). Without Web Locks (old browsers) the page runs alone, as before.
+  const LOCK = 'dressup-stars-data';
+  const channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel('dressup-stars') : null;
+  const elsewhere = document.getElementById('elsewhere');
+  const playHere = document.getElementById('playhere');
+  let letGo = null;            // lets go of the lock this tab holds
+
+  function showElsewhere(shown, canTakeBack) {
+    elsewhere.classList.toggle('shown', shown);
+    playHere.classList.toggle('shown', Boolean(canTakeBack));
+  }
+  playHere.addEventListener('click', () => location.reload());
+
+  function takeOwnership(start) {
+    if (!(navigator.locks && navigator.locks.request)) { start(); return; }
+    const hold = () => new Promise((release) => { letGo = release; showElsewhere(false); start(); });
+    navigator.locks.request(LOCK, {ifAvailable: true}, (lock) => {
+      if (lock) return hold();
+      showElsewhere(true, false);
+      if (channel) channel.postMessage({type: 'take-over'});
+      navigator.locks.request(LOCK, hold);
+      return undefined;
+    }).catch((e) => { console.warn('Dress Up Stars: the data lock failed', e); start(); });
+  }
+
+  function handOver() {
+    if (!letGo || !owner) return;
+    showElsewhere(true, true);
+    if (Module.calledRun) {
+      Module.ccall('dressup_focus', null, ['number'], [0]);
+      if (Module.pauseMainLoop) Module.pauseMainLoop();
+    }
+    try { if (Module.SDL2 && Module.SDL2.audioContext) Module.SDL2.audioContext.suspend(); } catch (e) { /* no sound */ }
+    // Everything changed so far is stored before the other tab reads it.
+    persist(wanted);
+    window.dressup.persisted().then(() => {
+      owner = false;
+      const release = letGo;
+      letGo = null;
+      release();
+    });
+  }
+  if (channel) channel.onmessage = (e) => { if (e.data && e.data.type === 'take-over') handOver(); };
+
   // --- the module ------------------------------------------------------------------------------
   window.Module = {
     canvas,
@@ -127,9 +277,17 @@
       FS.mkdir('/data');
       FS.mount(IDBFS, {}, '/data');
       Module.addRunDependency('dressup-data');
-      FS.syncfs(true, (err) => {
-        if (err) console.warn('Dress Up Stars: the saved data could not be read', err);
-        Module.removeRunDependency('dressup-data');
+      takeOwnership(() => {
+        if (typeof indexedDB === 'undefined' || !indexedDB) {
+          console.warn('Dress Up Stars: this browser keeps no IndexedDB; nothing will be saved');
+          Module.removeRunDependency('dressup-data');
+          return;
+        }
+        FS.syncfs(true, (err) => {
+          if (err) console.warn('Dress Up Stars: the saved data could not be read; nothing will be saved', err);
+          else readBack = true;
+          Module.removeRunDependency('dressup-data');
+        });
       });
     }],
     setStatus(text) {
