@@ -72,6 +72,7 @@ test('two tabs of the game keep both covers: the new tab takes over after re-rea
 
   const b = await open(context, url);
   await waitForScene(b.page, 'Menu');
+  await command(b.page, 'wait 0.5');
   assert.equal(await elsewhereShown(b.page), false);
   assert.equal(await elsewhereShown(a.page), true, 'the first tab shows that the game is open elsewhere');
   assert.equal(await a.page.evaluate(() => document.getElementById('playhere').classList.contains('shown')), true);
@@ -138,7 +139,9 @@ test('the site data cleared while playing: the next save stores everything again
   assert.equal(await save(page), 'saved');
   await page.reload();
   await page.evaluate(() => window.dressup.ready);
-  const d = await waitForScene(page, 'Menu');
+  await waitForScene(page, 'Menu');
+  await command(page, 'wait 0.5');  // the age gate goes in the menu's first moments once it finds an age
+  const d = await dump(page);
   assert.deepEqual(framesIn(d), [4]);
   assert.ok(!asksAge(d), 'the preferences went back with it');
   assert.deepEqual(errors.filter((e) => !/did not keep/.test(e)), []);
