@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "app/GuardedControls.h"
 #include "app/SceneTargets.h"
 #include "platform/adsdk/AdSize.h"
 #include "platform/adsdk/MobileAds.h"
@@ -178,7 +179,9 @@ int GameRuntime::CheckContent(const Options& options) {
                                    "\" but the scene list calls it \"" + names[i] + "\"");
       const std::string file = platform::SceneLoader::SceneFile(dir, names[i]);
       std::ifstream in(file, std::ios::binary);
-      const std::string problem = SceneTargets::Problem(nlohmann::json::parse(in, nullptr, false), names.size());
+      const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+      std::string problem = SceneTargets::Problem(json, names.size());
+      if (problem.empty()) problem = GuardedControls::Problem(json);
       if (!problem.empty()) throw platform::SceneError(file + ": " + problem);
     }
     std::cout << "content ok: " << names.size() << " scenes\n";

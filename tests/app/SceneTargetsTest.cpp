@@ -1,6 +1,8 @@
 // The content check's rule for where buttons lead: a transition binding must name a scene in the list.
 #include "app/SceneTargets.h"
 
+#include "app/ContentCheckRun.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -55,30 +57,18 @@ TEST(SceneTargetsTest, ATransitionMustNameASceneInTheList) {
 }
 
 TEST(SceneTargetsTest, TheContentCheckRefusesTheGamesScenesWithABrokenTarget) {
-  namespace fs = std::filesystem;
-  const fs::path assets = fs::path(testing::TempDir()) / ("scene-targets-" + std::to_string(::getpid()));
-  fs::remove_all(assets);
-  fs::create_directories(assets);
-  fs::copy(fs::path(DRESSUP_TEST_ASSETS) / "scenes", assets / "scenes");
-  fs::create_directory_symlink(fs::path(DRESSUP_TEST_ASSETS) / "Resources", assets / "Resources");
-  nlohmann::json menu = nlohmann::json::parse(std::ifstream(assets / "scenes" / "Menu.json"));
+  nlohmann::json menu = nlohmann::json::parse(std::ifstream(std::filesystem::path(DRESSUP_TEST_ASSETS) / "scenes" / "Menu.json"));
   std::string text = menu.dump();  // keys in sorted order
   const std::string from = "\"arg\":2,\"method\":\"Tranzition.LoadNextScene\"";
   const std::size_t at = text.find(from);
   ASSERT_NE(at, std::string::npos);
   text.replace(at, from.size(), "\"arg\":9,\"method\":\"Tranzition.LoadNextScene\"");
-  std::ofstream(assets / "scenes" / "Menu.json") << text;
 
-  const fs::path err = assets / "err.txt";
-  const std::string cmd = "'" + std::string(DRESSUP_BINARY) + "' --check-content --assets '" + assets.string() + "' 2> '" + err.string() + "'";
-  const int raw = std::system(cmd.c_str());
-  std::ifstream in(err);
-  const std::string message((std::istreambuf_iterator<char>(in)), {});
-  fs::remove_all(assets);
+  const testing_support::ContentCheck check = testing_support::CheckWithMenu("scene-targets", text);
 
-  EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
-  EXPECT_NE(message.find("Menu.json: object \"Canvas/Background/Play\": Tranzition.LoadNextScene goes to scene 9"), std::string::npos)
-      << message;
+  EXPECT_EQ(check.status, 1);
+  EXPECT_NE(check.err.find("Menu.json: object \"Canvas/Background/Play\": Tranzition.LoadNextScene goes to scene 9"), std::string::npos)
+      << check.err;
 }
 
 }  // namespace
