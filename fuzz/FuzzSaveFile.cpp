@@ -1,6 +1,7 @@
 // Fuzzes the save-file reader with whatever "Saves.json" might hold after a crash, a bad disk or a
 // hand edit: the album's read, the cover editor's add over it (which must keep a damaged file aside
 // rather than lose it), and the rule that whatever the reader accepts writes back and reads the same.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -32,8 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto after = album::SerilizeElements::LoadData();
   Require(after.has_value());
   if (list) {
-    const std::size_t expected = list->Poze.size() >= album::SerilizeElements::kMaxCovers ? list->Poze.size() : list->Poze.size() + 1;
-    Require(after->Poze.size() == expected);
+    const std::size_t cap = album::SerilizeElements::kMaxCovers;
+    Require(after->Poze.size() == std::min(list->Poze.size(), cap - 1) + 1);
+    if (list->Poze.size() > cap) {
+      const auto kept = platform::DataFolder::ReadAll(std::string(album::SerilizeElements::kFileName) + album::SerilizeElements::kOverCapSuffix);
+      Require(kept && *kept == bytes);
+    }
   } else if (!bytes.empty()) {
     const auto kept = platform::DataFolder::ReadAll(std::string(album::SerilizeElements::kFileName) + album::SerilizeElements::kDamagedSuffix);
     Require(kept && *kept == bytes);

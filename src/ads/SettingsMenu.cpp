@@ -57,6 +57,9 @@ void SettingsMenu::Start() {
   if (MusicSlider) MusicSlider->SetValueWithoutNotify(shell::SoundManager::MusicVolume);
   if (MusicSlider) MusicSlider->onValueChanged.AddListener(WhileAlive([this](float v) { OnMusicChanged(v); }));
   if (SoundSlider) SoundSlider->onValueChanged.AddListener(WhileAlive([this](float v) { OnSoundChanged(v); }));
+  // A volume is kept when the slider is let go, so a closed tab or a killed game keeps it too.
+  for (platform::Slider* slider : {MusicSlider, SoundSlider})
+    if (slider) slider->onRelease.AddListener(WhileAlive([](float) { platform::Prefs::Save(); }));
   if (YesConsent) YesConsent->onValueChanged.AddListener(WhileAlive([this](bool on) {
     if (on) SetConsent(true);
   }));

@@ -25,9 +25,26 @@ using wardrobe::OutfitComposer;
 
 }  // namespace
 
-void LoadReviste::Awake() {
-  S = SerilizeElements::LoadData();
+bool LoadReviste::ReadCovers() {
+  bool notNow = false;
+  S = SerilizeElements::LoadData(&notNow);
   SetPressable(CoverCount() > 0);
+  return !notNow;
+}
+
+platform::Routine LoadReviste::ReadAgain() {
+  for (int attempt = 1; attempt <= kRetries; ++attempt) {
+    co_await platform::WaitForSeconds{kRetrySeconds};
+    if (ReadCovers()) co_return;
+  }
+  platform::Debug::Log("LoadReviste: Saves.json still cannot be read; the album waits for the menu's next start");
+}
+
+void LoadReviste::Awake() {
+  if (!ReadCovers()) {
+    platform::Debug::Log("LoadReviste: Saves.json cannot be read now; reading it again in a moment");
+    StartRoutine(ReadAgain());
+  }
   // The buttons may outlive this behaviour (they are separate objects); a click then does nothing.
   const auto wire = [this](platform::Button* button, void (LoadReviste::*handler)()) {
     if (button) button->onClick.AddListener(WhileAlive([this, handler] { (this->*handler)(); }));

@@ -16,6 +16,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Registry.h"
+#include "platform/engine/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -52,6 +53,11 @@ class LoadReviste : public platform::Behaviour {
   platform::GameObject* QuestionPersonaj = nullptr;
   std::vector<platform::Image*> QuestionImagini;
 
+  // While the save file cannot be read now, another read is tried this often (the album button
+  // stays unpressable meanwhile: what the file holds is not known, which is not "no covers").
+  static constexpr float kRetrySeconds = 1.0f;
+  static constexpr int kRetries = 30;
+
   // Reads the covers, makes the album button pressable when there are any, wires the album's buttons.
   void Awake() override;
 
@@ -77,6 +83,9 @@ class LoadReviste : public platform::Behaviour {
 
  private:
   static int CoverCount();
+  // Reads the file into S; false when it could not be read now (S is then none).
+  bool ReadCovers();
+  platform::Routine ReadAgain();
   void ShowCover(int position);
   void CloseQuestion() const;
   static void Draw(const Serilizer2& Nre, platform::GameObject* personaj, const std::vector<platform::Image*>& imagini);

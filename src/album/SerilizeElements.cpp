@@ -99,13 +99,24 @@ bool SerilizeElements::SaveDataAddElement() {
     }
   }
 
-  if (Seriz.Poze.size() >= kMaxCovers) Seriz.Poze.erase(Seriz.Poze.begin());
+  if (contents.state == FileState::Read && Seriz.Poze.size() > kMaxCovers) {
+    // More than this game ever writes: the covers past the cap leave the file, not the disk.
+    kept = platform::DataFolder::MoveAside(path, kOverCapSuffix);
+    if (!kept) {
+      platform::Debug::Log("SerilizeElements: " + FileNameOf(path) + " holds " + std::to_string(Seriz.Poze.size()) +
+                           " covers and could not be kept aside before the oldest go; the cover was not saved");
+      return false;
+    }
+    contents.reason = "it held " + std::to_string(Seriz.Poze.size()) + " covers, more than " + std::to_string(kMaxCovers);
+  }
+  if (Seriz.Poze.size() >= kMaxCovers) Seriz.Poze.erase(Seriz.Poze.begin(), Seriz.Poze.end() - (kMaxCovers - 1));
   const std::size_t held = Seriz.Poze.size();
   Seriz.Poze.push_back(std::move(cover));
   // Held in memory either way; a failed write leaves it for the next try (which replaces it).
   unsavedLast = !WriteFile(path, Seriz);
   if (kept) {
-    platform::Debug::Log("SerilizeElements: " + FileNameOf(path) + " was damaged (" + contents.reason + "); kept it as " +
+    platform::Debug::Log("SerilizeElements: " + FileNameOf(path) + (contents.state == FileState::Read ? " was over the cap (" : " was damaged (") +
+                         contents.reason + "); kept it as " +
                          FileNameOf(*kept) + (unsavedLast ? " and could not write " : " and wrote ") + "the " +
                          std::to_string(held) + " covers held in memory with the new one");
   }
@@ -136,8 +147,9 @@ void SerilizeElements::DeleteElement(int ID) {
 
 bool SerilizeElements::SaveData(const Serilizer& S) { return WriteFile(Path(), S); }
 
-std::optional<Serilizer> SerilizeElements::LoadData() {
+std::optional<Serilizer> SerilizeElements::LoadData(bool* notNow) {
   FileContents contents = ReadFile(SavePath());
+  if (notNow) *notNow = contents.state == FileState::Unreadable;
   switch (contents.state) {
     case FileState::Read: return std::move(contents.list);
     case FileState::Unreadable:

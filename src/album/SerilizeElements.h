@@ -1,5 +1,7 @@
 // The store of finished magazine covers: the save file "Saves.json" in the data folder, holding at
-// most eleven covers after any add (the oldest goes first). The cover editor's save button appends
+// most eleven covers after any add (the oldest go first). A file that holds more (a hand edit, another
+// version) shows them all in the album; an add keeps the whole file aside as "Saves.json.over-cap"
+// (".1", ...) and then writes the newest ten with the new cover, so the cap holds and nothing is lost. The cover editor's save button appends
 // the current girl's cover record; the album reads the list and deletes covers by position.
 //
 // Every write replaces the file atomically, so it always holds either the old list or the new one.
@@ -25,6 +27,9 @@ class SerilizeElements : public platform::Behaviour {
  public:
   static constexpr const char* kFileName = "Saves.json";
   static constexpr const char* kDamagedSuffix = ".damaged";
+  // A file holding more covers than kMaxCovers (not one this game wrote) is kept aside as it was under
+  // this suffix before an add trims it to the cap.
+  static constexpr const char* kOverCapSuffix = ".over-cap";
   // Covers kept after an add; a longer list loses its oldest cover on each add.
   static constexpr std::size_t kMaxCovers = 11;
   // A real save file is about a kilobyte; a larger file than this is no list this game wrote.
@@ -50,8 +55,10 @@ class SerilizeElements : public platform::Behaviour {
   static void DeleteElement(int ID);
   // Replaces the file at DataPath with S. False (logged) when it could not be written.
   bool SaveData(const Serilizer& S);
-  // The covers in the file; none when it is missing, empty, unreadable or damaged.
-  static std::optional<Serilizer> LoadData();
+  // The covers in the file; none when it is missing, empty, unreadable or damaged. `notNow`, when
+  // given, says whether it could not be read at this moment (an I/O error, no file handles): that
+  // says nothing about the covers in it, and a later read may find them.
+  static std::optional<Serilizer> LoadData(bool* notNow = nullptr);
 
   // The save file's full path in the data folder.
   static std::string SavePath();

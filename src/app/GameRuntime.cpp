@@ -102,6 +102,10 @@ bool GameRuntime::Setup(const Options& options, std::string& error) {
     error = "cannot use the data folder '" + data + "'";
     return false;
   }
+  // Two games on one folder would each write over the other's saves: the second one plays, saving
+  // nothing (its saves show the failure sign), and says so here.
+  if (!platform::DataFolder::Claim())
+    std::cerr << "dressup: another Dress Up Stars has the data folder '" << data << "' open; this one plays without saving\n";
   platform::Prefs::Load();
   platform::Language::SetFolder(s.assets + "/locale");
   platform::Language::Choose(options.language);

@@ -288,7 +288,10 @@ const Command kCommands[] = {
      [](const Line& l) {
        auto* s = l.ComponentOf<platform::Slider>(1, "Slider");
        const float v = static_cast<float>(l.Number(2, "slide"));
-       QueueSet(s, [v](platform::Slider& ss) { ss.SetValue(v); });
+       QueueSet(s, [v](platform::Slider& ss) {
+         ss.SetValue(v);
+         ss.Release();
+       });
      }},
     {"toggle", 2, 2, Then::Frame,
      [](const Line& l) {
@@ -418,10 +421,29 @@ bool ScriptDriver::RunCommand(const std::string& line, int n, std::ostream& out)
   return !QuitNow();
 }
 
+namespace {
+
+// One line of the script, read at most kMaxScriptLine bytes far: a script without line ends (a device
+// such as /dev/zero, a binary file) is refused at the bound instead of filling the memory. False at
+// the end of the input.
+bool ReadScriptLine(std::istream& in, std::string& line, int n) {
+  line.clear();
+  std::istream::int_type c;
+  while ((c = in.get()) != std::istream::traits_type::eof()) {
+    if (c == '\n') return true;
+    if (line.size() >= ScriptDriver::kMaxScriptLine)
+      Fail(n, "the line is longer than " + std::to_string(ScriptDriver::kMaxScriptLine) + " bytes; no script line is");
+    line.push_back(static_cast<char>(c));
+  }
+  return !line.empty();
+}
+
+}  // namespace
+
 bool ScriptDriver::RunScript(std::istream& in, std::ostream& out) {
   std::string line;
   int n = 0;
-  while (std::getline(in, line)) {
+  while (ReadScriptLine(in, line, n + 1)) {
     ++n;
     if (!RunCommand(line, n, out)) return false;
   }

@@ -2,6 +2,7 @@
 // on the headless backend, and writes state dumps. Each command runs as soon as its line is read, so
 // a harness can talk to the game through standard input.
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -18,6 +19,8 @@ struct ScriptError {
 
 class ScriptDriver {
  public:
+  // The longest script line read; a longer one (a file that is no script) is a script error.
+  static constexpr std::size_t kMaxScriptLine = 1u << 20;
   // Renders the current frame to a PNG; installed by a build with the SDL backend.
   using ShotFunction = std::function<bool(const std::string& file, std::string& error)>;
   static void SetShotFunction(ShotFunction fn);

@@ -45,6 +45,9 @@ void CloseApp::TakeSettingsSliders() {
   // Showing the volumes in force is not a change of them, so the sliders are set without notifying.
   if (SliderSound) SliderSound->SetValueWithoutNotify(SoundManager::SoundVolume);
   if (SliderMusic) SliderMusic->SetValueWithoutNotify(SoundManager::MusicVolume);
+  // A volume is kept when its slider is let go, so a closed tab or a killed game keeps it too.
+  for (platform::Slider* slider : {SliderSound, SliderMusic})
+    if (slider) slider->onRelease.AddListener(WhileAlive([](float) { platform::Prefs::Save(); }));
   if (!SliderSound || !SliderMusic)
     platform::Debug::Log("CloseApp: the settings dialog '" + Object()->Path() +
                          "' needs sliders on the second and third children of its first child");

@@ -44,7 +44,9 @@ TEST_F(SerilizeElementsTest, AddKeepsAtMostElevenCoversDroppingOnlyTheOldest) {
     int after;
     int firstKept;
   };
-  for (const Case c : {Case{0, 1, 7}, Case{1, 2, 100}, Case{10, 11, 100}, Case{11, 11, 101}, Case{15, 15, 101}}) {
+  // A file over the cap (never written by this game) is trimmed to the cap as well; the whole file is
+  // kept aside first (below).
+  for (const Case c : {Case{0, 1, 7}, Case{1, 2, 100}, Case{10, 11, 100}, Case{11, 11, 101}, Case{15, 11, 105}, Case{50, 11, 140}}) {
     SCOPED_TRACE("covers before: " + std::to_string(c.before));
     if (c.before > 0) PutDataFile(SaveFile::Text(NumberedCovers(c.before)));
     else platform::DataFolder::Delete("Saves.json");
@@ -57,6 +59,25 @@ TEST_F(SerilizeElementsTest, AddKeepsAtMostElevenCoversDroppingOnlyTheOldest) {
     EXPECT_EQ(names.front(), c.firstKept);
     EXPECT_EQ(names.back(), 7);
   }
+}
+
+TEST_F(SerilizeElementsTest, AFileOverTheCapIsKeptAsideWholeBeforeAnAddTrimsIt) {
+  const std::string fifty = SaveFile::Text(NumberedCovers(50));
+  PutDataFile(fifty);
+  ASSERT_EQ(Names().size(), 50u) << "the album shows every cover the file holds";
+  SetCoverRecord(SaveFile::MakeCover({{1, 7}}));
+
+  ASSERT_TRUE(Store()->SaveDataAddElement());
+
+  EXPECT_EQ(Names().size(), SerilizeElements::kMaxCovers);
+  EXPECT_EQ(DataFile("Saves.json.over-cap"), fifty) << "the forty covers past the cap are not lost";
+  EXPECT_EQ(platform::Debug::Lines().size(), 1u);
+  EXPECT_NE(platform::Debug::Lines()[0].find("over the cap"), std::string::npos) << platform::Debug::Lines()[0];
+
+  // Within the cap, an add keeps nothing aside.
+  SetCoverRecord(SaveFile::MakeCover({{1, 8}}));
+  ASSERT_TRUE(Store()->SaveDataAddElement());
+  EXPECT_EQ(platform::DataFolder::List(), (std::vector<std::string>{"Saves.json", "Saves.json.over-cap"}));
 }
 
 TEST_F(SerilizeElementsTest, FileIsOneCompactLineAndTheRecordTakesTheCharacterIndex) {
@@ -86,7 +107,8 @@ TEST_F(SerilizeElementsTest, AddOverADamagedFileKeepsItAsideAndStartsFromTheHeld
   SetCoverRecord(SaveFile::MakeCover({{1, 1}}));
   Store()->SaveDataAddElement();  // the store now holds one cover
   const std::vector<std::string> damaged = {"{\"Poze\":[{\"Vec\":[1,2", "[1,2,3]", "{\"Poze\":5}",
-                                            "{\"Poze\":[{\"Vec\":[1.5]}]}", "{\"Poze\":[{\"Vec\":[4294967296]}]}", " "};
+                                            "{\"Poze\":[{\"Vec\":[1.5]}]}", "{\"Poze\":[{\"Vec\":[4294967296]}]}", " ",
+                                            "{\"Poze\":[{\"Vec\":[1]}],\"Poze\":[]}"};
   std::vector<std::string> kept;
   for (std::size_t k = 0; k < damaged.size(); ++k) {
     SCOPED_TRACE(damaged[k]);

@@ -197,6 +197,16 @@ TEST(DriverTest, AFolderGivenAsTheScriptIsRefused) {
   EXPECT_NE(r.err.find("script:0: cannot read the script"), std::string::npos) << r.err;
 }
 
+TEST(DriverTest, AScriptWithoutLineEndsIsRefusedAtTheLineBound) {
+  // /dev/zero never ends a line; standard input with one line longer than any command, then one more.
+  const RunResult device = RunDressup("--headless --script /dev/zero");
+  EXPECT_EQ(device.status, 2);
+  EXPECT_NE(device.err.find("script:1: the line is longer than 1048576 bytes"), std::string::npos) << device.err.substr(0, 200);
+  const RunResult long_line = RunDressup("--headless --script -", "frames 1\n" + std::string((1u << 20) + 1, 'x') + "\nframes 1\n");
+  EXPECT_EQ(long_line.status, 2);
+  EXPECT_NE(long_line.err.find("script:2: the line is longer"), std::string::npos) << long_line.err.substr(0, 200);
+}
+
 TEST(DriverTest, InputEchoedInAnErrorIsCutShortAndCannotDriveTheTerminal) {
   const std::string word = "\x1b[2J" + std::string(100000, 'a');
   const RunResult r = RunDressup("--headless --script -", word + "\n");

@@ -1,5 +1,7 @@
 #include "platform/i18n/Language.h"
 
+#include "platform/storage/FileSystem.h"
+
 #include <fstream>
 #include <iterator>
 
@@ -61,13 +63,17 @@ bool Language::Set(const std::string& code) {
   S().catalog = Catalog{};
   if (code == "en" || code == kPseudo) return true;
   const std::string file = S().folder + "/" + code + ".po";
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Debug::Log("Language: no catalogue at " + file + "; its texts stay English");
+  // Read as every other file is: never opened when it is no regular file (a folder, a FIFO, a
+  // device), never more than kMaxCatalogBytes, and no exception, whatever lies at the path.
+  FileSystem::ReadResult read = FileSystem::Read(file, kMaxCatalogBytes);
+  if (read.found != FileSystem::Found::File) {
+    Debug::Log("Language: " + (read.found == FileSystem::Found::Missing ? "no catalogue at " + file
+                                                                         : "the catalogue " + file + " cannot be read (" + read.reason + ")") +
+               "; its texts stay English");
     return true;
   }
   std::vector<std::string> problems;
-  S().catalog = Catalog::Parse(std::string(std::istreambuf_iterator<char>(in), {}), &problems);
+  S().catalog = Catalog::Parse(read.bytes, &problems);
   for (const std::string& p : problems) Debug::Log("Language: " + file + ", " + p);
   return true;
 }

@@ -7,6 +7,7 @@
 // game speaks (a backend fills them in with SetPreferred), else English. "qps" is a pseudo-language
 // for checking layouts: every text half again as long, with accents. Main thread only.
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ class Language {
   Language() = delete;
   static constexpr const char* kPrefsKey = "language";
   static constexpr const char* kPseudo = "qps";
+  // Far above any catalogue (the largest is tens of kilobytes); a larger file is not read.
+  static constexpr std::size_t kMaxCatalogBytes = 4u << 20;
 
   // The languages a player can choose, English first.
   static const std::vector<LanguageInfo>& All();

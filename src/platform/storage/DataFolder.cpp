@@ -21,12 +21,29 @@ struct State {
   bool keptLater = false;
   std::uint64_t keptUpTo = 0;
   std::uint64_t refusedUpTo = 0;
+  std::intptr_t lock = -1;
+  bool heldElsewhere = false;
 };
 State& S() {
   static State s;
   return s;
 }
-const bool kRegistered = ProcessState::Register("DataFolder", [] { S() = State{}; });
+void LetGo() {
+  FileSystem::Unlock(S().lock);
+  S().lock = -1;
+  S().heldElsewhere = false;
+}
+const bool kRegistered = ProcessState::Register("DataFolder", [] {
+  LetGo();
+  S() = State{};
+});
+
+// Every change to the folder asks first; false (logged) while another game has it.
+bool MayChange(const std::string& what) {
+  if (!S().heldElsewhere) return true;
+  Debug::Log("DataFolder: another game has the data folder " + S().root + "; " + what + " is not written");
+  return false;
+}
 
 // How many kept copies MoveAside looks past before giving up; a folder with this many damaged copies of
 // one file is itself a fault worth a log line, not an endless loop.
@@ -77,6 +94,7 @@ void RemoveStaleTemporaries(const fs::path& target) {
 }  // namespace
 
 bool DataFolder::SetRoot(const std::string& dir) {
+  LetGo();
   if (dir.empty()) {
     S().root.clear();
     return true;
@@ -125,6 +143,7 @@ bool DataFolder::WriteAtomic(const std::string& path, const std::string& text) {
     Debug::Log("DataFolder: could not write \"" + path + "\" (no data folder is set)");
     return false;
   }
+  if (!MayChange(target->string())) return false;
   WriteStep failed = WriteStep::CreateTemp;
   std::string reason;
   std::optional<FileSystem::NewFile> temp;
@@ -170,6 +189,7 @@ bool DataFolder::Delete(const std::string& path) {
     Debug::Log("DataFolder: could not delete \"" + path + "\" (no data folder is set)");
     return false;
   }
+  if (!MayChange("the removal of " + p->string())) return false;
   if (FileSystem::Remove(p->string())) {
     ++S().changes;
     return true;
@@ -189,6 +209,7 @@ std::optional<std::string> DataFolder::MoveAside(const std::string& path, const 
     return std::nullopt;
   }
   if (!FileSystem::Taken(p->string())) return std::nullopt;
+  if (!MayChange("keeping " + p->string() + " aside")) return std::nullopt;
   const std::string base = p->string() + suffix;
   for (int copy = 0; copy <= kMaxKeptCopies; ++copy) {
     const std::string candidate = copy == 0 ? base : base + "." + std::to_string(copy);
@@ -212,11 +233,34 @@ std::vector<std::string> DataFolder::List() {
   std::error_code ec;
   for (fs::directory_iterator it(S().root, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code typeEc;
-    if (it->is_regular_file(typeEc)) names.push_back(it->path().filename().string());
+    const std::string name = it->path().filename().string();
+    if (it->is_regular_file(typeEc) && name != kLockFile) names.push_back(name);
   }
   std::sort(names.begin(), names.end());
   return names;
 }
+
+bool DataFolder::Claim() {
+  // Once another game was found holding it, this run stays without saving: what it holds in memory
+  // was read before the other one's saves.
+  if (S().heldElsewhere) return false;
+  if (S().lock != -1) return true;
+  if (S().root.empty()) return true;
+  const std::string path = Join(kLockFile);
+  std::string reason;
+  switch (FileSystem::LockFile(path, S().lock, reason)) {
+    case FileSystem::Lock::Held: S().heldElsewhere = false; return true;
+    case FileSystem::Lock::Busy:
+      S().heldElsewhere = true;
+      Debug::Log("DataFolder: another game has the data folder " + S().root + " open; this one plays without saving");
+      return false;
+    case FileSystem::Lock::Failed: break;
+  }
+  Debug::Log("DataFolder: could not lock " + path + " (" + reason + "); the folder is used without a lock");
+  return true;
+}
+
+bool DataFolder::HeldElsewhere() { return S().heldElsewhere; }
 
 std::uint64_t DataFolder::Changes() { return S().changes; }
 

@@ -59,6 +59,17 @@ class DataFolder {
   // Names of the regular files directly in the root, sorted. Empty while no root is set.
   static std::vector<std::string> List();
 
+  // The lock file that says which game has the folder; never listed.
+  static constexpr const char* kLockFile = "dressup.lock";
+  // Claims the folder for this game for the rest of the run (a lock on kLockFile in it). True when it
+  // is ours, or when the lock cannot be taken for another reason (logged: a folder we may not lock is
+  // still ours to write). False when another game holds it: logged, and from then on this run writes
+  // nothing into the folder (every write, delete and keep-aside fails, logged), so it plays without
+  // saving instead of writing over what the other one saves. SetRoot lets the claim go.
+  static bool Claim();
+  // Whether another game holds the folder (Claim returned false).
+  static bool HeldElsewhere();
+
   // Where the host keeps the folder elsewhere after the frame (the browser copies it into IndexedDB),
   // a change that returned true above is only in memory until the host says it is kept: a save may be
   // shown as saved only then. Everywhere else a change is kept when it returns.

@@ -76,6 +76,14 @@ class FileSystem {
   // Flushes the folder's entries (a finished rename) to disk. A file system that cannot is no failure.
   static bool SyncFolder(const std::string& folder, std::string& reason);
 
+  // Takes the lock file at path (created if missing) for this process alone, without waiting: Held
+  // (the handle keeps it until Unlock or the process ends, a crash included), Busy (another process, or
+  // another handle of this one, holds it), or Failed (it could not be opened or locked: the reason says
+  // why). A platform without file locks holds every lock.
+  enum class Lock { Held, Busy, Failed };
+  static Lock LockFile(const std::string& path, std::intptr_t& handle, std::string& reason);
+  static void Unlock(std::intptr_t handle);
+
   // Makes a new, empty folder named prefix + a unique token in the system's temporary folder; its path.
   static std::optional<std::string> MakeTemporaryFolder(const std::string& prefix, std::string& reason);
 

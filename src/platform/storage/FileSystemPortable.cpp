@@ -140,6 +140,14 @@ bool FileSystem::Taken(const std::string& path) {
 
 bool FileSystem::SyncFolder(const std::string&, std::string&) { return true; }
 
+// Standard C++ has no file locks: every lock is held, and two games on one folder are not told apart.
+FileSystem::Lock FileSystem::LockFile(const std::string&, std::intptr_t& handle, std::string&) {
+  handle = NewFile::kNoHandle;
+  return Lock::Held;
+}
+
+void FileSystem::Unlock(std::intptr_t) {}
+
 std::optional<std::string> FileSystem::MakeTemporaryFolder(const std::string& prefix, std::string& reason) {
   std::error_code ec;
   const fs::path base = fs::temp_directory_path(ec);

@@ -1,5 +1,6 @@
 // FileSystem on POSIX systems (Linux, Android, the BSDs, macOS).
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -175,6 +176,30 @@ bool FileSystem::SyncFolder(const std::string& folder, std::string& reason) {
   if (!ok) reason = Reason(errno);
   ::close(fd);
   return ok;
+}
+
+FileSystem::Lock FileSystem::LockFile(const std::string& path, std::intptr_t& handle, std::string& reason) {
+  handle = NewFile::kNoHandle;
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    reason = Reason(errno);
+    return Lock::Failed;
+  }
+  // flock: held by this open file, let go when it closes (or the process ends), never by a child
+  // that inherits nothing (O_CLOEXEC).
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    ::close(fd);
+    if (error == EWOULDBLOCK || error == EAGAIN) return Lock::Busy;
+    reason = Reason(error);
+    return Lock::Failed;
+  }
+  handle = fd;
+  return Lock::Held;
+}
+
+void FileSystem::Unlock(std::intptr_t handle) {
+  if (handle != NewFile::kNoHandle) ::close(Fd(handle));
 }
 
 std::optional<std::string> FileSystem::MakeTemporaryFolder(const std::string& prefix, std::string& reason) {

@@ -95,6 +95,21 @@ std::string PicturesFolder::Folder() {
   return dir.empty() ? "" : (fs::path(dir) / kGameFolder).string();
 }
 
+void PicturesFolder::RemoveStaleParts(const std::filesystem::path& folder, const std::string& partPrefix) {
+  // A picture is written in milliseconds: a part file this old was left by a game that was killed or
+  // lost its power while keeping one, and no game will ever finish it. Younger ones may be another
+  // game's write in progress (the pictures folder is the user's, shared by every game of hers).
+  const auto cutoff = fs::file_time_type::clock::now() - kStalePart;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code typeEc;
+    if (name.rfind(partPrefix, 0) != 0 || !it->is_regular_file(typeEc) || it->is_symlink(typeEc)) continue;
+    const auto written = fs::last_write_time(it->path(), typeEc);
+    if (!typeEc && written < cutoff) FileSystem::Remove(it->path().string());
+  }
+}
+
 std::optional<std::string> PicturesFolder::Keep(const std::string& stem, const std::string& extension, const std::string& bytes,
                                                 std::string& error) {
   if (stem.empty() || stem[0] == '.' || (stem + extension).find('/') != std::string::npos)
@@ -109,7 +124,9 @@ std::optional<std::string> PicturesFolder::Keep(const std::string& stem, const s
   }
 
   // Hidden while it is being written; ours alone, so no other picture's temporary file is touched.
-  const fs::path temp = folder / ("." + stem + ".part-" + FileSystem::UniqueToken());
+  const std::string partPrefix = "." + stem + ".part-";
+  RemoveStaleParts(folder, partPrefix);
+  const fs::path temp = folder / (partPrefix + FileSystem::UniqueToken());
   if (!DataFolder::WriteAtomic(temp.string(), bytes))
     return Fail(error, "could not write a picture into " + folder.string() + " (the line before says why)");
 

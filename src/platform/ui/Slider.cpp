@@ -24,6 +24,11 @@ void Slider::SetValue(float v) {
 
 void Slider::SetValueWithoutNotify(float v) { value_ = Clamp(v); }
 
+void Slider::Release() {
+  held_ = false;
+  onRelease.Invoke(value_);
+}
+
 float Slider::NormalizedValue() const {
   return maxValue == minValue ? 0 : (value_ - minValue) / (maxValue - minValue);
 }
@@ -41,7 +46,8 @@ void Slider::DragTo(Vector2 p) {
 
 void Slider::Declare(TypeBuilder<Slider>& t) {
   t.Field("minValue", &Slider::minValue).Field("maxValue", &Slider::maxValue).Field("wholeNumbers", &Slider::wholeNumbers);
-  t.Field("interactable", &Slider::interactable).Field("onValueChanged", &Slider::onValueChanged);
+  t.Field("interactable", &Slider::interactable).Field("onValueChanged", &Slider::onValueChanged)
+      .Field("onRelease", &Slider::onRelease);
   t.Custom("value", [](Slider& s, const nlohmann::json& j, FieldContext& ctx) {
     float v = 0;
     codec::Codec<float>::Set(v, j, ctx);

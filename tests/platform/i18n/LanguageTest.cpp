@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -56,6 +57,17 @@ TEST_F(LanguageTest, TranslatesThroughTheCatalogueAndKeepsEnglishWhereItHasNone)
   ASSERT_TRUE(Language::Set("fr"));  // known, but without a catalogue here
   EXPECT_EQ(Language::Tr("Yes"), "Yes");
   EXPECT_NE(Debug::Lines().back().find("no catalogue"), std::string::npos);
+}
+
+TEST_F(LanguageTest, ACatalogueThatIsNoFileLeavesTheTextsEnglishAtOnce) {
+  fs::create_directory(folder / "es.po");
+  ASSERT_EQ(::mkfifo((folder / "it.po").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", folder / "ro.po");
+  for (const char* code : {"es", "it", "ro"}) {
+    ASSERT_TRUE(Language::Set(code)) << code;
+    EXPECT_EQ(Language::Tr("Yes"), "Yes") << code;
+    EXPECT_NE(Debug::Lines().back().find("cannot be read"), std::string::npos) << code << ": " << Debug::Lines().back();
+  }
 }
 
 TEST_F(LanguageTest, SystemLocalesPickTheFirstLanguageTheGameSpeaks) {

@@ -211,3 +211,42 @@ TEST_F(DataFolderTest, ListNamesOnlyFilesInOrder) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST_F(DataFolderTest, ASecondGameOnTheFolderWritesNothingAndTheFirstKeepsItsFiles) {
+  ASSERT_TRUE(DataFolder::WriteAtomic("Saves.json", "the first game's covers"));
+  // The other game: the lock file held through a handle of its own (flock tells them apart).
+  std::intptr_t other = -1;
+  std::string reason;
+  ASSERT_EQ(FileSystem::LockFile(DataFolder::Join(DataFolder::kLockFile), other, reason), FileSystem::Lock::Held) << reason;
+
+  EXPECT_FALSE(DataFolder::Claim());
+  EXPECT_TRUE(DataFolder::HeldElsewhere());
+  EXPECT_FALSE(DataFolder::WriteAtomic("Saves.json", "the second game's covers"));
+  EXPECT_FALSE(DataFolder::Delete("Saves.json"));
+  EXPECT_FALSE(DataFolder::MoveAside("Saves.json", ".damaged"));
+  EXPECT_EQ(DataFolder::ReadAll("Saves.json"), "the first game's covers") << "reading is fine";
+  EXPECT_EQ(DataFolder::List(), std::vector<std::string>{"Saves.json"}) << "the lock file is not one of the game's files";
+  EXPECT_NE(Debug::Lines().front().find("another game has the data folder"), std::string::npos);
+
+  FileSystem::Unlock(other);
+  EXPECT_FALSE(DataFolder::Claim()) << "this run read its files before the other one's last saves: it stays without saving";
+}
+
+TEST_F(DataFolderTest, TheFirstGameClaimsTheFolderAndKeepsItUntilTheRootChanges) {
+  ASSERT_TRUE(DataFolder::Claim());
+  EXPECT_TRUE(DataFolder::WriteAtomic("prefs.json", "{}"));
+  std::intptr_t other = -1;
+  std::string reason;
+  EXPECT_EQ(FileSystem::LockFile(DataFolder::Join(DataFolder::kLockFile), other, reason), FileSystem::Lock::Busy);
+
+  const std::string root = DataFolder::Root();
+  DataFolder::SetRoot(root);  // lets the claim go
+  EXPECT_EQ(FileSystem::LockFile(DataFolder::Join(DataFolder::kLockFile), other, reason), FileSystem::Lock::Held);
+  FileSystem::Unlock(other);
+}
+
+}  // namespace
+}  // namespace platform

@@ -166,3 +166,27 @@ TEST_F(PicturesFolderTest, AReadOnlyFolderRefusesThePictureAndKeepsWhatItHeld) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST_F(PicturesFolderTest, AKeepRemovesThePartFilesAStoppedGameLeftAndNoLiveOnes) {
+  namespace fs = std::filesystem;
+  Put(".Cover 1.part-old1", "a kill in the middle of a keep");
+  Put(".Cover 1.part-old2.abcdefgh.tmp", "a kill before the part file was named");
+  Put(".Cover 1.part-live", "another game keeping a picture right now");
+  Put(".Other.part-old", "another stem's part file");
+  fs::create_directories(pictures / ".Cover 1.part-folder");
+  const auto old = fs::file_time_type::clock::now() - PicturesFolder::kStalePart - std::chrono::minutes(1);
+  for (const char* name : {".Cover 1.part-old1", ".Cover 1.part-old2.abcdefgh.tmp", ".Other.part-old", ".Cover 1.part-folder"})
+    fs::last_write_time(pictures / name, old);
+
+  std::string error;
+  ASSERT_TRUE(PicturesFolder::Keep("Cover 1", ".png", "picture", error)) << error;
+
+  EXPECT_EQ(Files(), (std::vector<std::string>{".Cover 1.part-folder", ".Cover 1.part-live", ".Other.part-old", "Cover 1.png"}))
+      << "only this stem's old part files go, and only plain files";
+}
+
+}  // namespace
+}  // namespace platform
