@@ -22,7 +22,13 @@ fail() {
 }
 
 bash scripts/install-deps.sh --package
-cmake --preset package > /dev/null
+# Debian's build flags with every hardening feature (stack protector, fortified functions, format
+# checks, read-only relocations bound at start, a position-independent program); their prefix map
+# writes the sources' paths relative to this folder.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cmake --preset package -DCMAKE_C_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CFLAGS)" \
+  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fuse-ld=lld $(dpkg-buildflags --get LDFLAGS)" > /dev/null
 cmake --build --preset package -j "$(nproc)" --target dressup_install_files
 (cd build/package && cpack -G DEB > /dev/null)
 deb=$(ls build/package/dressup-stars_*.deb)
@@ -35,6 +41,24 @@ appstreamcli validate --no-net --pedantic build/package/packaging/com.tarnwellst
 lint=$(lintian --fail-on none "$deb" 2>/dev/null | grep -E '^(E|W): ' || true)
 [ -z "$lint" ] || { echo "$lint" >&2; fail "lintian found errors or warnings"; }
 echo "package: lintian, desktop-file-validate and appstreamcli validate pass"
+# The program is hardened and carries no path of this machine; it says its version and names itself
+# as installed.
+work_check=$(mktemp -d "${TMPDIR:-/tmp}/dressup-deb.XXXXXX")
+dpkg-deb -x "$deb" "$work_check"
+program="$work_check/usr/games/dressup-stars"
+headers=$(readelf -h -l -d "$program")
+grep -q 'Type: *DYN' <<< "$headers" || fail "the program is not position-independent"
+grep -q 'GNU_RELRO' <<< "$headers" || fail "the program has no read-only relocations"
+grep -q 'BIND_NOW\|FLAGS.*NOW' <<< "$headers" || fail "the program's relocations are not bound at start"
+readelf --dyn-syms -W "$program" | grep -q '__stack_chk_fail' || fail "the program has no stack protector"
+if grep -rlF "$PWD" "$work_check" > /dev/null; then
+  grep -rlF "$PWD" "$work_check" >&2
+  fail "the package carries this machine's path $PWD"
+fi
+"$program" --version | grep -qx "Dress Up Stars $(dpkg-deb -f "$deb" Version)" || fail "--version does not say $(dpkg-deb -f "$deb" Version)"
+"$program" --help | grep -q '^  dressup-stars --headless' || fail "--help does not name dressup-stars"
+rm -rf "$work_check"
+echo "package: hardened, no builder's path, --version and --help right"
 # The game opens SDL_image and SDL_mixer at run time; the package must still pull them in.
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0; do

@@ -28,7 +28,8 @@
 #include "platform/storage/PicturesFolder.h"
 #include "platform/storage/Prefs.h"
 
-// The build tree's assets, for a program that cannot tell where it was started from.
+// The build tree's assets, for a program that cannot tell where it was started from (a build that
+// ships has none: then an "assets" folder where it is started).
 #ifndef DRESSUP_DEFAULT_ASSETS
 #define DRESSUP_DEFAULT_ASSETS "assets"
 #endif
