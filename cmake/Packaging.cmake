@@ -22,7 +22,7 @@ set(PACKAGING_OUT ${CMAKE_BINARY_DIR}/packaging)
 
 # Files that carry the version, and the compressed manual page and changelog (gzip -n: no time stamp,
 # so the package is the same from the same sources).
-configure_file(${PACKAGING_DIR}/${DRESSUP_APP_ID}.metainfo.xml ${PACKAGING_OUT}/${DRESSUP_APP_ID}.metainfo.xml @ONLY)
+configure_file(${PACKAGING_DIR}/${DRESSUP_APP_ID}.metainfo.xml ${PACKAGING_OUT}/en/${DRESSUP_APP_ID}.metainfo.xml @ONLY)
 configure_file(${PACKAGING_DIR}/dressup-stars.6 ${PACKAGING_OUT}/dressup-stars.6 @ONLY)
 configure_file(${PACKAGING_DIR}/changelog ${PACKAGING_OUT}/changelog @ONLY)
 find_program(GZIP_PROGRAM gzip REQUIRED)
@@ -39,8 +39,24 @@ add_custom_command(
   COMMAND ${CMAKE_STRIP} --strip-unneeded -o ${PACKAGING_OUT}/${DRESSUP_PACKAGE_NAME} $<TARGET_FILE:dressup>
   DEPENDS dressup
   COMMENT "Stripping the program for installing")
+# The launcher entry and the software centre's page in every language the game speaks, from the game's
+# own catalogues (the languages are listed in assets/locale/LINGUAS; scripts/update-catalogues.sh
+# collects their texts).
+find_program(MSGFMT_PROGRAM msgfmt REQUIRED)
+set(DRESSUP_LOCALE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/assets/locale)
+file(GLOB DRESSUP_CATALOGUES CONFIGURE_DEPENDS ${DRESSUP_LOCALE_DIR}/*.po)
+add_custom_command(
+  OUTPUT ${PACKAGING_OUT}/${DRESSUP_APP_ID}.desktop ${PACKAGING_OUT}/${DRESSUP_APP_ID}.metainfo.xml
+  COMMAND ${MSGFMT_PROGRAM} --desktop --template=${PACKAGING_DIR}/${DRESSUP_APP_ID}.desktop -d ${DRESSUP_LOCALE_DIR}
+          -o ${PACKAGING_OUT}/${DRESSUP_APP_ID}.desktop
+  COMMAND ${MSGFMT_PROGRAM} --xml --template=${PACKAGING_OUT}/en/${DRESSUP_APP_ID}.metainfo.xml -d ${DRESSUP_LOCALE_DIR}
+          -o ${PACKAGING_OUT}/${DRESSUP_APP_ID}.metainfo.xml
+  DEPENDS ${PACKAGING_DIR}/${DRESSUP_APP_ID}.desktop ${PACKAGING_OUT}/en/${DRESSUP_APP_ID}.metainfo.xml
+          ${DRESSUP_LOCALE_DIR}/LINGUAS ${DRESSUP_CATALOGUES}
+  COMMENT "Translating the launcher entry and the software centre's page")
 add_custom_target(dressup_install_files ALL
-  DEPENDS ${PACKAGING_OUT}/dressup-stars.6.gz ${PACKAGING_OUT}/changelog.gz ${PACKAGING_OUT}/${DRESSUP_PACKAGE_NAME})
+  DEPENDS ${PACKAGING_OUT}/dressup-stars.6.gz ${PACKAGING_OUT}/changelog.gz ${PACKAGING_OUT}/${DRESSUP_PACKAGE_NAME}
+          ${PACKAGING_OUT}/${DRESSUP_APP_ID}.desktop ${PACKAGING_OUT}/${DRESSUP_APP_ID}.metainfo.xml)
 
 install(PROGRAMS ${PACKAGING_OUT}/${DRESSUP_PACKAGE_NAME} DESTINATION ${DRESSUP_INSTALL_BINDIR})
 install(DIRECTORY ${DRESSUP_ASSETS_DIR}/ DESTINATION ${DRESSUP_INSTALL_ASSETSDIR})
@@ -48,7 +64,7 @@ foreach(size 16 24 32 48 64 128 256 512)
   install(FILES ${DRESSUP_ASSETS_DIR}/Resources/Icons/dressup-stars-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${DRESSUP_PACKAGE_NAME}.png)
 endforeach()
-install(FILES ${PACKAGING_DIR}/${DRESSUP_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PACKAGING_OUT}/${DRESSUP_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PACKAGING_OUT}/${DRESSUP_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PACKAGING_OUT}/dressup-stars.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${PACKAGING_DIR}/copyright ${PACKAGING_OUT}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${DRESSUP_PACKAGE_NAME})

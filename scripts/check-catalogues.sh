@@ -12,5 +12,13 @@ for po in assets/locale/*.po; do
     status=1
   fi
 done
+# LINGUAS names the catalogues for msgfmt --desktop and --xml (the package's launcher entry and
+# AppStream data): one language missing there would be missing from both without a word.
+listed=$(tr ' ' '\n' < assets/locale/LINGUAS | sed '/^$/d' | sort | tr '\n' ' ')
+present=$(ls assets/locale/*.po | xargs -n1 basename | sed 's/\.po$//' | sort | tr '\n' ' ')
+if [ "$listed" != "$present" ]; then
+  echo "check-catalogues: assets/locale/LINGUAS lists '$listed' but the catalogues are '$present'" >&2
+  status=1
+fi
 [ $status -eq 0 ] && echo "catalogues ok: $(ls assets/locale/*.po | wc -l) checked with msgfmt -c"
 exit $status

@@ -34,7 +34,14 @@ cmake --build --preset package -j "$(nproc)" --target dressup_install_files
 deb=$(ls build/package/dressup-stars_*.deb)
 echo "package: built $deb"
 
-desktop-file-validate packaging/com.tarnwellstudio.dressup.desktop
+desktop-file-validate packaging/com.tarnwellstudio.dressup.desktop build/package/packaging/com.tarnwellstudio.dressup.desktop
+# The launcher entry and the software centre's page speak every language the game has a catalogue of.
+for code in $(cat assets/locale/LINGUAS); do
+  grep -q "^Comment\[$code\]=" build/package/packaging/com.tarnwellstudio.dressup.desktop \
+    || fail "the launcher entry has no $code comment (assets/locale/$code.po)"
+  grep -q "<summary xml:lang=\"$code\">" build/package/packaging/com.tarnwellstudio.dressup.metainfo.xml \
+    || fail "the AppStream data has no $code summary (assets/locale/$code.po)"
+done
 appstreamcli validate --no-net --pedantic build/package/packaging/com.tarnwellstudio.dressup.metainfo.xml > /dev/null \
   || { appstreamcli validate --no-net build/package/packaging/com.tarnwellstudio.dressup.metainfo.xml; fail "the AppStream data does not validate"; }
 # lintian refuses nothing by exit status for warnings; errors and warnings both fail here.

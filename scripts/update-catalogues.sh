@@ -15,8 +15,15 @@ xgettext --from-code=UTF-8 --package-name="Dress Up Stars" --no-wrap --sort-by-f
 xgettext --from-code=UTF-8 --package-name="Dress Up Stars" --no-wrap --sort-by-file --add-location=file --add-comments=Translators: \
   -L C++ -kTr -kTrLater -o "$out/code.pot" -f /tmp/dressup-pot-files.$$
 rm -f /tmp/dressup-pot-files.$$
-msgcat --no-wrap --use-first "$out/scenes.pot" "$out/code.pot" -o "$out/dressup.pot"
-rm -f "$out/scenes.pot" "$out/code.pot"
+# The launcher entry and the software centre's page speak the game's languages from the same catalogues
+# (the package's build writes them translated with msgfmt --desktop and --xml). The game's name and
+# its maker's stay as they are.
+xgettext --from-code=UTF-8 --no-wrap --add-location=file -L Desktop -k -kGenericName -kComment -kKeywords \
+  -o "$out/desktop.pot" packaging/com.tarnwellstudio.dressup.desktop
+xgettext --from-code=UTF-8 --no-wrap --add-location=file --its=/usr/share/gettext/its/metainfo.its \
+  -o "$out/metainfo.pot" packaging/com.tarnwellstudio.dressup.metainfo.xml
+msgcat --no-wrap --use-first "$out/scenes.pot" "$out/code.pot" "$out/desktop.pot" "$out/metainfo.pot" -o "$out/dressup.pot"
+rm -f "$out/scenes.pot" "$out/code.pot" "$out/desktop.pot" "$out/metainfo.pot"
 for po in "$out"/*.po; do
   [ -e "$po" ] || continue
   msgmerge --quiet --no-wrap --update --backup=none --no-fuzzy-matching "$po" "$out/dressup.pot"
