@@ -8,9 +8,9 @@
 #include "wardrobe/LookPalette.h"
 
 namespace e2e {
-namespace {
-
-// The save file as a reader that knows only the covers' values sees it.
+// The save file as a reader that knows only the covers' values sees it. Outside the unnamed namespace:
+// the record's reader and writer are inline functions, and one of each goes unused.
+namespace looks_records {
 struct ValuesOnly {
   std::vector<std::int32_t> Vec;
 };
@@ -19,6 +19,12 @@ struct CoversOfValues {
   std::vector<ValuesOnly> Poze;
 };
 DRESSUP_RECORD(CoversOfValues, Poze)
+}  // namespace looks_records
+
+namespace {
+
+using looks_records::CoversOfValues;
+using looks_records::ValuesOnly;
 
 using namespace scripts;
 using testing_support::SaveFile;
