@@ -118,6 +118,44 @@ for (const [name, screen] of Object.entries(screens)) {
   });
 }
 
+// A phone held sideways shows the picture asking to turn it (no words), over the game; upright, or
+// in a desktop browser's wide window, the game shows, boxed in the middle with the banner below.
+test('a phone on its side is asked, in a picture, to turn upright; a wide desktop window boxes the game', async () => {
+  const sideways = await phone(browser, {width: screens.phone.height, height: screens.phone.width, deviceScaleFactor: 2});
+  const turned = await open(sideways, url);
+  await waitForScene(turned.page, 'Menu');
+  const shown = await turned.page.evaluate(() => {
+    const e = document.getElementById('turn');
+    return {display: getComputedStyle(e).display, text: e.textContent.trim(), pictures: e.querySelectorAll('svg').length};
+  });
+  assert.equal(shown.display, 'flex');
+  assert.equal(shown.text, '', 'the picture has no words');
+  assert.equal(shown.pictures, 1);
+  await turned.page.screenshot({path: path.join(shots, 'web-turn-phone.png')});
+  assert.deepEqual(turned.errors, []);
+  await sideways.close();
+
+  const upright = await phone(browser);
+  const standing = await open(upright, url);
+  assert.equal(await standing.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display), 'none');
+  await upright.close();
+
+  const desktop = await browser.newContext({viewport: {width: 1280, height: 720}});
+  const wide = await open(desktop, url);
+  const d = await waitForScene(wide.page, 'Menu');
+  assert.equal(await wide.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display), 'none');
+  const {scale, offset} = d.view;
+  assert.ok(Math.abs(offset[0] + 540 * scale - 640) < 1, 'the portrait game stands in the middle');
+  const banner = d.ads.banner.rect;
+  if (banner) {
+    // The dump's banner is in the drawing buffer's pixels; the view in CSS pixels (1 here).
+    assert.ok(banner[1] >= offset[1] + 1920 * scale - 1, 'the banner stands below the game');
+  }
+  await wide.page.screenshot({path: path.join(shots, 'web-desktop-wide.png')});
+  assert.deepEqual(wide.errors, []);
+  await desktop.close();
+});
+
 // Where the ink of a picture is: the width of its box, and how it spreads across that box (the ink
 // of each of 32 columns of it, a share of the whole). Pixels count as ink where `mask` is non-zero.
 function inkOf(mask, width, height) {

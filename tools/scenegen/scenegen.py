@@ -42,6 +42,7 @@ UI = {
     "flash": "Sprites/ui/flash", "black": "Sprites/ui/black", "panel": "Sprites/ui/panel",
     "slider_track": "Sprites/ui/slider-track", "slider_handle": "Sprites/ui/slider-handle",
     "toggle_on": "Sprites/ui/toggle-on", "toggle_off": "Sprites/ui/toggle-off", "dropdown": "Sprites/ui/dropdown",
+    "choice": "Sprites/ui/dropdown-item",
     "highlight": "Sprites/ui/item-highlight", "transition": "Sprites/ui/transition", "item_tile": "Sprites/ui/item-tile",
     "cover_blank": "Sprites/ui/cover-blank", "panel_tall": "Sprites/ui/panel-tall", "pick_photo": "Sprites/ui/pick-photo", "music": "Sprites/ui/icon-music",
     "sound": "Sprites/ui/icon-sound", "shield": "Sprites/ui/icon-shield", "hint_category": "Sprites/ui/hint-category",
@@ -120,8 +121,14 @@ def obj(name, rect=None, comps=(), children=(), active=True, scale=None, positio
     return o
 
 
+# The dropdown picture's arrow takes its right two fifths: words on it keep clear of that part.
+CLEAR_PARTS = {"Sprites/ui/dropdown": ([0.6, 0], [1, 1])}
+
+
 def image(sprite=None, color=None, raycast=True, enabled=True):
     c = {"type": "Image", "sprite": sprite}
+    if sprite in CLEAR_PARTS:
+        c["clearMin"], c["clearMax"] = CLEAR_PARTS[sprite]
     if color is not None:
         c["color"] = color
     if not raycast:
@@ -501,7 +508,8 @@ def settings_panel():
     for k, code in enumerate(LANGUAGES):
         x = 50 + (k % 2) * 430
         y = 60 + (k // 2) * 180
-        choices.append(icon_button("Lang_" + code, box(x, y, 410, 160, pw, ph), UI["dropdown"],
+        # A choice, not a list to open: a plain pill without the dropdown's arrow.
+        choices.append(icon_button("Lang_" + code, box(x, y, 410, 160, pw, ph), UI["choice"],
                                    bind(S, "LanguageMenu.Choose", code), children=language_face(410, 160)))
     languages = obj("LanguagePage", box(70, 170, pw, ph), [image(UI["panel_tall"])], active=False, children=choices + [
         icon_button("Back", box(380, 1180, 180, 180, pw, ph), UI["back"],

@@ -27,6 +27,18 @@ EM_JS(void, dressup_canvas_box, (double* box), {
   HEAPF64[(box >> 3) + 3] = r.height;
 });
 
+// The safe area's insets in CSS pixels (top, right, bottom, left), as the page's #insets element
+// reads them from the browser (env(safe-area-inset-*)); all 0 without such an element.
+EM_JS(void, dressup_insets, (double* insets), {
+  const e = document.getElementById('insets');
+  const s = e ? getComputedStyle(e) : null;
+  const px = (v) => (s ? parseFloat(s[v]) || 0 : 0);
+  HEAPF64[(insets >> 3) + 0] = px('paddingTop');
+  HEAPF64[(insets >> 3) + 1] = px('paddingRight');
+  HEAPF64[(insets >> 3) + 2] = px('paddingBottom');
+  HEAPF64[(insets >> 3) + 3] = px('paddingLeft');
+});
+
 }  // namespace
 
 std::unique_ptr<WebBackend> WebBackend::Open(const platform::WindowConfig& config, std::string& error) {
@@ -54,7 +66,17 @@ void WebBackend::FollowPage() {
   top_ = box[1];
   // The window is a high-DPI one: its size is in CSS pixels, and SDL gives the canvas a drawing
   // buffer of that size at the device pixel ratio.
-  sdl_->ResizeWindow(std::max(1, static_cast<int>(std::lround(box[2]))), std::max(1, static_cast<int>(std::lround(box[3]))));
+  const int width = std::max(1, static_cast<int>(std::lround(box[2]))), height = std::max(1, static_cast<int>(std::lround(box[3])));
+  sdl_->ResizeWindow(width, height);
+  // The screen in CSS pixels with its safe area (origin bottom-left); the SDL backend then resizes
+  // it to the drawing buffer's pixels, keeping the insets in proportion.
+  double insets[4] = {};
+  dressup_insets(insets);
+  const float top = static_cast<float>(insets[0]), right = static_cast<float>(insets[1]);
+  const float bottom = static_cast<float>(insets[2]), left = static_cast<float>(insets[3]);
+  platform::Screen::Set(width, height);
+  platform::Screen::SetSafeArea({left, bottom, std::max(1.0f, static_cast<float>(width) - left - right),
+                                 std::max(1.0f, static_cast<float>(height) - top - bottom)});
 }
 
 float WebBackend::NextDelta() { return sdl_->NextDelta(); }

@@ -4,7 +4,7 @@ namespace platform {
 
 void Image::Declare(TypeBuilder<Image>& t) {
   t.Field("sprite", &Image::sprite).Field("color", &Image::color).Field("raycastTarget", &Image::raycastTarget);
-  t.Field("preserveAspect", &Image::preserveAspect);
+  t.Field("preserveAspect", &Image::preserveAspect).Field("clearMin", &Image::clearMin).Field("clearMax", &Image::clearMax);
   t.Custom("enabled", [](Image& i, const nlohmann::json& j, FieldContext& ctx) {
     bool on = true;
     codec::Codec<bool>::Set(on, j, ctx);

@@ -14,6 +14,10 @@ class Image : public Component {
   Color color;
   bool raycastTarget = true;
   bool preserveAspect = false;
+  // A part of the picture words must keep clear of (a dropdown picture's arrow), as fractions of its
+  // rect from the bottom-left, like anchors; none while clearMax is not beyond clearMin.
+  Vector2 clearMin, clearMax;
+  bool HasClearPart() const { return clearMax.x > clearMin.x && clearMax.y > clearMin.y; }
 
   bool IsRaycastTarget() const override { return raycastTarget && Enabled(); }
   static void Declare(TypeBuilder<Image>& t);

@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/core/ProcessState.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/ui/Image.h"
 #include "platform/i18n/Language.h"
 #include "platform/i18n/Bidi.h"
 #include "platform/i18n/Script.h"
@@ -392,7 +393,42 @@ std::vector<TextRun> Text::Layout() const { return Cached(); }
 
 bool Text::Fits() const {
   Cached();
-  return cache_.fits;
+  return cache_.fits && ClearOfPictures();
+}
+
+bool Text::ClearOfPictures() const {
+  const GameObject* o = Object();
+  if (!o || !o->Rect() || !o->Parent()) return true;
+  const Rect box = o->Rect()->WorldRect();
+  const Vector2 size = o->Rect()->RectSize();
+  if (size.x <= 0 || size.y <= 0) return true;
+  // The words' boxes on the canvas (runs are laid out from the label's top-left, y down).
+  const float kx = box.w / size.x, ky = box.h / size.y;
+  std::vector<Rect> words;
+  for (const TextRun& run : Layout()) words.push_back({box.x + run.x * kx, box.y + box.h - (run.y + run.h) * ky, run.w * kx, run.h * ky});
+  constexpr float kSlack = 1;  // canvas units: words that only touch a picture's edge are clear of it
+  auto overlaps = [&](const Rect& r) {
+    for (const Rect& w : words)
+      if (w.x + kSlack < r.x + r.w && r.x + kSlack < w.x + w.w && w.y + kSlack < r.y + r.h && r.y + kSlack < w.y + w.h) return true;
+    return false;
+  };
+  auto contains = [](const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w && outer.y + outer.h >= inner.y + inner.h;
+  };
+  for (const auto& sibling : o->Parent()->Children()) {
+    if (sibling.get() == o || !sibling->ActiveSelf() || !sibling->Rect()) continue;
+    const auto* image = sibling->GetComponent<Image>();
+    if (!image || !image->Enabled() || image->color.a <= 0) continue;
+    const Rect picture = sibling->Rect()->WorldRect();
+    if (!contains(picture, box) && overlaps(picture)) return false;
+  }
+  if (const auto* image = o->Parent()->GetComponent<Image>(); image && image->Enabled() && image->HasClearPart() && o->Parent()->Rect()) {
+    const Rect p = o->Parent()->Rect()->WorldRect();
+    const Rect part{p.x + p.w * image->clearMin.x, p.y + p.h * image->clearMin.y, p.w * (image->clearMax.x - image->clearMin.x),
+                    p.h * (image->clearMax.y - image->clearMin.y)};
+    if (overlaps(part)) return false;
+  }
+  return true;
 }
 
 float Text::PreferredHeight() const {

@@ -64,8 +64,13 @@ class Text : public Behaviour {
   std::vector<TextRun> Layout() const;
   float PreferredHeight() const;
   // True when the text fits its rect at no less than kLeastFitting of its font size: every line
-  // within the width and, unless the rect grows to fit (autoHeight), all lines within the height.
+  // within the width and, unless the rect grows to fit (autoHeight), all lines within the height;
+  // and its words run into no picture beside them (ClearOfPictures).
   bool Fits() const;
+  // No laid-out word overlaps a picture beside the label (a switched-on image of a sibling that
+  // does not lie wholly behind the label), nor the part of its parent's picture that words must keep
+  // clear of (Image::clearMin / clearMax).
+  bool ClearOfPictures() const;
   static constexpr float kLeastFitting = 0.8f;
 
   // Installs the backend's measuring function (nullptr: the engine's own rule, as after

@@ -6,6 +6,7 @@
 
 #include "platform/core/ProcessState.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 
@@ -151,6 +152,54 @@ TEST_F(TextLayoutTest, TheResetBetweenTestsRemovesAnInstalledMeasure) {
   ProcessState::ResetAll();
   EXPECT_FLOAT_EQ(Text::Measure("star", 50, false), Text::Estimate("star", 50, false));
   EXPECT_FLOAT_EQ(Label("Tap", {400, 100})->Layout().at(0).w, Text::Estimate("Tap", 50, false));
+}
+
+
+// A label on a 600 x 160 button picture: words that run into a picture beside them (the flag at the
+// left), or into the part of the button's picture they must keep clear of (its arrow, the right two
+// fifths), do not fit; a picture wholly behind the label (the button's own) is no obstacle.
+TEST_F(TextLayoutTest, WordsRunningIntoAPictureBesideThemDoNotFit) {
+  GameObject* button = Root("Button");
+  button->AddComponent<RectTransform>()->sizeDelta = {600, 160};
+  auto* face = button->AddComponent<Image>();
+  GameObject* flag = button->CreateChild("Flag");
+  auto* fr = flag->AddComponent<RectTransform>();
+  fr->sizeDelta = {100, 100};
+  flag->SetLocalPosition({-240, 0, 0});  // x 10..110 of the button
+  flag->AddComponent<Image>();
+  GameObject* name = button->CreateChild("Name");
+  auto* nr = name->AddComponent<RectTransform>();
+  nr->sizeDelta = {440, 140};
+  name->SetLocalPosition({40, 0, 0});  // x 120..560 of the button
+  auto* t = name->AddComponent<Text>();
+  t->fontSize = 50;
+  t->bold = false;
+  struct Case {
+    const char* text;
+    int alignment;
+    bool clearPart;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"Español", 0, false, true},     // 182 wide from the left: clear of the flag
+      {"Español", 0, true, true},      // and ends before the arrow (x 360)
+      {"Português do Brasil", 0, true, false},  // 494 at 50, drawn at 0.89: runs under the arrow
+      {"Deutsch", 2, true, false},     // at the right edge of the label, under the arrow
+      {"Deutsch", 2, false, true},     // with no arrow in the picture
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + (c.clearPart ? " with the arrow" : ""));
+    t->text = c.text;
+    t->alignment = c.alignment;
+    face->clearMin = c.clearPart ? Vector2{0.6f, 0} : Vector2{};
+    face->clearMax = c.clearPart ? Vector2{1, 1} : Vector2{};
+    EXPECT_EQ(t->Fits(), c.fits);
+  }
+  // The label moved left over the flag: its words run into it.
+  t->text = "Español";
+  t->alignment = 0;
+  name->SetLocalPosition({-20, 0, 0});  // x 60..500
+  EXPECT_FALSE(t->Fits());
 }
 
 }  // namespace
