@@ -56,7 +56,7 @@ void Ornament::Cloud(Pen& pen, double x, double y, double s, const Colour& colou
   pen.Fill(colour);
 }
 
-void Ornament::Curtain(Pen& pen, int side, double w, double h, const Colour& colour) {
+void Ornament::Curtain(Pen& pen, int side, double w, double h, const Colour& colour, bool tieBack) {
   cairo_t* cr = pen.Cr();
   const double edge = side < 0 ? 0 : w, reach = w * 0.24;
   cairo_new_path(cr);
@@ -75,6 +75,7 @@ void Ornament::Curtain(Pen& pen, int side, double w, double h, const Colour& col
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(folds);
   pen.Stroke(colour.Darker(0.45), 6);
+  if (!tieBack) return;
   // the tie-back
   pen.Ellipse(edge - side * reach * 0.55, h * 0.48, reach * 0.16, reach * 0.07);
   pen.Stroke(Colour::Hex(0xb07a1e), 4, true);

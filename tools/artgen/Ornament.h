@@ -17,7 +17,8 @@ class Ornament {
   // A fluffy cloud whose left puff sits at (x, y); scale 1 is about 180 px wide.
   static void Cloud(Pen& pen, double x, double y, double scale, const Colour& colour);
   // A gathered stage curtain hanging on the left (side -1) or right (+1) edge of a w x h area.
-  static void Curtain(Pen& pen, int side, double w, double h, const Colour& colour);
+  // `tieBack`: the golden tie-back at the curtain's waist (off where a control stands over it).
+  static void Curtain(Pen& pen, int side, double w, double h, const Colour& colour, bool tieBack = true);
 };
 
 }  // namespace artgen

@@ -118,7 +118,9 @@ void UiPainter::Background(Canvas& canvas, Screen screen) {
       pen.Fill(colours::kWhite.WithAlpha(0.5));
       pen.Ellipse(w / 2, h * 0.78, 420, 90);
       pen.FillRadial(Colour::Hex(0xffffff, 0.9), Colour::Hex(0xffd6f0, 0.3), w / 2, h * 0.78, 420);
-      for (int side : {-1, 1}) Ornament::Curtain(pen, side, w, h, Colour::Hex(0xff7fb0));
+      // No tie-backs: the girl arrows stand at the curtains' waists, and the background grows on
+      // screens of other shapes while the arrows keep to the edges, so a tie-back would peek out.
+      for (int side : {-1, 1}) Ornament::Curtain(pen, side, w, h, Colour::Hex(0xff7fb0), false);
       break;
     case Screen::kDressup:
       pen.Fill(Colour::Hex(0xffe9f4));
