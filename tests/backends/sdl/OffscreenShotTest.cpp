@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -26,7 +27,9 @@ class OffscreenShotTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    dir = fs::path(::testing::TempDir()) / ("shot-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // The process id too: several checkouts on one machine run this suite at the same time.
+    dir = fs::path(::testing::TempDir()) / ("shot-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                                           std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "assets" / "scenes");
     fs::create_directories(dir / "assets" / "Resources" / "Sprites");
