@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Debug.h"
 #include "wardrobe/WardrobeFixture.h"
 
 namespace wardrobe {
@@ -54,6 +55,25 @@ TEST_F(CharacterSelectTest, EachGirlKeepsHerOwnLook) {
   select->PrevCharacter();
   EXPECT_TRUE(IsOn(girl, kLowerBody));
   EXPECT_EQ(SpriteOf(girl, kLowerBody), kDressup + "rochii/E-rochie3");
+}
+
+TEST_F(CharacterSelectTest, EachGirlKeepsHerToneAndColourAndBadSwatchesAreRefused) {
+  select->ChangeSkinTone(6);
+  select->ChangeHairColour(4);
+  EXPECT_EQ(SpriteOf(girl, kBody), kDressup + "pers1-skin6");
+  EXPECT_EQ(SpriteOf(girl, kHair), kDressup + "coafuri/pers1-coafura0-hair3");
+  select->NextCharacter();
+  EXPECT_EQ(SpriteOf(girl, kBody), kDressup + "pers2") << "Elle keeps her own";
+  select->PrevCharacter();
+  EXPECT_EQ(SpriteOf(girl, kBody), kDressup + "pers1-skin6");
+
+  for (int bad : {0, 7, -1}) {
+    select->ChangeSkinTone(bad);
+    select->ChangeHairColour(bad);
+  }
+  EXPECT_EQ(CharacterInit::Current().SkinTone, 5);
+  EXPECT_EQ(CharacterInit::Current().HairColour, 3);
+  EXPECT_EQ(platform::Debug::Lines().back(), "CharacterSelect: there is no hair colour -1");
 }
 
 TEST_F(CharacterSelectTest, ResetUndressesTheGirlOnShowOnly) {

@@ -1,6 +1,7 @@
 // The game in a real browser (Debian's chromium, software GL), as a phone in portrait with touch:
 // a first start played with real touches to a saved cover, a reload that finds the answered age gate
-// and the cover, an offline start from the service worker, a reload in the middle of a save that
+// and the cover, a girl in another skin tone and hair colour with a surprise taken back by the undo,
+// an offline start from the service worker, a reload in the middle of a save that
 // finds the old file or the new one, the tall and wide screens of today's phones and tablets, and
 // Arabic and Hindi drawn shaped. No test may see a page error.
 // Run: npm test (after bash scripts/web.sh --build-only).
@@ -56,6 +57,37 @@ test('a first start played with touches saves a cover, and a reload finds it and
   assert.match(file.suggestedFilename(), /\.png$/);
   const bytes = fs.readFileSync(await file.path());
   assert.equal(bytes.subarray(1, 4).toString(), 'PNG');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a girl takes another skin tone and hair colour, and a surprise outfit is taken back by the undo', async () => {
+  const context = await phone(browser);
+  const {page, errors} = await open(context, url);
+  await waitForScene(page, 'Menu');
+  await answerAgeGate(page);
+  await touch(page, BG + 'Play');
+  await waitForScene(page, 'CharacterSelect');
+  await command(page, 'wait 0.6');
+  await touch(page, BG + 'Skin/Tone3');
+  await touch(page, BG + 'HairColour/Colour2');
+  await touch(page, BG + 'Next');
+  await waitForScene(page, 'DressUp');
+  await command(page, 'wait 0.6');
+  const girl = BG + 'Girl/';
+  let d = await dump(page);
+  assert.equal(object(d, girl + 'Body').components.Image.sprite, 'Sprites/ELEMENTE JOC/ELEMENTE_DRESSUP/pers1-skin3');
+  assert.equal(object(d, girl + 'Hair').components.Image.sprite, 'Sprites/ELEMENTE JOC/ELEMENTE_DRESSUP/coafuri/pers1-coafura0-hair1');
+  const before = d.characters[0];
+  await touch(page, BG + 'Surprise');
+  d = await dump(page);
+  assert.notDeepEqual(d.characters[0].IDP[0], before.IDP[0], 'a surprise changes the look');
+  assert.equal(d.characters[0].SkinTone, 2, 'but never the skin tone');
+  await command(page, 'wait 0.3');
+  await page.screenshot({path: path.join(shots, 'web-05-surprise.png')});
+  await touch(page, BG + 'Undo');
+  d = await dump(page);
+  assert.deepEqual(d.characters[0], before, 'the undo brings back the look before the surprise');
   assert.deepEqual(errors, []);
   await context.close();
 });
