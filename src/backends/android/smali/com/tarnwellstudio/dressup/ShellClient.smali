@@ -54,6 +54,7 @@
 #   // The site's files by their ending; anything else is plain bytes.
 #   if (path.endsWith(".html")) return "text/html";
 #   if (path.endsWith(".js")) return "text/javascript";
+#   if (path.endsWith(".css")) return "text/css";
 #   if (path.endsWith(".wasm")) return "application/wasm";
 #   if (path.endsWith(".data")) return "application/octet-stream";
 #   if (path.endsWith(".webmanifest")) return "application/manifest+json";
@@ -77,6 +78,13 @@
     const-string v0, "text/javascript"
     return-object v0
     :not_js
+    const-string v0, ".css"
+    invoke-virtual {p0, v0}, Ljava/lang/String;->endsWith(Ljava/lang/String;)Z
+    move-result v0
+    if-eqz v0, :not_css
+    const-string v0, "text/css"
+    return-object v0
+    :not_css
     const-string v0, ".wasm"
     invoke-virtual {p0, v0}, Ljava/lang/String;->endsWith(Ljava/lang/String;)Z
     move-result v0
