@@ -10,6 +10,7 @@
 #include "album/LoadRevista.h"
 #include "album/SerilizeElements.h"
 #include "ads/BannerAddControl.h"
+#include "platform/assets/DataArrival.h"
 #include "platform/core/Debug.h"
 #include "platform/storage/DataFolder.h"
 #include "wardrobe/OutfitComposer.h"
@@ -28,7 +29,9 @@ using wardrobe::OutfitComposer;
 bool LoadReviste::ReadCovers() {
   bool notNow = false;
   S = SerilizeElements::LoadData(&notNow);
-  SetPressable(CoverCount() > 0);
+  // The covers are drawn from every screen's pictures; in the browser those may still be on their way.
+  waitingForData_ = CoverCount() > 0 && !platform::DataArrival::ReadyFor(kAlbumData);
+  SetPressable(CoverCount() > 0 && !waitingForData_);
   return !notNow;
 }
 
@@ -54,6 +57,12 @@ void LoadReviste::Awake() {
   wire(Delete, &LoadReviste::AskDelete);
   wire(ConfirmDelete, &LoadReviste::DeleteCharacter);
   wire(CancelDelete, &LoadReviste::KeepCover);
+}
+
+void LoadReviste::Update() {
+  if (!waitingForData_ || !platform::DataArrival::ReadyFor(kAlbumData)) return;
+  waitingForData_ = false;
+  SetPressable(CoverCount() > 0);
 }
 
 void LoadReviste::Initialize() {

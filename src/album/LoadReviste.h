@@ -36,6 +36,8 @@ class LoadReviste : public platform::Behaviour {
   static constexpr int kWalls = 8;      // then floor, lights, confetti
   static constexpr int kOverlays = 11;  // + cover-canvas child: frame 12, filter 13, subtitle 14, title 15
   static constexpr int kImages = 16;
+  // The name the album's data goes by (platform::DataArrival).
+  static constexpr const char* kAlbumData = "Album";
 
   // The covers as last read (none when there was nothing to read), and the one on show.
   static std::optional<Serilizer> S;
@@ -58,8 +60,11 @@ class LoadReviste : public platform::Behaviour {
   static constexpr float kRetrySeconds = 1.0f;
   static constexpr int kRetries = 30;
 
-  // Reads the covers, makes the album button pressable when there are any, wires the album's buttons.
+  // Reads the covers, makes the album button pressable when there are any (and the pictures they are
+  // drawn from are in), wires the album's buttons.
   void Awake() override;
+  // Makes the button pressable once the pictures the covers need have arrived.
+  void Update() override;
 
   // Opening the album view: cover 0, with the arrows shown only for more than one cover.
   void Initialize();
@@ -91,6 +96,8 @@ class LoadReviste : public platform::Behaviour {
   static void Draw(const Serilizer2& Nre, platform::GameObject* personaj, const std::vector<platform::Image*>& imagini);
   void SetArrowsShown(bool shown) const;
   void SetPressable(bool pressable) const;
+
+  bool waitingForData_ = false;
 };
 
 }  // namespace album

@@ -4,9 +4,13 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
 #include "app/GameRuntime.h"
@@ -14,6 +18,7 @@
 #include "backends/sdl/SdlBackend.h"
 #include "backends/web/WebBackend.h"
 #include "backends/web/WebStorage.h"
+#include "platform/assets/DataArrival.h"
 #include "platform/backend/FrameStep.h"
 #include "platform/core/Debug.h"
 #include "platform/i18n/Language.h"
@@ -47,9 +52,51 @@ void FollowLanguage() {
   dressup_language(code.c_str(), platform::Language::RightToLeft() ? 1 : 0);
 }
 
+// The data packages the page is still to fetch, as JSON ([{"name", "for"}]); malloc'd.
+EM_JS(char*, dressup_expected, (), {
+  const text = Module.dressupExpected ? Module.dressupExpected() : '[]';
+  const size = lengthBytesUTF8(text) + 1;
+  const out = _malloc(size);
+  stringToUTF8(text, out, size);
+  return out;
+});
+
 double Now() { return emscripten_get_now() / 1000.0; }
 
+// What the game waits for before entering each screen (platform::DataArrival).
+void ExpectData() {
+  char* text = dressup_expected();
+  const auto list = nlohmann::json::parse(text, nullptr, false);
+  std::free(text);
+  std::vector<platform::DataArrival::Part> parts;
+  if (list.is_array()) {
+    for (const auto& p : list) {
+      if (!p.is_object() || !p.contains("name") || !p["name"].is_string()) continue;
+      platform::DataArrival::Part part;
+      part.name = p["name"].get<std::string>();
+      if (p.contains("for") && p["for"].is_array())
+        for (const auto& user : p["for"])
+          if (user.is_string()) part.neededBy.push_back(user.get<std::string>());
+      parts.push_back(std::move(part));
+    }
+  }
+  platform::DataArrival::Expect(std::move(parts));
+}
+
+// The browser calls back at the display's rate, which may be 90, 120 or 144 Hz; the game runs at
+// most 60 frames a second, as on a 60 Hz phone. A frame is due every 1/60 s; a callback up to a
+// quarter of a frame early still takes it (the display's own intervals jitter), and one that finds
+// the game more than a frame behind starts the count again rather than catching up.
+bool FrameDue(double now) {
+  static double due = 0;
+  constexpr double kFrame = 1.0 / 60.0;
+  if (now < due - kFrame / 4) return false;
+  due = now - due > kFrame ? now + kFrame : due + kFrame;
+  return true;
+}
+
 void Frame() {
+  if (!FrameDue(Now())) return;
   if (!platform::FrameStep::Frame(*backend)) {
     // Where the game would quit: it hears so, its preferences are written and synced, and the page
     // leaves (docs/web.md says what the player sees).
@@ -85,6 +132,7 @@ int WebProgram::Run() {
 
   std::string error;
   if (GameRuntime::Setup(options, error)) {
+    ExpectData();
     backend = webbackend::WebBackend::Open(platform::WindowConfig{}, error);
     if (backend && GameRuntime::Boot(error)) {
       storage = std::make_unique<webbackend::WebStorage>(kData, kPictures);
@@ -114,6 +162,13 @@ EMSCRIPTEN_KEEPALIVE void dressup_back_key() {
 
 EMSCRIPTEN_KEEPALIVE void dressup_focus(int gained) {
   if (app::backend) app::backend->Focus(gained != 0);
+}
+
+// The page has written one of the data packages into the file system.
+EMSCRIPTEN_KEEPALIVE void dressup_data_arrived(const char* name) {
+  if (!name) return;
+  platform::Debug::Log(std::string("Data arrived: ") + name);
+  platform::DataArrival::Arrived(name);
 }
 
 }  // extern "C"

@@ -6,6 +6,7 @@
 
 #include "AlbumFixture.h"
 #include "album/SerilizeElements.h"
+#include "platform/assets/DataArrival.h"
 #include "platform/core/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/storage/DataFolder.h"
@@ -101,6 +102,19 @@ TEST_F(LoadRevisteTest, AlbumButtonIsPressableOnlyWithSavedCovers) {
     EXPECT_EQ(button->GetComponent<platform::Button>()->interactable, c.pressable);
     EXPECT_EQ(LoadReviste::S.has_value(), c.listRead);
   }
+}
+
+// In the browser the pictures the covers are drawn from may still be arriving: the album opens once
+// they are in, never with a cover half drawn.
+TEST_F(LoadRevisteTest, AlbumButtonWaitsForThePicturesOfTheCovers) {
+  platform::DataArrival::Expect({{"rest", {LoadReviste::kAlbumData}}});
+  PutDataFile(SaveFile::Text({SaveFile::MakeCover({})}));
+  Build();
+  Frame();
+  EXPECT_FALSE(Pressable());
+  platform::DataArrival::Arrived("rest");
+  Frame();
+  EXPECT_TRUE(Pressable());
 }
 
 TEST_F(LoadRevisteTest, OneCoverHidesTheArrows) {

@@ -1,5 +1,6 @@
 // The browser benchmarks (docs/performance.md): in the same chromium and phone as the tests, the time
-// from opening the page to the game's first frame and the frames per second of the busiest screen
+// from opening the page to the game's first frame (straight from this machine and over an emulated
+// phone's connection, with the bytes of data fetched before it) and the frames per second of the busiest screen
 // (the dress-up screen with a girl dressed from the tour), each beside the bare SDL program of
 // bench/web (same toolchain and libraries) drawing the same sprites, and the site's download size.
 //   node bench.mjs            (after bash scripts/web.sh --build-only)
@@ -31,22 +32,44 @@ function tourToDressed() {
   return lines.slice(0, end + 2).filter((l) => l && !l.startsWith('shot '));
 }
 
-async function gameFirstFrame(browser, url) {
+// A phone's connection, as Chromium's DevTools emulate it: 10 Mbit/s each way, 40 ms of latency.
+const phoneLink = {offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8};
+
+async function openPage(browser, link) {
   const context = await phone(browser);
   const page = await context.newPage();
-  await page.goto(url);
-  const ms = await page.evaluate(() => window.dressup.ready.then(() => performance.now()));
-  const sprites = spritesOf(await dump(page));
-  await context.close();
-  return {ms, sprites};
+  if (link) {
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', link);
+  }
+  return {context, page};
 }
 
-async function bareFirstFrame(browser, url, sprites) {
-  const context = await phone(browser);
-  const page = await context.newPage();
+// The bytes of the data files (the packages and their indexes; the bare program's one file) whose
+// fetch began before the first frame, as they came over the wire.
+function dataBytesBefore(page, ms) {
+  return page.evaluate((ms) => performance.getEntriesByType('resource')
+    .filter((e) => /\.(data|json)$/.test(new URL(e.name).pathname) && e.startTime < ms)
+    .reduce((sum, e) => sum + e.transferSize, 0), ms);
+}
+
+async function gameFirstFrame(browser, url, link) {
+  const {context, page} = await openPage(browser, link);
+  await page.goto(url);
+  const ms = await page.evaluate(() => window.dressup.ready);
+  const dataBytes = await dataBytesBefore(page, ms);
+  const sprites = spritesOf(await dump(page));
+  await context.close();
+  return {ms, sprites, dataBytes};
+}
+
+async function bareFirstFrame(browser, url, sprites, link) {
+  const {context, page} = await openPage(browser, link);
   await page.goto(url + '#' + encodeURIComponent(JSON.stringify(sprites)));
   const ms = await page.evaluate(() => window.bareReady);
-  return {ms, page, context};
+  const dataBytes = await dataBytesBefore(page, ms);
+  return {ms, page, context, dataBytes};
 }
 
 async function rate(page, frames) {
@@ -60,8 +83,8 @@ const server = await serve(build, 0);
 const base = `http://127.0.0.1:${server.address().port}/`;
 const gameUrl = base + 'site/', bareUrl = base + 'bench/bare.html';
 
-const first = [], bareFirst = [];
-let splash = [];
+const first = [], bareFirst = [], slowFirst = [], slowBareFirst = [];
+let splash = [], dataBytes = 0, bareDataBytes = 0;
 for (let i = 0; i < runs; ++i) {
   const g = await gameFirstFrame(browser, gameUrl);
   first.push(g.ms);
@@ -69,6 +92,13 @@ for (let i = 0; i < runs; ++i) {
   const b = await bareFirstFrame(browser, bareUrl, splash);
   bareFirst.push(b.ms);
   await b.context.close();
+  const gs = await gameFirstFrame(browser, gameUrl, phoneLink);
+  slowFirst.push(gs.ms);
+  dataBytes = Math.max(dataBytes, gs.dataBytes);
+  const bs = await bareFirstFrame(browser, bareUrl, splash, phoneLink);
+  slowBareFirst.push(bs.ms);
+  bareDataBytes = Math.max(bareDataBytes, bs.dataBytes);
+  await bs.context.close();
 }
 
 const context = await phone(browser);
@@ -90,6 +120,9 @@ server.close();
 const size = siteSize(path.join(build, 'site'));
 const out = {
   firstFrameMs: median(first), bareFirstFrameMs: median(bareFirst), firstFrameRatio: median(first) / median(bareFirst),
+  phoneLinkFirstFrameMs: median(slowFirst), phoneLinkBareFirstFrameMs: median(slowBareFirst),
+  phoneLinkFirstFrameRatio: median(slowFirst) / median(slowBareFirst),
+  dataBytesBeforeFirstFrame: dataBytes, bareDataBytesBeforeFirstFrame: bareDataBytes,
   splashSprites: splash.length, dressedSprites: dressed.length,
   fps: gameFps, bareFps, fpsRatio: bareFps / gameFps,
   siteGzipBytes: size.gzip, siteBytes: size.raw, files: size.files,

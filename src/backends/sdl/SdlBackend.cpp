@@ -118,9 +118,9 @@ bool SdlBackend::Present() {
   SDL_RenderPresent(window_->Renderer());
   if (++presented_ == 1) {
     ReportPresent(kFirstFrameMarker);
-    audio_->Resume();
     window_->SetIcon(iconFile_);
   }
+  if (presented_ == soundAfterFrame_) audio_->Resume();
   return exitAfterFrames_ <= 0 || presented_ < exitAfterFrames_;
 }
 

@@ -51,6 +51,11 @@ class SdlBackend final : public platform::Backend {
   platform::AudioBackend* Audio() override;
   bool OpenUrl(const std::string& url) override;
 
+  // The sound (library, device, the first song) opens in the Present of this frame, 1 by default: once
+  // the first frame is on screen. A browser shows a frame only after its callback returns, so the page
+  // asks for the second.
+  void OpenSoundAtFrame(long long frame) { soundAfterFrame_ = frame; }
+
   // The window's size in pixels, for a host whose page decides it (the browser's canvas follows its
   // box on the page). Nothing for offscreen pictures.
   void ResizeWindow(int width, int height);
@@ -81,6 +86,7 @@ class SdlBackend final : public platform::Backend {
   std::string iconFile_;  // set on the window once its first frame is up
   long long exitAfterFrames_ = 0;
   long long presented_ = 0;
+  long long soundAfterFrame_ = 1;
 };
 
 }  // namespace sdlbackend

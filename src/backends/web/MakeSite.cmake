@@ -1,10 +1,16 @@
 # Copies the page's files next to the built game and writes the service worker: its version is a
-# hash of every file it caches, so any change to the build is a new worker (and an update).
+# hash of every file it caches, so any change to the build is a new worker (and an update). The list
+# of the files the site ships (every data package among them) is also written to LIST, one a line,
+# for whatever else serves or checks the site.
+#   cmake -DSOURCE=site -DSITE=DIR "-DPACKAGES=splash;menu;..." -DLIST=FILE -DICONS=DIR -P MakeSite.cmake
 file(COPY ${SOURCE}/index.html ${SOURCE}/page.js ${SOURCE}/page.css ${SOURCE}/manifest.webmanifest DESTINATION ${SITE})
 foreach(size 192 512)
   file(COPY_FILE ${ICONS}/app-icon-${size}.png ${SITE}/icon-${size}.png)
 endforeach()
-set(files index.html page.js page.css manifest.webmanifest icon-192.png icon-512.png dressup.js dressup.wasm dressup.data)
+set(files index.html page.js page.css manifest.webmanifest icon-192.png icon-512.png dressup.js dressup.wasm packages.js)
+foreach(p ${PACKAGES})
+  list(APPEND files dressup-${p}.data dressup-${p}.json)
+endforeach()
 set(hashes "")
 set(list "")
 foreach(f ${files})
@@ -17,3 +23,8 @@ string(SUBSTRING "${version}" 0 16 DRESSUP_SITE_VERSION)
 set(DRESSUP_SITE_FILES "'./', ${list}")
 string(REGEX REPLACE ", $" "" DRESSUP_SITE_FILES "${DRESSUP_SITE_FILES}")
 configure_file(${SOURCE}/sw.js.in ${SITE}/sw.js @ONLY)
+list(APPEND files sw.js)
+list(JOIN files "\n" lines)
+file(WRITE ${LIST} "${lines}\n")
+# What an older build left behind (its single data file) is not part of this site.
+file(REMOVE ${SITE}/dressup.data)

@@ -47,6 +47,9 @@ std::unique_ptr<WebBackend> WebBackend::Open(const platform::WindowConfig& confi
   if (!b->sdl_) return nullptr;
   // The page opens addresses, not the SDL backend inside it (which clears the opener when it closes).
   platform::Application::SetUrlOpener([web = b.get()](const std::string& url) { return web->OpenUrl(url); });
+  // The first frame reaches the screen when this frame's callback returns; opening the sound in it
+  // (about 40 ms for the audio device and the first song) would hold it back.
+  b->sdl_->OpenSoundAtFrame(2);
   b->FollowPage();
   return b;
 }

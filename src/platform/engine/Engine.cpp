@@ -5,6 +5,7 @@
 #include <exception>
 #include <unordered_set>
 
+#include "platform/assets/DataArrival.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/core/Debug.h"
 #include "platform/engine/GUI.h"
@@ -31,6 +32,7 @@ struct PendingLoad {
   std::string name;
   std::function<void()> onDone;
   long long readyFrame = 0;
+  bool waitLogged = false;  // "waits for its data" said once
 };
 
 struct PointerCommand {
@@ -364,6 +366,17 @@ void FinishLoads() {
         continue;
       }
       index = static_cast<int>(it - s.sceneList.begin());
+    }
+    // A screen whose data is still on its way is entered once it is in: the screen on show (the
+    // splash, the transition's cover) stays up meanwhile.
+    if (index < static_cast<int>(s.sceneList.size())) {
+      const std::string missing = DataArrival::MissingFor(s.sceneList[static_cast<std::size_t>(index)]);
+      if (!missing.empty()) {
+        if (!l.waitLogged) Debug::Log("Scene '" + s.sceneList[static_cast<std::size_t>(index)] + "' waits for its data (" + missing + ")");
+        l.waitLogged = true;
+        s.loads.push_back(std::move(l));
+        continue;
+      }
     }
     std::unique_ptr<Scene> next;
     try {

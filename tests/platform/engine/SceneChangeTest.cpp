@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "platform/assets/DataArrival.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
 #include "platform/core/MainLoopExecutor.h"
@@ -47,6 +48,33 @@ TEST_F(SceneChangeTest, CompletionRunsAfterOldSceneDestroyedAndNewOneAwake) {
   Frame();
   EXPECT_EQ(log, (std::vector<std::string>{"s0.Awake", "s0.OnDestroy", "s1.Awake", "done:Scene1"}));
   EXPECT_EQ(platform::SceneManager::ActiveScene()->Index(), 1);
+}
+
+// The browser fetches each screen's data while the earlier ones play: a screen is entered only when
+// its part and every part before it are in, then with its callback; a load by name waits alike.
+TEST_F(SceneChangeTest, AScreenWaitsForItsDataAndTheScreenOnShowStays) {
+  platform::DataArrival::Expect({{"first", {"Scene1"}}, {"second", {"Scene2"}}});
+  bool called = false;
+  platform::SceneManager::LoadSceneAsync(2, [&] { called = true; });
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_EQ(platform::SceneManager::ActiveScene()->Name(), "Scene0");
+  platform::DataArrival::Arrived("second");  // in, but the part before it is not
+  Frame();
+  EXPECT_EQ(platform::SceneManager::ActiveScene()->Name(), "Scene0");
+  EXPECT_FALSE(called);
+  platform::DataArrival::Arrived("first");
+  Frame();
+  EXPECT_EQ(platform::SceneManager::ActiveScene()->Name(), "Scene2");
+  EXPECT_TRUE(called);
+
+  platform::DataArrival::Expect({{"again", {"Scene1"}}});
+  platform::SceneManager::LoadScene("Scene1");
+  Frame();
+  EXPECT_EQ(platform::SceneManager::ActiveScene()->Name(), "Scene2");
+  platform::DataArrival::Arrived("again");
+  Frame();
+  EXPECT_EQ(platform::SceneManager::ActiveScene()->Name(), "Scene1");
+  EXPECT_EQ(std::count(log.begin(), log.end(), "s1.Awake"), 1);
 }
 
 TEST_F(SceneChangeTest, LoadByNameHappensAtTheEndOfTheFrame) {

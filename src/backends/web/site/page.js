@@ -1,7 +1,7 @@
-// The page around the game: the loading bar, the data folder in the browser's storage (and which tab
-// owns it), the browser's back key, the page going to the background, kept pictures offered as
-// downloads, web links, the service worker, and the scripted driver for the browser tests
-// (window.dressup).
+// The page around the game: the loading bar, the game's data packages, the data folder in the
+// browser's storage (and which tab owns it), the browser's back key, the page going to the background,
+// kept pictures offered as downloads, web links, the service worker, and the scripted driver for the
+// browser tests (window.dressup).
 'use strict';
 (function () {
   const fill = document.getElementById('fill');
@@ -269,6 +269,77 @@
   }
   if (channel) channel.onmessage = (e) => { if (e.data && e.data.type === 'take-over') handOver(); };
 
+  // --- the game's data ----------------------------------------------------------------------------
+  // The packages (packages.js, made by the build) in the order the screens need them. The first, the
+  // splash's, is fetched at once beside the program and is in before the game starts; the others one
+  // after the other once the first frame is up, each handed to the game as it comes in (a screen is
+  // entered only once its package is in). A fetch that fails is tried again, a little later each time.
+  const packages = self.dressupPackages || [];
+
+  function fetchOnce(url, onProgress) {
+    return fetch(url).then((response) => {
+      if (!response.ok) throw new Error(url + ': ' + response.status + ' ' + response.statusText);
+      if (!onProgress || !response.body) return response.arrayBuffer();
+      const total = Number(response.headers.get('Content-Length')) || 0;
+      const reader = response.body.getReader();
+      const chunks = [];
+      let got = 0;
+      const pump = () => reader.read().then(({done, value}) => {
+        if (done) return;
+        chunks.push(value);
+        got += value.length;
+        onProgress(got, total);
+        return pump();
+      });
+      return pump().then(() => {
+        const bytes = new Uint8Array(got);
+        let at = 0;
+        for (const c of chunks) { bytes.set(c, at); at += c.length; }
+        return bytes.buffer;
+      });
+    });
+  }
+
+  function fetchPackage(p, onProgress) {
+    let delay = 500, told = false;
+    const attempt = () => Promise.all([fetchOnce(p.index).then((b) => JSON.parse(new TextDecoder().decode(b))),
+                                       fetchOnce(p.data, onProgress)])
+      .catch((e) => {
+        if (!told) console.warn('Dress Up Stars: the data package ' + p.name + ' could not be fetched; trying again', e);
+        told = true;
+        delay = Math.min(delay * 2, 15000);
+        return new Promise((resolve) => setTimeout(resolve, delay)).then(attempt);
+      });
+    return attempt().then(([index, data]) => ({index, bytes: new Uint8Array(data)}));
+  }
+
+  // Writes a package's files into the game's file system (each file a view of the package's bytes).
+  function install({index, bytes}) {
+    for (const f of index.files) {
+      FS.mkdirTree(f.filename.slice(0, f.filename.lastIndexOf('/')));
+      FS.writeFile(f.filename, bytes.subarray(f.start, f.end), {canOwn: true});
+    }
+  }
+
+  const first = packages.length ? fetchPackage(packages[0], (got, total) => {
+    // The content length is the compressed size when the server compresses: the bar stops at full.
+    if (total > 0) fill.style.width = Math.min(100, (100 * got) / total).toFixed(1) + '%';
+  }) : Promise.reject(new Error('packages.js is missing'));
+  first.catch(() => {});
+
+  // The others, in order, once the first frame is up; then the service worker, which caches every
+  // file of the site, so that it does not compete with the screens' data for the connection.
+  function fetchTheRest() {
+    let chain = Promise.resolve();
+    for (const p of packages.slice(1)) {
+      chain = chain.then(() => fetchPackage(p)).then((pkg) => {
+        install(pkg);
+        Module.ccall('dressup_data_arrived', null, ['string'], [p.name]);
+      });
+    }
+    return chain.then(registerWorker);
+  }
+
   // --- the module ------------------------------------------------------------------------------
   window.Module = {
     canvas,
@@ -289,11 +360,13 @@
           Module.removeRunDependency('dressup-data');
         });
       });
+      // The splash's data, before the game starts.
+      Module.addRunDependency('dressup-first-package');
+      first.then((pkg) => {
+        install(pkg);
+        Module.removeRunDependency('dressup-first-package');
+      }, (e) => showProblem('The game could not be loaded: ' + e.message));
     }],
-    setStatus(text) {
-      const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
-      if (m) fill.style.width = Math.min(100, (100 * Number(m[1])) / Number(m[2])).toFixed(1) + '%';
-    },
     print(text) { console.log(text); },
     printErr(text) { console.warn(text); },
     onAbort(what) { showProblem('The game stopped: ' + what); },
@@ -301,7 +374,12 @@
     dressupFirstFrame() {
       fill.style.width = '100%';
       loading.classList.add('gone');
-      resolveReady();
+      resolveReady(performance.now());
+      fetchTheRest();
+    },
+    // The packages still to come, for the game: [{name, for}], in order.
+    dressupExpected() {
+      return JSON.stringify(packages.slice(1).map((p) => ({name: p.name, for: p.for})));
     },
     dressupCommandDone() {
       const c = pendingCommand;
@@ -316,10 +394,11 @@
   trapBack();
   if (!window.WebAssembly) showProblem('This browser cannot run the game (no WebAssembly).');
 
-  // The app's shell answers every request from the package itself, so no service worker is needed
-  // (nor could one fetch the files) there.
-  if ('serviceWorker' in navigator && !inAndroidApp) {
-    // A new build served takes over at the next start; the one running goes on undisturbed.
-    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch((e) => console.warn('Dress Up Stars: offline play is off', e)));
+  // A new build served takes over at the next start; the one running goes on undisturbed. The app's
+  // shell answers every request from the package itself, so no service worker is needed (nor could
+  // one fetch the files) there.
+  function registerWorker() {
+    if (!('serviceWorker' in navigator) || inAndroidApp) return;
+    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('Dress Up Stars: offline play is off', e));
   }
 })();
