@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
 #include "app/GameRuntime.h"
+#include "app/ScriptDriver.h"
+#include "backends/headless/HeadlessBackend.h"
 #include "platform/adsdk/TestAdNetwork.h"
 #include "platform/engine/Engine.h"
 #include "platform/core/ProcessState.h"
@@ -28,11 +31,20 @@ BenchGame::BenchGame(const std::string& scene) {
   app::Options options;
   options.mode = app::Options::Mode::Headless;
   options.seed = 1;
+  options.date = kDate;
   options.assetsDir = DRESSUP_BENCH_ASSETS;
   std::string error;
   if (!app::GameRuntime::Setup(options, error) || !app::GameRuntime::Boot(error)) Fail("the game does not start: " + error);
   Host().RunFor(kBootSeconds);
+  // As a player starts: the age gate answered, so the banner shows where the game puts it.
+  PassAgeGate();
   if (!scene.empty()) GoTo(scene);
+}
+
+void BenchGame::BootToMenuPastTheGate() {
+  platform::Engine::Boot(0);
+  Host().RunFor(kBootSeconds);
+  PassAgeGate();
 }
 
 BenchGame::~BenchGame() {
@@ -66,8 +78,26 @@ headlessbackend::HeadlessBackend& BenchGame::Host() {
 
 void BenchGame::Tap(const std::string& name) {
   platform::GameObject* o = Button(name)->Object();
-  if (platform::Engine::ClickBlockReason(o).empty()) platform::Engine::QueueClickOn(o);
+  // A tap the player's finger could not make would measure a game nobody plays.
+  if (const std::string reason = app::ScriptDriver::TapRefusal(o); !reason.empty())
+    Fail("the tap on '" + o->Path() + "' was refused (" + reason + ")");
+  platform::Engine::QueueClickOn(o);
   Host().Step();
+}
+
+void BenchGame::TapInList(const std::string& name, const std::string& forward, const std::string& back) {
+  constexpr int kMostPages = 12;
+  constexpr double kScrollSeconds = 0.6;
+  const auto refused = [&] { return !app::ScriptDriver::TapRefusal(Button(name)->Object()).empty(); };
+  // Forward until it shows or the list ends (its arrow then refuses), then back from there.
+  for (const std::string* arrow : {&forward, &back}) {
+    for (int page = 0; page < kMostPages && refused(); ++page) {
+      if (!app::ScriptDriver::TapRefusal(Button(*arrow)->Object()).empty()) break;
+      Tap(*arrow);
+      Host().RunFor(kScrollSeconds);
+    }
+  }
+  Tap(name);
 }
 
 void BenchGame::Settle() {
@@ -94,11 +124,15 @@ void BenchGame::GoTo(const std::string& scene) {
 }
 
 void BenchGame::PassAgeGate() {
-  auto* year = Named<platform::Dropdown>("Year");
-  platform::Engine::QueueInput([year] { year->SetValue(10); });
-  Host().Step();
+  // 10 May 2007 (the lists' entries 20, 5 and 10), a grown-up on the benchmarks' date.
+  for (const auto& [list, entry] : {std::pair{"Year", 20}, std::pair{"Month", 5}, std::pair{"Day", 10}}) {
+    auto* dropdown = Named<platform::Dropdown>(list);
+    platform::Engine::QueueInput([dropdown, entry = entry] { dropdown->SetValue(entry); });
+    Host().Step();
+  }
   Tap("Ok");
   Settle();
+  if (FindWith([](platform::GameObject& o) { return o.Name() == "Year" && o.ActiveInHierarchy(); })) Fail("the age gate did not close");
 }
 
 }  // namespace bench

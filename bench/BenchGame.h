@@ -13,8 +13,13 @@ namespace bench {
 
 class BenchGame {
  public:
-  // Boots the game and lets the loading screen hand over to the menu; then, when `scene` is given,
-  // loads that screen (by its name in the scene list) and lets it settle. Aborts with a message
+  // The day every benchmark plays on (the game's clock), so that the age gate's answer and the
+  // calendar's effects are the same on any day the benchmark runs.
+  static constexpr const char* kDate = "2026-06-15T10:00:00";
+
+  // Boots the game, lets the loading screen hand over to the menu and answers the age gate as a
+  // grown-up (so the banner shows, as for a player); then, when `scene` is given, loads that screen
+  // (by its name in the scene list) and lets it settle. Aborts with a message
   // when the game cannot start or the screen does not exist: a benchmark of nothing is no figure.
   explicit BenchGame(const std::string& scene = "");
   ~BenchGame();
@@ -33,14 +38,20 @@ class BenchGame {
   static T* Find(const char* what);
 
   // A tap on the button named `name` (as Button finds it), delivered as the driver delivers a tap,
-  // and one frame.
+  // and one frame. Aborts when a finger could not tap it now (the driver's `tap ignored` reasons).
   static void Tap(const std::string& name);
+  // A tap on `name` in a list that scrolls: its arrows (`forward`, then `back`) are tapped as a player
+  // would, letting each page glide in, until the finger can reach it.
+  static void TapInList(const std::string& name, const std::string& forward, const std::string& back);
   // Frames until no transition is under way and no full-screen ad is up (closing any that is), for a
   // quarter of a second; aborts when that takes more than a minute of game time (a stuck screen).
   static void Settle();
   static void GoTo(const std::string& scene);
   // On the menu of a first start: a grown-up's birthday given to the age gate, which then closes.
   static void PassAgeGate();
+  // For a benchmark that sets the game up itself: boots the first scene, lets the loading screen
+  // hand over to the menu and answers the age gate.
+  static void BootToMenuPastTheGate();
 
   [[noreturn]] static void Fail(const std::string& message);
 

@@ -33,14 +33,13 @@ void Screen(benchmark::State& state, bool photoShoot) {
     return;
   }
   shot->Drawer().Texts().InstallAsMeasure();
-  BenchGame::PassAgeGate();
   BenchGame::Tap("Play");
   BenchGame::Settle();
   BenchGame::Tap("Next");
   BenchGame::Settle();
   for (int c = 1; c <= kCategories; ++c) {
-    BenchGame::Tap("Cat" + std::to_string(c));
-    BenchGame::Tap("Item2");
+    BenchGame::TapInList("Cat" + std::to_string(c), "CatNext", "CatPrev");
+    BenchGame::TapInList("Item2", "Down", "Up");
   }
   if (photoShoot) {
     BenchGame::Tap("Next");

@@ -2,7 +2,7 @@
 // screen, 10,000 item taps across the eleven categories, then 100 covers made and saved (three photos,
 // the magazine, save, done, and back round through the menu). Reports game seconds played per wall-clock second and
 // the process's peak memory. Run it on its own for the memory figure:
-//   dressup_bench --benchmark_filter='^PlayThrough$'
+//   dressup_bench --benchmark_filter='^PlayThrough/'
 // DrawnPlayThrough is a shorter one (every item of every category once, eleven covers) with every
 // screen drawn at the full 1080 x 1920 canvas by the SDL software renderer, for the peak memory of the
 // pictures: run it on its own, as its process's peak is the figure:
@@ -14,12 +14,18 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "BenchGame.h"
 #include "album/SerilizeElements.h"
+#include "app/GameRuntime.h"
+#include "app/ScriptDriver.h"
+#include "platform/core/ProcessState.h"
+#include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/OffscreenShot.h"
 #include "platform/engine/Engine.h"
 #include "platform/core/Time.h"
@@ -41,8 +47,8 @@ void Tap(const std::string& name) {
   afterMove();
 }
 
-void PassAgeGate() {
-  BenchGame::PassAgeGate();
+void TapInList(const std::string& name, const std::string& forward, const std::string& back) {
+  BenchGame::TapInList(name, forward, back);
   afterMove();
 }
 
@@ -63,14 +69,14 @@ void Play(benchmark::State& state, int itemTaps, int covers) {
     const double gameStart = platform::Time::Now();
     const auto wallStart = std::chrono::steady_clock::now();
 
-    PassAgeGate();
+    afterMove();  // the menu, the age gate answered
     TapAndSettle("Play");
     ExpectScene("CharacterSelect");
     TapAndSettle("Next");
     ExpectScene("DressUp");
     for (int tap = 0; tap < itemTaps; ++tap) {
-      if (tap % kItemsPerCategory == 0) Tap(kCategory + std::to_string(tap / kItemsPerCategory % kCategories + 1));
-      Tap(kItem + std::to_string(tap % kItemsPerCategory + 1));
+      if (tap % kItemsPerCategory == 0) TapInList(kCategory + std::to_string(tap / kItemsPerCategory % kCategories + 1), "CatNext", "CatPrev");
+      TapInList(kItem + std::to_string(tap % kItemsPerCategory + 1), "Down", "Up");
     }
     for (int cover = 0; cover < covers; ++cover) {
       TapAndSettle("Next");
@@ -89,7 +95,7 @@ void Play(benchmark::State& state, int itemTaps, int covers) {
       TapAndSettle("Play");
       TapAndSettle("Next");
       ExpectScene("DressUp");
-      Tap(kItem + std::to_string(cover % kItemsPerCategory + 1));
+      TapInList(kItem + std::to_string(cover % kItemsPerCategory + 1), "Down", "Up");
     }
 
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
@@ -107,6 +113,37 @@ void Play(benchmark::State& state, int itemTaps, int covers) {
 
 void PlayThrough(benchmark::State& state) { Play(state, 10000, 100); }
 BENCHMARK(PlayThrough)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+// bench/playthrough.txt played by the scripted driver, as `dressup --headless --script` plays it. A
+// tap the driver ignores fails the benchmark: the script would no longer play what it says (every
+// category dressed, the album paged through).
+void ScriptedPlayThrough(benchmark::State& state) {
+  for (auto _ : state) {
+    platform::ProcessState::ResetAll();
+    app::Options options;
+    options.mode = app::Options::Mode::Headless;
+    options.seed = 1;
+    options.date = BenchGame::kDate;
+    options.assetsDir = DRESSUP_BENCH_ASSETS;
+    std::string error;
+    if (!app::GameRuntime::Setup(options, error) || !app::GameRuntime::Boot(error)) BenchGame::Fail("the game does not start: " + error);
+    std::ifstream script(DRESSUP_BENCH_SCRIPT);
+    if (!script) BenchGame::Fail(std::string("cannot read ") + DRESSUP_BENCH_SCRIPT);
+    std::ostringstream out;
+    try {
+      app::ScriptDriver::RunScript(script, out);
+    } catch (const app::ScriptError& e) {
+      BenchGame::Fail("playthrough.txt:" + std::to_string(e.line) + ": " + e.message);
+    }
+    state.counters["frames"] = static_cast<double>(platform::Time::FrameCount());
+    app::GameRuntime::Shutdown();
+    platform::ProcessState::ResetAll();
+    std::istringstream said(out.str());
+    for (std::string line; std::getline(said, line);)
+      if (line.rfind("tap ignored", 0) == 0) BenchGame::Fail("playthrough.txt has a tap the game refuses: " + line);
+  }
+}
+BENCHMARK(ScriptedPlayThrough)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 void DrawnPlayThrough(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);

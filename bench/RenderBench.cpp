@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "BenchGame.h"
+
 #include "BareSdlLoop.h"
 #include "app/CommandLine.h"
 #include "app/GameRuntime.h"
@@ -55,12 +57,15 @@ class RenderedGame {
     app::Options options;
     options.mode = app::Options::Mode::Headless;
     options.seed = 1;
+    options.date = bench::BenchGame::kDate;
     options.assetsDir = DRESSUP_BENCH_ASSETS;
     options.dataDir = mkdtemp(folder) ? folder : "/tmp";
     if (!app::GameRuntime::Setup(options, error)) return;
     shot = sdlbackend::OffscreenShot::Create(kWidth, kHeight, error);
     if (!shot) return;
     shot->Drawer().Texts().InstallAsMeasure();
+    // Past the age gate, as a player plays: the banner is drawn on the screens that show it.
+    bench::BenchGame::BootToMenuPastTheGate();
     // The busiest screen is the one whose frame covers the most pixels with its copies.
     int best = -1;
     double most = 0;

@@ -179,7 +179,7 @@ std::string CoverOf(platform::GameObject* target) {
 }
 
 // Why a finger cannot tap the object now, or "".
-std::string TapRefusal(platform::GameObject* target) {
+std::string RefusalOf(platform::GameObject* target) {
   if (std::string reason = Engine::ClickBlockReason(target); !reason.empty()) return reason;
   if (std::string cover = CoverOf(target); !cover.empty()) return "covered by " + cover;
   // Scrolled out of its window or off the screen: nothing there takes the finger.
@@ -247,7 +247,7 @@ const Command kCommands[] = {
     {"tap", 1, 1, Then::Frame,
      [](const Line& l) {
        platform::GameObject* o = l.Object(1);
-       const std::string reason = TapRefusal(o);
+       const std::string reason = RefusalOf(o);
        if (!reason.empty()) l.out << "tap ignored: " << l[1] << " (" << reason << ")\n";
        else Engine::QueueClickOn(o);
        l.out.flush();
@@ -450,6 +450,8 @@ bool ScriptDriver::RunScript(std::istream& in, std::ostream& out) {
   if (in.bad()) Fail(n + 1, "cannot read the script");
   return true;
 }
+
+std::string ScriptDriver::TapRefusal(platform::GameObject* target) { return RefusalOf(target); }
 
 int ScriptDriver::Run(const Options& options) {
   std::string error;

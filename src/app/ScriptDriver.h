@@ -9,6 +9,10 @@
 
 #include "app/CommandLine.h"
 
+namespace platform {
+class GameObject;
+}
+
 namespace app {
 
 // A problem in the script itself: reported as "script:LINE: message", exit status 2.
@@ -44,6 +48,8 @@ class ScriptDriver {
   // One command line (without comments) played to its end on the headless clock; throws ScriptError
   // with `lineNumber`. Returns false when the game quit.
   static bool RunCommand(const std::string& line, int lineNumber, std::ostream& out);
+  // Why a finger cannot tap the object now (the reason `tap` prints when it ignores one), or "".
+  static std::string TapRefusal(platform::GameObject* target);
   // Writes a dump to a file, or to `out` for "-".
   static void WriteDump(const std::string& file, std::ostream& out);
 };
