@@ -57,13 +57,18 @@ headers=$(readelf -h -l -d "$program")
 grep -q 'Type: *DYN' <<< "$headers" || fail "the program is not position-independent"
 grep -q 'GNU_RELRO' <<< "$headers" || fail "the program has no read-only relocations"
 grep -q 'BIND_NOW\|FLAGS.*NOW' <<< "$headers" || fail "the program's relocations are not bound at start"
-readelf --dyn-syms -W "$program" | grep -q '__stack_chk_fail' || fail "the program has no stack protector"
+# Each tool's whole output first, then the search: grep -q stops reading at its first match, and with
+# pipefail the writer's broken pipe would fail the check that had passed.
+symbols=$(readelf --dyn-syms -W "$program")
+grep -q '__stack_chk_fail' <<< "$symbols" || fail "the program has no stack protector"
 if grep -rlF "$PWD" "$work_check" > /dev/null; then
   grep -rlF "$PWD" "$work_check" >&2
   fail "the package carries this machine's path $PWD"
 fi
-"$program" --version | grep -qx "Dress Up Stars $(dpkg-deb -f "$deb" Version)" || fail "--version does not say $(dpkg-deb -f "$deb" Version)"
-"$program" --help | grep -q '^  dressup-stars --headless' || fail "--help does not name dressup-stars"
+version_line=$("$program" --version)
+grep -qx "Dress Up Stars $(dpkg-deb -f "$deb" Version)" <<< "$version_line" || fail "--version does not say $(dpkg-deb -f "$deb" Version)"
+help_text=$("$program" --help)
+grep -q '^  dressup-stars --headless' <<< "$help_text" || fail "--help does not name dressup-stars"
 rm -rf "$work_check"
 echo "package: hardened, no builder's path, --version and --help right"
 # The game opens SDL_image and SDL_mixer at run time; the package must still pull them in.
