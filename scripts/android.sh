@@ -4,7 +4,8 @@
 # build/android/dressup-stars.apk (docs/android.md).
 #   bash scripts/android.sh            build the package
 #   bash scripts/android.sh --check    build it, then check it as CI does (signature, alignment, the
-#                                      package's name, versions, activity and permissions, the code)
+#                                      package's name, versions, activity and permissions, the code,
+#                                      the whole site inside)
 # A release key comes from the environment (docs/android.md); without one the package is signed with
 # a debug key made on first use in build/android/.
 set -euo pipefail
@@ -27,7 +28,7 @@ min_sdk=24
 target_sdk=35
 
 # The web build, unless it is there and newer than everything it is made from.
-if [ ! -f "$site/dressup.wasm" ] || [ -n "$(find src assets tools CMakeLists.txt -newer "$site/dressup.wasm" -type f -not -path "$src/*" | head -n1)" ]; then
+if [ ! -f "$site/dressup.wasm" ] || [ ! -f build/web/site-files.txt ] || [ -n "$(find src assets tools CMakeLists.txt -newer "$site/dressup.wasm" -type f -not -path "$src/*" | head -n1)" ]; then
   bash scripts/web.sh --build-only
 fi
 
@@ -39,9 +40,11 @@ version_code=$((major * 10000 + minor * 100 + patch))
 
 rm -rf "$out/stage"
 mkdir -p "$out/stage/assets/site" "$out/stage/res"
-# The site as the shell serves it: everything but the service worker, which cannot run where the
+# The site as the shell serves it: the files the web build lists as the site's (whatever else an
+# older build left in its folder stays out), but the service worker, which cannot run where the
 # shell answers every request itself.
-find "$site" -maxdepth 1 -type f ! -name 'sw.js' -exec cp {} "$out/stage/assets/site/" \;
+site_files=build/web/site-files.txt
+grep -vx 'sw.js' "$site_files" | while IFS= read -r f; do cp "$site/$f" "$out/stage/assets/site/"; done
 cp -r "$src/res/." "$out/stage/res/"
 # The launcher icons from the art tool: the adaptive icon's two layers, and the whole icon for
 # launchers before Android 8.
@@ -105,7 +108,10 @@ classes=$(dexdump "$out/stage/classes.dex")
 for class in ShellActivity ShellClient ShellMessages; do
   grep -q "Class descriptor  : 'Lcom/tarnwellstudio/dressup/$class;'" <<< "$classes" || fail "$class is missing from the code"
 done
-files=$(unzip -l "$apk")
-grep -q ' assets/site/dressup.wasm$' <<< "$files" || fail "the web build is not in the package"
-if grep -q ' assets/site/sw.js$' <<< "$files"; then fail "the service worker is in the package"; fi
-echo "android: $apk verifies, is aligned, names $package $version ($version_code) and asks for no permission"
+files=$(unzip -Z1 "$apk")
+while IFS= read -r f; do
+  [ "$f" = sw.js ] || grep -qxF "assets/site/$f" <<< "$files" || fail "the site's $f is not in the package"
+done < "$site_files"
+if grep -qxF 'assets/site/sw.js' <<< "$files"; then fail "the service worker is in the package"; fi
+echo "android: $apk verifies, is aligned, names $package $version ($version_code), asks for no permission" \
+  "and carries the whole site"

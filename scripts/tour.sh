@@ -4,8 +4,10 @@
 # that every step took and that the expected screen is up where the tour says so, and stops with a
 # message naming the tour line that failed.
 #
-#   bash scripts/tour.sh [--small] [--screen WxH [--safe-area X,Y,W,H]] BINARY OUTDIR
+#   bash scripts/tour.sh [--small] [--tour FILE] [--screen WxH [--safe-area X,Y,W,H]] BINARY OUTDIR
 #
+# --tour plays another tour written the same way (scripts/install-shots.txt makes the web manifest's
+# pictures).
 # BINARY is a dressup build with the SDL backend (e.g. build/release/dressup); the pictures are
 # written to OUTDIR as NN-name.png (540x960, or the --screen size). --small squeezes them with pngquant for committing
 # (docs/screens is made with: bash scripts/tour.sh --small build/release/dressup docs/screens).
@@ -21,21 +23,22 @@ fail() {
 
 small=0
 screen=(--screen 540x960)
+tour="$(cd "$(dirname "$0")" && pwd)/tour.txt"
 while [ $# -gt 2 ]; do
   case "$1" in
     --small) small=1; shift ;;
     --screen) screen=(--screen "$2"); shift 2 ;;
     --safe-area) screen+=(--safe-area "$2"); shift 2 ;;
+    --tour) tour=$(cd "$(dirname "$2")" 2> /dev/null && pwd)/$(basename "$2"); shift 2 ;;
     *) break ;;
   esac
 done
 if [ $# -ne 2 ]; then
-  echo "usage: bash scripts/tour.sh [--small] [--screen WxH [--safe-area X,Y,W,H]] BINARY OUTDIR" >&2
+  echo "usage: bash scripts/tour.sh [--small] [--tour FILE] [--screen WxH [--safe-area X,Y,W,H]] BINARY OUTDIR" >&2
   exit 2
 fi
 binary=$1
 outdir=$2
-tour="$(cd "$(dirname "$0")" && pwd)/tour.txt"
 
 { [ -f "$binary" ] && [ -x "$binary" ]; } || fail "no game binary at '$binary' (build it first, e.g. cmake --preset release && cmake --build --preset release)"
 binary="$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")"

@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import {launch, phone, open, command, dump, touch, pointOf, waitForScene, shown, answerAgeGate, playToSavedCover, BG} from './browser.mjs';
-import {origin, unpackSite, serveAsShell, connectShell, pressBack} from './shell.mjs';
+import {origin, unpackSite, serveAsShell, connectShell, pressBack, shellTypes} from './shell.mjs';
 
 const shots = process.env.DRESSUP_WEB_SHOTS || path.join('..', '..', 'build', 'android', 'shots');
 let browser, site;
@@ -33,6 +33,14 @@ async function app() {
   await connectShell(page, heard);
   return {context, page, errors, refused, heard};
 }
+
+// A file the shell does not know by its ending goes out as plain bytes, which the WebView takes for
+// nothing but data (a stylesheet or a script so served is refused).
+test('the shell names a type for every kind of file the package carries', () => {
+  const {byEnding} = shellTypes();
+  const unknown = fs.readdirSync(site).filter((f) => !byEnding.some(([ending]) => f.endsWith(ending)));
+  assert.deepEqual(unknown, [], 'files whose ending ShellClient.typeOf does not know');
+});
 
 test('in the app a first start plays with touches to a saved cover, and a reload finds it', {timeout: 240000}, async () => {
   const {context, page, errors, refused, heard} = await app();

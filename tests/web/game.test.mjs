@@ -92,6 +92,47 @@ test('a girl takes another skin tone and hair colour, and a surprise outfit is t
   await context.close();
 });
 
+// The width and height a PNG says it has.
+function pngSize(bytes) {
+  assert.equal(bytes.subarray(1, 4).toString(), 'PNG');
+  return `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;
+}
+
+test('the browser reads a whole web manifest, whose every picture is served at its size, and the site has the licences', async () => {
+  const context = await phone(browser);
+  const {page, errors} = await open(context, url);
+  const cdp = await context.newCDPSession(page);
+  const read = await cdp.send('Page.getAppManifest');
+  assert.deepEqual(read.errors, [], 'chromium reads the manifest without complaint');
+  const m = JSON.parse(read.data);
+  for (const key of ['id', 'name', 'short_name', 'description', 'lang', 'dir', 'start_url', 'scope', 'display', 'orientation'])
+    assert.ok(m[key], `the manifest has ${key}`);
+  assert.equal(new URL(m.id, url).origin, new URL(url).origin, 'the id stays on the site');
+  assert.deepEqual(m.categories, ['games', 'kids']);
+  assert.ok(m.icons.some((i) => i.purpose === 'maskable'), 'a maskable icon');
+  assert.ok(m.screenshots.length >= 1 && m.screenshots.every((s) => s.form_factor === 'narrow' && s.label), 'labelled narrow screenshots');
+  for (const picture of [...m.icons, ...m.screenshots]) {
+    const response = await fetch(new URL(picture.src, read.url));
+    assert.equal(response.status, 200, picture.src);
+    assert.equal(response.headers.get('content-type'), picture.type, picture.src);
+    assert.equal(pngSize(Buffer.from(await response.arrayBuffer())), picture.sizes, picture.src);
+  }
+  // Once the service worker has the page, nothing of the site's stands in the way of installing it
+  // (the test's browser context is a private one, which chromium never installs from).
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 60000});
+  const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors.map((e) => e.errorId).filter((id) => id !== 'in-incognito'), [], 'the game can be installed');
+  // The full licences of what the game is made with, among them the two text libraries and the
+  // LGPL's offer for the FriBidi compiled into the program.
+  const licences = await (await fetch(new URL('licences.txt', url))).text();
+  for (const part of ['FreeType 2.12.1', 'HarfBuzz 6.0.0', 'SDL 2.26.5', 'libunibreak', 'GNU FriBidi 1.0.8',
+                      'GNU LESSER GENERAL PUBLIC LICENSE', 'linked again with the changed FriBidi'])
+    assert.ok(licences.includes(part), `licences.txt has ${part}`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('the game starts and plays with the network off once the service worker has the build', async () => {
   const context = await phone(browser);
   const {page, errors} = await open(context, url);

@@ -9,6 +9,7 @@ import zlib from 'node:zlib';
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream', '.png': 'image/png', '.webmanifest': 'application/manifest+json', '.css': 'text/css',
+  '.json': 'application/json', '.txt': 'text/plain; charset=utf-8',
 };
 
 export function serve(root, port, host = '127.0.0.1') {

@@ -2,12 +2,20 @@
 # hash of every file it caches, so any change to the build is a new worker (and an update). The list
 # of the files the site ships (every data package among them) is also written to LIST, one a line,
 # for whatever else serves or checks the site.
-#   cmake -DSOURCE=site -DSITE=DIR "-DPACKAGES=splash;menu;..." -DLIST=FILE -DICONS=DIR -P MakeSite.cmake
-file(COPY ${SOURCE}/index.html ${SOURCE}/page.js ${SOURCE}/page.css ${SOURCE}/manifest.webmanifest DESTINATION ${SITE})
-foreach(size 192 512)
-  file(COPY_FILE ${ICONS}/app-icon-${size}.png ${SITE}/icon-${size}.png)
+#   cmake -DSOURCE=site -DSITE=DIR "-DPACKAGES=splash;menu;..." -DLIST=FILE -DICONS=DIR -DLICENCES=FILE -P MakeSite.cmake
+# The manifest's pictures: the icons the art tool draws (the maskable one keeps the title inside the
+# circle every launcher's mask leaves) and the install prompt's screenshots (made by
+# scripts/install-shots.txt); and the full licences of the programs and fonts inside the game.
+set(screenshots screenshot-menu.png screenshot-dressup.png screenshot-cover.png)
+list(TRANSFORM screenshots PREPEND ${SOURCE}/ OUTPUT_VARIABLE screenshot_sources)
+file(COPY ${SOURCE}/index.html ${SOURCE}/page.js ${SOURCE}/page.css ${SOURCE}/manifest.webmanifest ${screenshot_sources}
+     DESTINATION ${SITE})
+foreach(icon 192 512 maskable-512)
+  file(COPY_FILE ${ICONS}/app-icon-${icon}.png ${SITE}/icon-${icon}.png)
 endforeach()
-set(files index.html page.js page.css manifest.webmanifest icon-192.png icon-512.png dressup.js dressup.wasm packages.js)
+file(COPY_FILE ${LICENCES} ${SITE}/licences.txt)
+set(files index.html page.js page.css manifest.webmanifest icon-192.png icon-512.png icon-maskable-512.png ${screenshots}
+    licences.txt dressup.js dressup.wasm packages.js)
 foreach(p ${PACKAGES})
   list(APPEND files dressup-${p}.data dressup-${p}.json)
 endforeach()

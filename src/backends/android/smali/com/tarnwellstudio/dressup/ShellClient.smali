@@ -57,6 +57,7 @@
 #   if (path.endsWith(".css")) return "text/css";
 #   if (path.endsWith(".wasm")) return "application/wasm";
 #   if (path.endsWith(".data")) return "application/octet-stream";
+#   if (path.endsWith(".json")) return "application/json";
 #   if (path.endsWith(".webmanifest")) return "application/manifest+json";
 #   if (path.endsWith(".png")) return "image/png";
 #   if (path.endsWith(".txt")) return "text/plain";
@@ -99,6 +100,13 @@
     const-string v0, "application/octet-stream"
     return-object v0
     :not_data
+    const-string v0, ".json"
+    invoke-virtual {p0, v0}, Ljava/lang/String;->endsWith(Ljava/lang/String;)Z
+    move-result v0
+    if-eqz v0, :not_json
+    const-string v0, "application/json"
+    return-object v0
+    :not_json
     const-string v0, ".webmanifest"
     invoke-virtual {p0, v0}, Ljava/lang/String;->endsWith(Ljava/lang/String;)Z
     move-result v0
