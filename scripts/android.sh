@@ -5,7 +5,7 @@
 #   bash scripts/android.sh            build the package
 #   bash scripts/android.sh --check    build it, then check it as CI does (signature, alignment, the
 #                                      package's name, versions, activity and permissions, the code,
-#                                      the whole site inside)
+#                                      the whole site inside, no path of the building machine)
 # A release key comes from the environment (docs/android.md); without one the package is signed with
 # a debug key made on first use in build/android/.
 set -euo pipefail
@@ -113,5 +113,14 @@ while IFS= read -r f; do
   [ "$f" = sw.js ] || grep -qxF "assets/site/$f" <<< "$files" || fail "the site's $f is not in the package"
 done < "$site_files"
 if grep -qxF 'assets/site/sw.js' <<< "$files"; then fail "the service worker is in the package"; fi
-echo "android: $apk verifies, is aligned, names $package $version ($version_code), asks for no permission" \
-  "and carries the whole site"
+# No path of the building machine: neither this checkout's nor the wasm libraries' folder anywhere,
+# nor any absolute path of a source file (what __FILE__ leaves) in the program and its scripts.
+unpacked="$out/stage/unpacked"
+unzip -q -o "$apk" 'assets/site/*' -d "$unpacked"
+leaks=$({
+  grep -raoF -e "$PWD/" -e "$(realpath -m build/webdeps)/" "$unpacked"
+  grep -aoP '(?<![A-Za-z0-9._+-])/[A-Za-z0-9._+-]+(/[A-Za-z0-9._+-]+)+\.(c|cc|cpp|cxx|h|hh|hpp|inc)\b' "$unpacked/assets/site/"*.{wasm,js}
+} | sort -u || true)
+[ -z "$leaks" ] || { echo "$leaks" >&2; fail "the package carries paths of the building machine"; }
+echo "android: $apk verifies, is aligned, names $package $version ($version_code), asks for no permission," \
+  "carries the whole site and no path of this machine"

@@ -7,16 +7,20 @@
 # without glib, icu, cairo, graphite or threads; and the two small C libraries the text layout uses,
 # libunibreak (Unicode line breaking, as carried inside Debian's efl source package: Debian's own
 # libunibreak source is not served) and FriBidi (the bidirectional algorithm), compiled file by file.
-# Reruns are free once the stamps exist; each library has its own, so adding one builds only that one.
-# Delete build/webdeps to start over.
+# Every library is compiled with its paths written relative to build/webdeps (SDL's asserts and
+# log lines name their source files with __FILE__), so no path of the building machine reaches the
+# wasm. Reruns are free once the stamps exist; each library has its own, so adding one builds only
+# that one. Delete build/webdeps to start over.
 set -euo pipefail
 source "$(dirname "$0")/web-env.sh"
 deps="$DRESSUP_WEBDEPS"
 prefix="$deps/prefix"
-stamp="$prefix/.built-2"
+stamp="$prefix/.built-3"
 unibreak_stamp="$prefix/.built-unibreak-4.2"
 fribidi_stamp="$prefix/.built-fribidi-1.0.8"
 jobs="${JOBS:-$(nproc)}"
+# The folder under both the name it was given and the one it resolves to (build/webdeps may be a link).
+relative="-ffile-prefix-map=$deps/= -ffile-prefix-map=$(realpath "$deps")/="
 [ -f "$stamp" ] && [ -f "$unibreak_stamp" ] && [ -f "$fribidi_stamp" ] && exit 0
 
 src="$deps/src"
@@ -40,7 +44,7 @@ build() { # $1 source dir, rest: cmake options
   # -Oz goes in the build type's flags only: in CMAKE_C_FLAGS it would reach every configure check's link,
   # which then runs emcc's whole JavaScript optimiser each time.
   emcmake cmake -S "$dir" -B "$out" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=MinSizeRel \
-    -DCMAKE_C_FLAGS_MINSIZEREL="-Oz -DNDEBUG" -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG" -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DCMAKE_C_FLAGS_MINSIZEREL="-Oz -DNDEBUG $relative" -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG $relative" -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_POSITION_INDEPENDENT_CODE=OFF \
     "$@" > "$out.log" 2>&1 || { tail -40 "$out.log"; exit 1; }
   cmake --build "$out" -j "$jobs" >> "$out.log" 2>&1 || { tail -40 "$out.log"; exit 1; }
@@ -55,7 +59,7 @@ archive() {
   rm -rf "$out" && mkdir -p "$out" "$prefix/lib"
   local objs=()
   for f in "$@"; do
-    emcc -Oz -DNDEBUG -w $flags -c "$dir/$f" -o "$out/${f//\//_}.o" || exit 1
+    emcc -Oz -DNDEBUG -w $relative $flags -c "$dir/$f" -o "$out/${f//\//_}.o" || exit 1
     objs+=("$out/${f//\//_}.o")
   done
   rm -f "$prefix/lib/lib$name.a"
