@@ -78,15 +78,26 @@ void AgeData::LayOutDateBoxes() {
   std::array<platform::Dropdown*, 3> boxes{yearDropdown, monthDropdown, dayDropdown};
   for (platform::Dropdown* d : boxes)
     if (!d->Object()->Rect() || d->Object()->Parent() != yearDropdown->Object()->Parent()) return;
-  // In the order they stand (a right-to-left layout may have turned it round).
-  std::sort(boxes.begin(), boxes.end(), [](platform::Dropdown* a, platform::Dropdown* b) {
-    return a->Object()->Rect()->WorldRect().x < b->Object()->Rect()->WorldRect().x;
-  });
-  const platform::Rect first = boxes[0]->Object()->Rect()->WorldRect(), last = boxes[2]->Object()->Rect()->WorldRect();
-  float used = 0;
-  for (platform::Dropdown* d : boxes) used += d->Object()->Rect()->WorldRect().w;
+  // The row the three share, wherever the layout put each.
+  float left = boxes[0]->Object()->Rect()->WorldRect().x, right = left, used = 0;
+  for (platform::Dropdown* d : boxes) {
+    const platform::Rect r = d->Object()->Rect()->WorldRect();
+    left = std::min(left, r.x);
+    right = std::max(right, r.x + r.w);
+    used += r.w;
+  }
+  // In the order the language's readers give a date, from where its lines start: a right-to-left
+  // row begins at its right end.
+  const std::string order = platform::Language::DateOrder();
+  const auto rank = [&order](const platform::Dropdown* d, const AgeData& gate) {
+    const char part = d == gate.yearDropdown ? 'y' : d == gate.monthDropdown ? 'm' : 'd';
+    return order.find(part);
+  };
+  std::sort(boxes.begin(), boxes.end(), [&](platform::Dropdown* a, platform::Dropdown* b) { return rank(a, *this) < rank(b, *this); });
+  if (platform::Language::RightToLeft()) std::reverse(boxes.begin(), boxes.end());
+  const platform::Rect first = boxes[0]->Object()->Rect()->WorldRect();
   // Close together, so the words get the room: a narrow gap still tells the boxes apart.
-  const float left = first.x, span = last.x + last.w - first.x, gap = std::clamp((span - used) / 2, 0.0f, first.h * 0.12f);
+  const float span = right - left, gap = std::clamp((span - used) / 2, 0.0f, first.h * 0.12f);
   const float room = span - 2 * gap;
   // Each box's widest words per unit of font size, and the one size that lets all three fit.
   const float probe = first.h * platform::Dropdown::kCaptionSize;
@@ -111,7 +122,7 @@ void AgeData::LayOutDateBoxes() {
     const float scale = o->WorldScale().x != 0 ? o->WorldScale().x : 1;
     o->Rect()->sizeDelta.x += (w - o->Rect()->WorldRect().w) / scale;
     platform::Vector3 p = o->WorldPosition();
-    p.x = x + w * o->Rect()->pivot.x;
+    p.x = x + w * o->Rect()->ShownPivot().x;
     o->SetWorldPosition(p);
     x += w + gap;
   }

@@ -110,6 +110,8 @@ bool GameRuntime::Setup(const Options& options, std::string& error) {
   platform::Prefs::Load();
   platform::Language::SetFolder(s.assets + "/locale");
   platform::Language::Choose(options.language);
+  // The layout reads the way the language in force does (RectTransform's mirror marks).
+  platform::Screen::SetRightToLeftSource(&platform::Language::RightToLeft);
   // A scripted run never writes into the player's real pictures folder. The folder is made absolute
   // here: the storage layer takes a relative path as one inside the data folder.
   std::string pictures = options.picturesDir;

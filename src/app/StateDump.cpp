@@ -46,7 +46,8 @@ json Objects() {
         if (key == "RectTransform") {
           auto* r = static_cast<platform::RectTransform*>(c.get());
           components[key] = json{{"anchored", json::array({r->AnchoredPosition().x, r->AnchoredPosition().y})},
-                                 {"size", json::array({r->RectSize().x, r->RectSize().y})}};
+                                 {"size", json::array({r->RectSize().x, r->RectSize().y})},
+                                 {"mirrored", r->Mirrored()}, {"flipped", r->Flipped()}};
           continue;
         }
         for (int n = 2; components.contains(key); ++n) key = c->TypeName() + "#" + std::to_string(n);

@@ -25,7 +25,9 @@ void MenuControls::Step(int direction) {
   // The step comes out in screen pixels while positions are on the reference canvas: converted, a
   // page is the same stretch of the layout on every screen (the factor is 1 on a 1920-pixel-high one).
   const float canvasPerPixel = H > 0 ? platform::RectTransform::kCanvasHeight / H : 1.0f;
-  const float sign = static_cast<float>(direction);
+  // A strip mirrored in a right-to-left layout has its later pages on the other side.
+  const bool mirrored = !Vertical && Rect->Rect() && Rect->Rect()->Mirrored();
+  const float sign = static_cast<float>(mirrored ? -direction : direction);
   platform::Vector3 p = Rect->WorldPosition();
   if (Vertical) {
     p.y = p.y + sign * procRect * H / kStepDivisor * canvasPerPixel;

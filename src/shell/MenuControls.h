@@ -3,7 +3,8 @@
 // One step is procRect x H x 18/37 / 10000 horizontally and procRect x H / 10000 vertically (H the
 // screen height in pixels), the same amount both ways, so the counter and ResetPosition stay true.
 // The step is taken in screen pixels and moved on the reference canvas, so it is the same part of the
-// layout on any screen: 1920 x 18/37 canvas units horizontally at procRect 10000.
+// layout on any screen: 1920 x 18/37 canvas units horizontally at procRect 10000. A horizontal strip
+// mirrored in a right-to-left layout (RectTransform::Mirrored) pages the other way across the screen.
 #pragma once
 #include <cstdint>
 

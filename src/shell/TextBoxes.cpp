@@ -72,8 +72,11 @@ void TextBoxes::PlaceHand() {
   if (Hand->ActiveSelf() != shown) Hand->SetActive(shown);
   if (!shown) return;
   const platform::Rect aim = target->Rect()->WorldRect();
-  const platform::Rect parent = Hand->Parent()->Rect()->WorldRect();
   const platform::Vector2 size = Hand->Rect()->RectSize();
+  // A hand drawn mirrored (a right-to-left layout) has its fingertip and its side turned round.
+  bool mirrored = false;
+  Hand->Rect()->WorldRect(&mirrored);
+  const float side = mirrored ? -1.0f : 1.0f;
   // The tap: the hand hovers a little below and to the side, comes down onto the target at the
   // middle of each beat, pressing (a touch smaller), and lifts again.
   const float phase = std::fmod(tapClock_, kTapSeconds) / kTapSeconds;
@@ -82,8 +85,9 @@ void TextBoxes::PlaceHand() {
   const float press = 1.0f - 0.1f * (1.0f - lift);
   const float tipX = aim.x + aim.w / 2, tipY = aim.y + aim.h / 2;
   // The fingertip's offset from the hand's centre (y up on the canvas).
-  const float dx = (0.5f - kFingerX) * size.x * press, dy = (kFingerY - 0.5f) * size.y * press;
-  Hand->Rect()->SetAnchoredPosition({tipX + dx + hover * 0.4f - (parent.x + parent.w / 2), tipY + dy - hover - (parent.y + parent.h / 2)});
+  const float dx = side * (0.5f - kFingerX) * size.x * press, dy = (kFingerY - 0.5f) * size.y * press;
+  // The hand's pivot is its middle: that is where it goes, as the screen shows it.
+  Hand->SetWorldPosition({tipX + dx + side * hover * 0.4f, tipY + dy - hover, 0});
   Hand->SetLocalScale({press, press, 1});
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/Screen.h"
 #include "platform/ui/Animator.h"
 #include "shell/ShellFixture.h"
 
@@ -92,8 +93,10 @@ class WaitingHintsTest : public test::ShellFixture {
   }
   // Where the fingertip is when the hand is down on its target.
   platform::Vector2 Fingertip() const {
-    const platform::Rect r = hand->Rect()->WorldRect();
-    return {r.x + r.w * TextBoxes::kFingerX, r.y + r.h * (1 - TextBoxes::kFingerY)};
+    bool mirrored = false;
+    const platform::Rect r = hand->Rect()->WorldRect(&mirrored);
+    const float fx = mirrored ? 1 - TextBoxes::kFingerX : TextBoxes::kFingerX;
+    return {r.x + r.w * fx, r.y + r.h * (1 - TextBoxes::kFingerY)};
   }
   platform::Vector2 Centre(platform::Button* b) const {
     const platform::Rect r = b->Object()->Rect()->WorldRect();
@@ -146,6 +149,23 @@ TEST_F(WaitingHintsTest, TheSecondHintComesAfterTheCategoryAndWaitsForAnItem) {
   Tap(item->Object());
   RunSeconds(1);
   EXPECT_FALSE(panels[1]->ActiveSelf());
+}
+
+// In a right-to-left layout the targets stand mirrored and the hand is drawn mirrored: its fingertip,
+// now on the picture's other side, still comes down on each of them.
+TEST_F(WaitingHintsTest, InAMirroredLayoutTheMirroredHandTapsOnTheMirroredTargets) {
+  platform::Screen::SetRightToLeftSource([] { return true; });
+  for (platform::Button* b : {category, item, next}) b->Object()->Rect()->mirror = platform::Mirror::Place;
+  hand->Rect()->mirror = platform::Mirror::Flip;
+  ASSERT_GT(Centre(category).x, 0) << "the category stands on the right half now";
+  ExpectHandOn(category, "the category bar");
+  Tap(category->Object());
+  RunSeconds(1);
+  ExpectHandOn(item, "an item");
+  next->Object()->SetActive(true);
+  Frame();
+  ExpectHandOn(next, "the next button");
+  EXPECT_TRUE(hand->Rect()->Flipped());
 }
 
 TEST_F(WaitingHintsTest, TheNextButtonComingUpBringsTheLastHintAtOnce) {

@@ -104,6 +104,15 @@ def fill():
     return {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
 
 
+def rtl(o, how="place"):
+    """Marks what a right-to-left layout mirrors (the language in force reads right to left; see
+    docs/architecture.md, "Right to left"): "place" stands the object at its mirror place in its
+    parent (the affirmative of a pair on the right, the first category at the right end), "flip" also
+    draws it mirrored (an arrow then points the way the child reads). Returns the object."""
+    o["rect"] = dict(o["rect"], mirror=how)
+    return o
+
+
 def obj(name, rect=None, comps=(), children=(), active=True, scale=None, position=None):
     o = {"name": name}
     if not active:
@@ -198,8 +207,8 @@ def exit_dialog():
             obj("Card", box(140, 560, 800, 700), [image(UI["panel"])], children=[
                 obj("Icon", box(300, 60, 200, 200, 800, 700), [image(UI["exit"], raycast=False)]),
                 obj("Question", box(50, 280, 700, 120, 800, 700), [text(_("Leave the game?"), 64)]),
-                icon_button("Yes", box(130, 440, 200, 200, 800, 700), UI["yes"]),
-                icon_button("No", box(470, 440, 200, 200, 800, 700), UI["no"]),
+                rtl(icon_button("Yes", box(130, 440, 200, 200, 800, 700), UI["yes"])),
+                rtl(icon_button("No", box(470, 440, 200, 200, 800, 700), UI["no"])),
             ]),
         ]),
     ])
@@ -391,21 +400,21 @@ def album_view():
         obj("Card", box(140, 360, qw, qh), [image(UI["panel"])], children=[
             obj("Bin", box(310, 20, 180, 180, qw, qh), [image(UI["delete"], raycast=False)]),
             small,
-            icon_button("ConfirmDelete", box(130, 910, 220, 220, qw, qh), UI["yes"]),
-            icon_button("CancelDelete", box(450, 910, 220, 220, qw, qh), UI["no"]),
+            rtl(icon_button("ConfirmDelete", box(130, 910, 220, 220, qw, qh), UI["yes"])),
+            rtl(icon_button("CancelDelete", box(450, 910, 220, 220, qw, qh), UI["no"])),
         ])])
     view = obj("AlbumView", fill(), active=False, comps=[image("Sprites/ui/bg-album")], children=[
         obj("Frame", box(90, 220, 900, 1300), children=[cover]),
-        icon_button("Prev", box(20, 1500, 200, 200), UI["prev"]),
-        icon_button("Next", box(860, 1500, 200, 200), UI["next"]),
+        rtl(icon_button("Prev", box(20, 1500, 200, 200), UI["prev"]), "flip"),
+        rtl(icon_button("Next", box(860, 1500, 200, 200), UI["next"]), "flip"),
         icon_button("Delete", box(440, 1500, 200, 200), UI["delete"]),
-        icon_button("Keep", {"pos": [-210, -640], "size": [180, 180]}, "Sprites/ui/btn-keep", bind(V + "/Keep", "KeepCoverPicture.Keep"),
-                    extra=[{"type": "KeepCoverPicture", "cover": V + "/Frame/Cover", "keptSign": V + "/KeptSign",
-                            "failedSign": V + "/FailedSign"}]),
+        rtl(icon_button("Keep", {"pos": [-210, -640], "size": [180, 180]}, "Sprites/ui/btn-keep", bind(V + "/Keep", "KeepCoverPicture.Keep"),
+                        extra=[{"type": "KeepCoverPicture", "cover": V + "/Frame/Cover", "keptSign": V + "/KeptSign",
+                                "failedSign": V + "/FailedSign"}])),
         obj("KeptSign", {"pos": [0, 140], "size": [600, 600]}, [image("Sprites/ui/picture-kept", raycast=False)], active=False),
         obj("FailedSign", {"pos": [0, 140], "size": [600, 600]}, [image("Sprites/ui/save-failed", raycast=False)], active=False),
-        icon_button("Close", box(860, 20, 180, 180), UI["close"], bind(V, "GameObject.SetActive", False),
-                    bind("BannerControl", "BannerAddControl.ShowBanner")),
+        rtl(icon_button("Close", box(860, 20, 180, 180), UI["close"], bind(V, "GameObject.SetActive", False),
+                        bind("BannerControl", "BannerAddControl.ShowBanner"))),
         question,
     ])
     fields = {"Personaj": personaj, "Imagini": imagini, "Prev": V + "/Prev", "Next": V + "/Next", "Delete": V + "/Delete",
@@ -419,12 +428,13 @@ def settings_panel():
     pw, ph = 940, 1500
     main = obj("MainPage", box(70, 170, pw, ph), [image(UI["panel_tall"])], children=[
         obj("Title", box(0, 40, pw, 120, pw, ph), [text(_("Settings"), 80)]),
-        obj("SoundSlider", box(200, 248, 640, 144, pw, ph), [image(UI["slider_track"]),
-                                                           {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 1}]),
-        obj("MusicSlider", box(200, 448, 640, 144, pw, ph), [image(UI["slider_track"]),
-                                                           {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 1}]),
-        obj("SoundIcon", box(50, 250, 140, 140, pw, ph), [image(UI["sound"], raycast=False)]),
-        obj("MusicIcon", box(50, 450, 140, 140, pw, ph), [image(UI["music"], raycast=False)]),
+        # Each icon stands at the end its slider fills from (the right one in a right-to-left layout).
+        rtl(obj("SoundSlider", box(200, 248, 640, 144, pw, ph), [image(UI["slider_track"]),
+                                                               {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 1}])),
+        rtl(obj("MusicSlider", box(200, 448, 640, 144, pw, ph), [image(UI["slider_track"]),
+                                                               {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 1}])),
+        rtl(obj("SoundIcon", box(50, 250, 140, 140, pw, ph), [image(UI["sound"], raycast=False)]), "flip"),
+        rtl(obj("MusicIcon", box(50, 450, 140, 140, pw, ph), [image(UI["music"], raycast=False)])),
         icon_button("PolicyButton", box(130, 700, 220, 220, pw, ph), UI["privacy"],
                     bind(S + "/PolicyPage", "GameObject.SetActive", True), bind(S + "/MainPage", "GameObject.SetActive", False)),
         icon_button("PrivacySettings", box(450, 700, 340, 220, pw, ph), UI["shield"],
@@ -471,9 +481,9 @@ def settings_panel():
         icon_button("PageDown", box(640, 1250, 200, 200, pw, ph), UI["down"]),
         icon_button("CloseDefault", box(380, 1250, 180, 180, pw, ph), UI["close"],
                     bind(S + "/PolicyPage", "GameObject.SetActive", False), bind(S + "/MainPage", "GameObject.SetActive", True)),
-        icon_button("CloseMenu", box(380, 1250, 180, 180, pw, ph), UI["back"],
-                    bind(S + "/PolicyPage", "GameObject.SetActive", False), bind(S + "/MainPage", "GameObject.SetActive", True),
-                    active=False),
+        rtl(icon_button("CloseMenu", box(380, 1250, 180, 180, pw, ph), UI["back"],
+                        bind(S + "/PolicyPage", "GameObject.SetActive", False), bind(S + "/MainPage", "GameObject.SetActive", True),
+                        active=False), "flip"),
     ])
     # The notices of the free programs and fonts in the game, for grown-ups (their full licences ship
     # beside the game as licences.txt).
@@ -482,27 +492,27 @@ def settings_panel():
     licences = obj("LicencesPage", box(70, 170, pw, ph), [image(UI["panel_tall"])], active=False, children=[
         obj("Title", box(0, 40, pw, 120, pw, ph), [text(_("Licences"), 64)]),
     ] + scrolled_text("LicencesPage", [dict(long_text, text=notices, fontSize=32)]) + [
-        icon_button("Back", box(380, 1250, 180, 180, pw, ph), UI["back"],
-                    bind(S + "/LicencesPage", "GameObject.SetActive", False), bind(S + "/MainPage", "GameObject.SetActive", True)),
+        rtl(icon_button("Back", box(380, 1250, 180, 180, pw, ph), UI["back"],
+                        bind(S + "/LicencesPage", "GameObject.SetActive", False), bind(S + "/MainPage", "GameObject.SetActive", True)), "flip"),
     ])
     consent = obj("ConsentPage", box(70, 170, pw, ph), [image(UI["panel_tall"])], active=False, children=[
         obj("Title", box(0, 40, pw, 120, pw, ph), [text(_("Ads"), 80)]),
         obj("Explain", box(60, 180, 820, 240, pw, ph), [text(_("Personalised ads for grown-ups? Children always get non-personalised ads."), 40, bold=False)]),
-        obj("YesConsent", box(170, 460, 200, 200, pw, ph), [image(None, [1, 1, 1, 0]), {"type": "Toggle", "allowSwitchOff": False}],
-            children=[obj("Label", box(-50, 200, 300, 80, 200, 200), [text(_("Yes"), 48)])]),
-        obj("NoConsent", box(570, 460, 200, 200, pw, ph), [image(None, [1, 1, 1, 0]), {"type": "Toggle", "allowSwitchOff": False}],
-            children=[obj("Label", box(-50, 200, 300, 80, 200, 200), [text(_("No"), 48)])]),
+        rtl(obj("YesConsent", box(170, 460, 200, 200, pw, ph), [image(None, [1, 1, 1, 0]), {"type": "Toggle", "allowSwitchOff": False}],
+                children=[obj("Label", box(-50, 200, 300, 80, 200, 200), [text(_("Yes"), 48)])])),
+        rtl(obj("NoConsent", box(570, 460, 200, 200, pw, ph), [image(None, [1, 1, 1, 0]), {"type": "Toggle", "allowSwitchOff": False}],
+                children=[obj("Label", box(-50, 200, 300, 80, 200, 200), [text(_("No"), 48)])])),
         icon_button("WithdrawConsent", box(370, 820, 200, 200, pw, ph), UI["no"],
                     bind(S + "/WithdrawPage", "GameObject.SetActive", True), bind(S + "/ConsentPage", "GameObject.SetActive", False)),
-        icon_button("Back", box(380, 1180, 180, 180, pw, ph), UI["back"],
-                    bind(S + "/ConsentPage", "GameObject.SetActive", False), bind(S + "/MainPage", "GameObject.SetActive", True)),
+        rtl(icon_button("Back", box(380, 1180, 180, 180, pw, ph), UI["back"],
+                        bind(S + "/ConsentPage", "GameObject.SetActive", False), bind(S + "/MainPage", "GameObject.SetActive", True)), "flip"),
     ])
     withdraw = obj("WithdrawPage", box(70, 170, pw, ph), [image(UI["panel_tall"])], active=False, children=[
         obj("Question", box(60, 200, 820, 300, pw, ph), [text(_("Stop personalised ads?"), 64)]),
-        icon_button("YesWithdraw", box(190, 700, 200, 200, pw, ph), UI["yes"],
-                    bind(S + "/WithdrawPage", "GameObject.SetActive", False), bind(S + "/ConsentPage", "GameObject.SetActive", True)),
-        icon_button("NoWithdraw", box(550, 700, 200, 200, pw, ph), UI["no"],
-                    bind(S + "/WithdrawPage", "GameObject.SetActive", False), bind(S + "/ConsentPage", "GameObject.SetActive", True)),
+        rtl(icon_button("YesWithdraw", box(190, 700, 200, 200, pw, ph), UI["yes"],
+                        bind(S + "/WithdrawPage", "GameObject.SetActive", False), bind(S + "/ConsentPage", "GameObject.SetActive", True))),
+        rtl(icon_button("NoWithdraw", box(550, 700, 200, 200, pw, ph), UI["no"],
+                        bind(S + "/WithdrawPage", "GameObject.SetActive", False), bind(S + "/ConsentPage", "GameObject.SetActive", True))),
     ])
     choices = []
     for k, code in enumerate(LANGUAGES):
@@ -512,8 +522,8 @@ def settings_panel():
         choices.append(icon_button("Lang_" + code, box(x, y, 410, 160, pw, ph), UI["choice"],
                                    bind(S, "LanguageMenu.Choose", code), children=language_face(410, 160)))
     languages = obj("LanguagePage", box(70, 170, pw, ph), [image(UI["panel_tall"])], active=False, children=choices + [
-        icon_button("Back", box(380, 1180, 180, 180, pw, ph), UI["back"],
-                    bind(S + "/LanguagePage", "GameObject.SetActive", False), bind(S + "/MainPage", "GameObject.SetActive", True)),
+        rtl(icon_button("Back", box(380, 1180, 180, 180, pw, ph), UI["back"],
+                        bind(S + "/LanguagePage", "GameObject.SetActive", False), bind(S + "/MainPage", "GameObject.SetActive", True)), "flip"),
     ])
     panel = obj("Settings", fill(), active=False, comps=[
         image(None, [0.2, 0.1, 0.25, 0.5]),
@@ -560,8 +570,8 @@ def age_gate():
             obj("Cake", box(370, 40, 200, 200, pw, ph), [image(UI["birthday"], raycast=False)]),
             obj("Ask", box(40, 250, 860, 110, pw, ph), [text(_("When were you born?"), 64)]),
             dropdown("Year", 40, _("Year")), dropdown("Month", 340, _("Month")), dropdown("Day", 640, _("Day")),
-            icon_button("Ok", box(180, 900, 220, 220, pw, ph), UI["ok"], bind(G, "AgeData.PlayButtonSFX"), bind(G, "AgeData.OnPressOk"), clicky=False),
-            icon_button("Cancel", box(540, 900, 220, 220, pw, ph), UI["no"], bind(G, "AgeData.PlayButtonSFX"), bind(G, "AgeData.OnPressCancel"), clicky=False),
+            rtl(icon_button("Ok", box(180, 900, 220, 220, pw, ph), UI["ok"], bind(G, "AgeData.PlayButtonSFX"), bind(G, "AgeData.OnPressOk"), clicky=False)),
+            rtl(icon_button("Cancel", box(540, 900, 220, 220, pw, ph), UI["no"], bind(G, "AgeData.PlayButtonSFX"), bind(G, "AgeData.OnPressCancel"), clicky=False)),
         ]),
     ])
     incorrect = obj("IncorrectPanel", fill(), active=False, comps=[image(None, [0.25, 0.1, 0.3, 0.75])], children=[
@@ -605,8 +615,8 @@ def menu():
         obj("Card", box(140, 560, 800, 700), [image(UI["panel"])], children=[
             obj("Stars", box(200, 60, 400, 200, 800, 700), [image(UI["star"], raycast=False)]),
             obj("Question", box(50, 280, 700, 120, 800, 700), [text(_("Do you like the game?"), 60)]),
-            icon_button("Yes", box(130, 440, 200, 200, 800, 700), UI["yes"], extra=[{"type": "GoToLink", "Select": 1}, guarded()]),
-            icon_button("No", box(470, 440, 200, 200, 800, 700), UI["no"]),
+            rtl(icon_button("Yes", box(130, 440, 200, 200, 800, 700), UI["yes"], extra=[{"type": "GoToLink", "Select": 1}, guarded()])),
+            rtl(icon_button("No", box(470, 440, 200, 200, 800, 700), UI["no"])),
         ])])
     cooldown = obj("Cooldown", comps=[{"type": "ButtonsCooldown", "TimeDisabled": 0.5, "Butoane": [
         "Canvas/Background/Play", "Canvas/Background/Album", "Canvas/Background/SettingsButton", "Canvas/Background/RateButton",
@@ -642,10 +652,10 @@ def character_select():
                                                    "HairSwatches": "Canvas/Background/HairColour"},
                                                   {"type": "CharacterBlink"}]),
         obj("NameLabel", box(230, 1245, 560, 183, pin="centre"), [image(None, raycast=False)]),
-        icon_button("PrevGirl", box(20, 800, 200, 200), UI["prev"], bind(G, "CharacterSelect.PrevCharacter"),
-                    bind("Canvas/Background/Bubble", "Message.ShowMessage")),
-        icon_button("NextGirl", box(860, 800, 200, 200), UI["next"], bind(G, "CharacterSelect.NextCharacter"),
-                    bind("Canvas/Background/Bubble", "Message.ShowMessage")),
+        rtl(icon_button("PrevGirl", box(20, 800, 200, 200), UI["prev"], bind(G, "CharacterSelect.PrevCharacter"),
+                        bind("Canvas/Background/Bubble", "Message.ShowMessage")), "flip"),
+        rtl(icon_button("NextGirl", box(860, 800, 200, 200), UI["next"], bind(G, "CharacterSelect.NextCharacter"),
+                        bind("Canvas/Background/Bubble", "Message.ShowMessage")), "flip"),
         obj("Bubble", box(560, 120, 480, 300, pin="centre"), [image(None, raycast=False),
                                                 {"type": "Animator", "states": [
                                                     {"name": "Text", "duration": 0.5, "scale": [[0.85, 0.85], [1, 1]]}]},
@@ -654,8 +664,8 @@ def character_select():
             children=[obj("Words", box(70, 66, 340, 132, 480, 300), [text("", 42, color=(0.55, 0.2, 0.4, 1))])]),
         icon_button("ResetGirl", box(40, 300, 200, 200), UI["reset"], bind(G, "CharacterSelect.CharacterReset"),
                     bind("Canvas/Background/Bubble", "Message.CheckReset")),
-        icon_button("Back", box(20, 20, 180, 180), UI["back"], nav(MENU)),
-        icon_button("Next", box(850, 1235, 200, 200), UI["ok"], nav(DRESSUP), extra=[pulse(BUTTON_PULSE_FLOOR)]),
+        rtl(icon_button("Back", box(20, 20, 180, 180), UI["back"], nav(MENU)), "flip"),
+        rtl(icon_button("Next", box(850, 1235, 200, 200), UI["ok"], nav(DRESSUP), extra=[pulse(BUTTON_PULSE_FLOOR)])),
         swatches("Skin", "Tone", 1436, "CharacterSelect.ChangeSkinTone"),
         swatches("HairColour", "Colour", 1598, "CharacterSelect.ChangeHairColour"),
         obj("Cooldown", comps=[{"type": "ButtonsCooldown", "Butoane": ["Canvas/Background/PrevGirl", "Canvas/Background/NextGirl",
@@ -697,11 +707,13 @@ def dress_up():
     cats = []
     for k in range(1, 12):
         sprite = B + CATEGORY_BUTTONS[k - 1] + ("On" if k == 1 else "Off")
-        cats.append(obj("Cat%d" % k, {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
-                                      "pos": [4 + (k - 1) * cat_w, 0], "size": [148, 148]},
-                        [image(sprite), button(bind(M, "SelectMenuScript.ChangeSelected", k))] + sound()))
+        # the first category at the reading start: the right end in a right-to-left layout
+        cats.append(rtl(obj("Cat%d" % k, {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
+                                          "pos": [4 + (k - 1) * cat_w, 0], "size": [148, 148]},
+                            [image(sprite), button(bind(M, "SelectMenuScript.ChangeSelected", k))] + sound())))
     categories_window = obj("CategoryWindow", box(150, 40, 5 * cat_w, 180), [{"type": "Mask"}], children=[
-        obj("Categories", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5], "pos": [0, 0], "size": [11 * cat_w + 20, 180]},
+        obj("Categories", {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5], "pos": [0, 0], "size": [11 * cat_w + 20, 180],
+                           "mirror": "place"},
             [{"type": "SelectMenuScript", "NumeButoane": [B + c for c in CATEGORY_BUTTONS], "TerminatieOn": "On",
               "TerminatieOff": "Off", "Chenar": L + "/Window/List", "ButtonNext": "Canvas/Background/Next"}],
             children=cats)])
@@ -712,8 +724,9 @@ def dress_up():
     def hint(n, sprite, words, active, closes=True):
         anim = [{"type": "Animator", "states": [{"name": "TextClose", "duration": 0.8, "scale": [[1, 1], [0, 0]]}]}] if closes else []
         # the card's words on its right part, clear of its picture on the left
-        return obj("Hint%d" % n, fill(), [image(UI[sprite], raycast=False)] + anim, active=active,
-                   children=[obj("Words", box(165, 12, 380, 112, 560, 160), [text(words, 40, color=(0.85, 0.15, 0.43, 1))])])
+        # mirrored whole in a right-to-left layout: the picture at the reading start, the words after it
+        return rtl(obj("Hint%d" % n, fill(), [image(UI[sprite], raycast=False)] + anim, active=active,
+                       children=[obj("Words", box(165, 12, 380, 112, 560, 160), [text(words, 40, color=(0.85, 0.15, 0.43, 1))])]), "flip")
     hints = obj("Hints", box(240, 1290, 560, 160), children=[
         hint(1, "hint_category", _("Pick a category!"), True),
         hint(2, "hint_item", _("Tap to try it on!"), False),
@@ -726,15 +739,15 @@ def dress_up():
                "Hand": "Canvas/Background/Hand",
                "Points": [M + "/Cat2", L + "/Window/List/Item1", "Canvas/Background/Next"]}])
     # the hand that taps where each hint points; drawn over everything, it takes no taps itself
-    hand = obj("Hand", {"pos": [0, 0], "size": [200, 200]}, [image("Sprites/ui/hand", raycast=False)], active=False)
+    hand = obj("Hand", {"pos": [0, 0], "size": [200, 200], "mirror": "flip"}, [image("Sprites/ui/hand", raycast=False)], active=False)
     content = [
         girl("Girl", box(150, 270, gw, gh), comps=[
             {"type": "LoadCharacterDressup", "Particles": [G + "/Sparkle%d" % k for k in range(7)],
              "UndoButton": "Canvas/Background/Undo"},
             {"type": "CharacterBlink"}], extra_children=particles(gw, gh)),
         categories_window,
-        icon_button("CatPrev", box(2, 58, 144, 144), UI["prev"]),
-        icon_button("CatNext", box(934, 58, 144, 144), UI["next"]),
+        rtl(icon_button("CatPrev", box(2, 58, 144, 144), UI["prev"]), "flip"),
+        rtl(icon_button("CatNext", box(934, 58, 144, 144), UI["next"]), "flip"),
         pager,
         items_menu,
         # A whole surprise outfit (which also counts as enough dressing to go on), and the undo of the
@@ -744,8 +757,8 @@ def dress_up():
         icon_button("Undo", box(30, 910, 170, 170), UI["undo"], bind(G, "LoadCharacterDressup.Undo"),
                     bind(M, "SelectMenuScript.ReloadHeighlights")),
         icon_button("Wink", box(30, 1120, 170, 170), UI["wink"], bind(G, "CharacterBlink.StartWink")),
-        icon_button("Back", box(20, 1500, 200, 200), UI["back"], nav(SELECT)),
-        icon_button("Next", box(840, 1480, 220, 220), UI["next"], nav(PHOTO, ad=True), active=False, extra=[pulse(BUTTON_PULSE_FLOOR)]),
+        rtl(icon_button("Back", box(20, 1500, 200, 200), UI["back"], nav(SELECT)), "flip"),
+        rtl(icon_button("Next", box(840, 1480, 220, 220), UI["next"], nav(PHOTO, ad=True), active=False, extra=[pulse(BUTTON_PULSE_FLOOR)]), "flip"),
         hints,
         hand,
     ]
@@ -798,8 +811,8 @@ def photo_shoot():
                             "Numbers": [P + "Slot%d" % k for k in range(1, 4)], "Xuri": [P + "Delete%d" % k for k in range(1, 4)],
                             "Personaj": P + "Stage/Girl", "NextBut": P + "Next", "CameraFlash": P + "Flash"}]),
         icon_button("Mirror", box(40, 1110, 160, 160), UI["mirror"], bind(P + "Shutter", "PhotosLoad.ChangeOrientation")),
-        icon_button("Back", box(20, 20, 180, 180), UI["back"], nav(DRESSUP)),
-        icon_button("Next", box(860, 20, 200, 200), UI["next"], nav(MAGAZINE, ad=True), extra=[pulse(BUTTON_PULSE_FLOOR)]),
+        rtl(icon_button("Back", box(20, 20, 180, 180), UI["back"], nav(DRESSUP)), "flip"),
+        rtl(icon_button("Next", box(860, 20, 200, 200), UI["next"], nav(MAGAZINE, ad=True), extra=[pulse(BUTTON_PULSE_FLOOR)]), "flip"),
         obj("Flash", fill(), [image(UI["flash"], raycast=False), {"type": "Animator", "states": [
             {"name": "Flash", "duration": 0.45, "opacity": [1, 0], "deactivateAtEnd": True}]}], active=False),
     ]
@@ -846,20 +859,21 @@ def magazine():
         # Save keeps the cover in the album and stays, so it can also be kept as a picture; Done goes on.
         # A save that fails shows the failure sign where Keep would come, and Save stays for another try.
         # Save is greyed until a photo is on the cover, and comes back when a saved cover is changed.
-        obj("Save", box(820, 1500, 220, 220), [image(UI["save"]), button(bind(P + "Save", "SaveCover.Save"), interactable=False)] +
-            sound() + [pulse(BUTTON_PULSE_FLOOR), {"type": "SaveCover", "store": P + "Store", "cover": P + "Cover",
-                                                   "afterSave": [P + "Done", P + "Keep", P + "SavedSign"],
-                                                   "failedSign": P + "SaveFailedSign"}]),
-        icon_button("Done", box(820, 1500, 220, 220), UI["next"], nav(MENU, ad=True), active=False, extra=[pulse(BUTTON_PULSE_FLOOR)]),
-        icon_button("Keep", box(580, 1500, 220, 220), "Sprites/ui/btn-keep", bind(P + "Keep", "KeepCoverPicture.Keep"), active=False,
-                    extra=[{"type": "KeepCoverPicture", "cover": P + "Cover", "pictureWidth": 900, "keptSign": P + "KeptSign",
-                            "failedSign": P + "FailedSign"}]),
+        # The bottom row mirrors in a right-to-left layout: Save (then Done) at the end she reads towards.
+        rtl(obj("Save", box(820, 1500, 220, 220), [image(UI["save"]), button(bind(P + "Save", "SaveCover.Save"), interactable=False)] +
+                sound() + [pulse(BUTTON_PULSE_FLOOR), {"type": "SaveCover", "store": P + "Store", "cover": P + "Cover",
+                                                       "afterSave": [P + "Done", P + "Keep", P + "SavedSign"],
+                                                       "failedSign": P + "SaveFailedSign"}])),
+        rtl(icon_button("Done", box(820, 1500, 220, 220), UI["next"], nav(MENU, ad=True), active=False, extra=[pulse(BUTTON_PULSE_FLOOR)]), "flip"),
+        rtl(icon_button("Keep", box(580, 1500, 220, 220), "Sprites/ui/btn-keep", bind(P + "Keep", "KeepCoverPicture.Keep"), active=False,
+                        extra=[{"type": "KeepCoverPicture", "cover": P + "Cover", "pictureWidth": 900, "keptSign": P + "KeptSign",
+                                "failedSign": P + "FailedSign"}])),
         obj("KeptSign", {"pos": [-175, 320], "size": [500, 500]}, [image("Sprites/ui/picture-kept", raycast=False)], active=False),
         obj("FailedSign", {"pos": [-175, 320], "size": [500, 500]}, [image("Sprites/ui/save-failed", raycast=False)], active=False),
-        obj("SaveFailedSign", box(580, 1500, 220, 220), [image("Sprites/ui/save-failed", raycast=False)], active=False),
+        rtl(obj("SaveFailedSign", box(580, 1500, 220, 220), [image("Sprites/ui/save-failed", raycast=False)], active=False)),
         # The cover is in the album: a sign beside Keep for as long as the screen shows.
-        obj("SavedSign", box(340, 1500, 220, 220), [image("Sprites/ui/cover-saved", raycast=False)], active=False),
-        icon_button("Back", box(20, 20, 180, 180), UI["back"], nav(PHOTO)),
+        rtl(obj("SavedSign", box(340, 1500, 220, 220), [image("Sprites/ui/cover-saved", raycast=False)], active=False)),
+        rtl(icon_button("Back", box(20, 20, 180, 180), UI["back"], nav(PHOTO)), "flip"),
     ]
     return screen("Magazine", "bg_magazine", content)
 

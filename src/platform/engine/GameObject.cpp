@@ -166,17 +166,21 @@ void GameObject::SetWorldPosition(Vector3 p) {
   if (rect_) {
     const Vector2 pivotNow = rect_->LocalPivotPosition();
     const Vector2 anchored = rect_->AnchoredPosition();
-    localPosition_ = {anchored.x + (local.x - pivotNow.x), anchored.y + (local.y - pivotNow.y), p.z};
+    // A mirrored rect's design offset runs the other way across the screen.
+    const float dx = (local.x - pivotNow.x) * (rect_->Mirrored() ? -1.0f : 1.0f);
+    localPosition_ = {anchored.x + dx, anchored.y + (local.y - pivotNow.y), p.z};
   } else {
     localPosition_ = {local.x, local.y, p.z};
   }
 }
 
 Vector2 GameObject::WorldScale() const {
-  Vector2 s{localScale_.x, localScale_.y};
-  for (const GameObject* o = parent_; o; o = o->parent_) {
+  Vector2 s{1, 1};
+  for (const GameObject* o = this; o; o = o->parent_) {
     s.x *= o->localScale_.x;
     s.y *= o->localScale_.y;
+    // A rect drawn mirrored in a right-to-left layout mirrors itself and all under it.
+    if (o->rect_ && o->rect_->Flipped()) s.x = -s.x;
   }
   return s;
 }

@@ -17,6 +17,11 @@ void RectTransform::SetAnchoredPosition(Vector2 p) {
   Object()->SetLocalPosition({p.x, p.y, lp.z});
 }
 
+bool RectTransform::Mirrored() const { return mirror != Mirror::None && Screen::RightToLeft(); }
+
+// A flipped rect keeps its pivot: its mirrored scale turns it (and its children's places) about it.
+Vector2 RectTransform::ShownPivot() const { return mirror == Mirror::Place && Mirrored() ? Vector2{1 - pivot.x, pivot.y} : pivot; }
+
 Rect RectTransform::ParentLocalRect(const GameObject* object) {
   const GameObject* parent = object->Parent();
   // A root stands on the screen's frame: the reference canvas grown to the safe area's edges.
@@ -24,7 +29,8 @@ Rect RectTransform::ParentLocalRect(const GameObject* object) {
   const RectTransform* pr = parent->Rect();
   if (!pr) return {0, 0, 0, 0};
   const Vector2 size = pr->RectSize();
-  return {-size.x * pr->pivot.x, -size.y * pr->pivot.y, size.x, size.y};
+  const Vector2 pivotShown = pr->ShownPivot();
+  return {-size.x * pivotShown.x, -size.y * pivotShown.y, size.x, size.y};
 }
 
 Vector2 RectTransform::RectSize() const {
@@ -34,18 +40,22 @@ Vector2 RectTransform::RectSize() const {
 
 Vector2 RectTransform::LocalPivotPosition() const {
   const Rect parent = ParentLocalRect(Object());
-  const float ax = parent.x + parent.w * (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x);
   const float ay = parent.y + parent.h * (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y);
   const Vector2 anchored = AnchoredPosition();
-  return {ax + anchored.x, ay + anchored.y};
+  // Mirrored, the design's point at a fraction f of the parent's width stands at 1 - f of it, and
+  // its horizontal offset turns round: the whole placement is the design's mirror image.
+  const float fx = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
+  if (Mirrored()) return {parent.x + parent.w * (1 - fx) - anchored.x, ay + anchored.y};
+  return {parent.x + parent.w * fx + anchored.x, ay + anchored.y};
 }
 
 Rect RectTransform::WorldRect(bool* mirroredX, bool* mirroredY) const {
   const Vector3 origin = Object()->WorldPosition();
   const Vector2 scale = Object()->WorldScale();
   const Vector2 size = RectSize();
-  const float x0 = origin.x + scale.x * (-size.x * pivot.x);
-  const float x1 = origin.x + scale.x * (size.x * (1 - pivot.x));
+  const Vector2 pivotShown = ShownPivot();
+  const float x0 = origin.x + scale.x * (-size.x * pivotShown.x);
+  const float x1 = origin.x + scale.x * (size.x * (1 - pivotShown.x));
   const float y0 = origin.y + scale.y * (-size.y * pivot.y);
   const float y1 = origin.y + scale.y * (size.y * (1 - pivot.y));
   if (mirroredX) *mirroredX = scale.x < 0;

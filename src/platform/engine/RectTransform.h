@@ -9,6 +9,13 @@
 
 namespace platform {
 
+// How a rect stands in a layout that reads right to left (Screen::RightToLeft): as designed, mirrored
+// in its parent (its anchors, pivot and anchored position taken about the parent's middle, so a back
+// button in the top-left corner stands in the top-right one), or mirrored and drawn mirrored as well
+// (an arrow then points the other way; its children mirror with it, words stay readable). Mark a
+// rect or its parent, never both: two mirrors put it back as designed.
+enum class Mirror { None, Place, Flip };
+
 class RectTransform : public Component {
  public:
   static constexpr float kCanvasWidth = 1080;
@@ -18,6 +25,18 @@ class RectTransform : public Component {
   Vector2 anchorMax{0.5f, 0.5f};
   Vector2 pivot{0.5f, 0.5f};
   Vector2 sizeDelta{100, 100};
+  // The fields above are the design, read left to right; `mirror` says what a right-to-left layout
+  // makes of them. Everything below (and the hit test, drawing and the driver) works on the rect
+  // as it stands.
+  Mirror mirror = Mirror::None;
+
+  // It stands mirrored now (marked, and the layout reads right to left).
+  bool Mirrored() const;
+  // It is drawn mirrored now by its own mark (a negative scale mirrors as well: WorldRect tells both).
+  bool Flipped() const { return mirror == Mirror::Flip && Mirrored(); }
+  // The pivot in the rect's own frame as it stands: the design's, or its mirror image (a flipped
+  // rect keeps the design's, its mirrored scale turning the rect about it).
+  Vector2 ShownPivot() const;
 
   Vector2 AnchoredPosition() const;
   void SetAnchoredPosition(Vector2 p);

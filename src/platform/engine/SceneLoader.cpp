@@ -146,6 +146,15 @@ class Builder : public FieldContext {
     return a;
   }
 
+  // What a right-to-left layout makes of the rect: "place" mirrors it in its parent, "flip" also
+  // draws it mirrored (RectTransform.h).
+  static Mirror MirrorMark(const json& j, const std::string& where) {
+    if (j == "none") return Mirror::None;
+    if (j == "place") return Mirror::Place;
+    if (j == "flip") return Mirror::Flip;
+    throw SceneError(where + ": expects \"none\", \"place\" or \"flip\", got " + j.dump());
+  }
+
   static Vector2 Vec2(const json& j, const std::string& where) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
       throw SceneError(where + ": expects [x, y], got " + j.dump());
@@ -183,6 +192,7 @@ class Builder : public FieldContext {
         else if (key == "anchor") rt->anchorMin = rt->anchorMax = Anchor(v, w);
         else if (key == "pivot") rt->pivot = Vec2(v, w);
         else if (key == "size") rt->sizeDelta = Vec2(v, w);
+        else if (key == "mirror") rt->mirror = MirrorMark(v, w);
         else if (key == "pos") {
           const Vector2 p = Vec2(v, w);
           object->SetLocalPosition({p.x, p.y, 0});

@@ -16,6 +16,7 @@ struct State {
   bool safeSet = false;
   float bannerReserveDp = 0;
   std::optional<CanvasPlacement> placement;
+  bool (*rightToLeft)() = nullptr;
 };
 State& S() {
   static State s;
@@ -118,6 +119,9 @@ Rect Screen::ToScreen(const Rect& r) {
   const CanvasPlacement p = Layout().placement;
   return {p.offset.x + r.x * p.scale, p.offset.y + (kCanvasHeight - r.y - r.h) * p.scale, r.w * p.scale, r.h * p.scale};
 }
+
+void Screen::SetRightToLeftSource(bool (*source)()) { S().rightToLeft = source; }
+bool Screen::RightToLeft() { return S().rightToLeft && S().rightToLeft(); }
 
 void Screen::Reset() { S() = State{}; }
 

@@ -76,6 +76,12 @@ class Screen {
   static Rect ToCanvas(const Rect& screenRect);
   static Rect ToScreen(const Rect& canvasRect);
 
+  // Which way the layout reads. The engine knows no languages: the program hands it the question
+  // (the language in force reads right to left), and RectTransform mirrors the rects marked for it
+  // while the answer is yes. Without a source the layout reads left to right.
+  static void SetRightToLeftSource(bool (*source)());
+  static bool RightToLeft();
+
   static void Reset();
 };
 

@@ -40,7 +40,7 @@ const std::vector<LanguageInfo>& Language::All() {
   static const std::vector<LanguageInfo> all = {
       {"en", "English", false},  {"es", "Español", false}, {"pt", "Português", false}, {"fr", "Français", false},
       {"de", "Deutsch", false},  {"it", "Italiano", false}, {"ro", "Română", false},    {"ru", "Русский", false},
-      {"tr", "Türkçe", false},   {"ar", "العربية", true},   {"hi", "हिन्दी", false},     {"ja", "日本語", false},
+      {"tr", "Türkçe", false},   {"ar", "العربية", true, "dmy"},   {"hi", "हिन्दी", false},     {"ja", "日本語", false},
   };
   return all;
 }
@@ -81,6 +81,7 @@ bool Language::Set(const std::string& code) {
 const std::string& Language::Current() { return S().current; }
 const LanguageInfo& Language::CurrentInfo() { return *Find(S().current); }
 bool Language::RightToLeft() { return CurrentInfo().rightToLeft; }
+const char* Language::DateOrder() { return CurrentInfo().dateOrder; }
 
 std::string Language::Tr(const std::string& english) {
   if (S().current == kPseudo) return Pseudo(english);

@@ -23,6 +23,8 @@ struct LanguageInfo {
   std::string code;  // "en", "es", ...
   std::string name;  // in the language itself: "Español"
   bool rightToLeft = false;
+  // The order its readers give a date's parts in ('y', 'm', 'd'), read the language's way.
+  const char* dateOrder = "ymd";
 };
 
 class Language {
@@ -47,6 +49,7 @@ class Language {
   static const std::string& Current();
   static const LanguageInfo& CurrentInfo();
   static bool RightToLeft();
+  static const char* DateOrder();
 
   // The text in the language in force: its translation, or the English text itself.
   static std::string Tr(const std::string& english);
