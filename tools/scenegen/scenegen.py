@@ -205,7 +205,8 @@ def exit_dialog():
             {"type": "CloseApp", "Yes": p + "/Card/Yes", "No": p + "/Card/No"}], children=[
             obj("Shade", fill(), [image(None, [0.15, 0.05, 0.2, 0.55])]),
             obj("Card", box(140, 560, 800, 700), [image(UI["panel"])], children=[
-                obj("Icon", box(300, 60, 200, 200, 800, 700), [image(UI["exit"], raycast=False)]),
+                # the way out points the way she reads
+                rtl(obj("Icon", box(300, 60, 200, 200, 800, 700), [image(UI["exit"], raycast=False)]), "flip"),
                 obj("Question", box(50, 280, 700, 120, 800, 700), [text(_("Leave the game?"), 64)]),
                 rtl(icon_button("Yes", box(130, 440, 200, 200, 800, 700), UI["yes"])),
                 rtl(icon_button("No", box(470, 440, 200, 200, 800, 700), UI["no"])),
