@@ -46,6 +46,21 @@ export async function open(context, url) {
   return {page, errors};
 }
 
+// Waits until `predicate` (run in the page, with `arg`) is true. Playwright's waitForFunction builds its
+// poller with eval, which the page's Content-Security-Policy refuses; this asks the page itself.
+export async function waitUntil(page, predicate, arg = null, {timeout = 30000, every = 100} = {}) {
+  for (const end = Date.now() + timeout; ;) {
+    try {
+      if (await page.evaluate(predicate, arg)) return;
+    } catch (e) {
+      // A page between two documents (a reload) has no context to ask: ask again.
+      if (!/context was destroyed|navigation/i.test(String(e))) throw e;
+    }
+    if (Date.now() > end) throw new Error(`waited ${timeout} ms for ${predicate}`);
+    await new Promise((r) => setTimeout(r, every));
+  }
+}
+
 export const command = (page, line) => page.evaluate((l) => window.dressup.command(l), line);
 export async function dump(page) { return JSON.parse(await command(page, 'dump -')); }
 

@@ -9,7 +9,7 @@ import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import {launch, startServer, phone, open, command, dump, touch, waitForScene, object, screens, siteDir, shown, answerAgeGate,
+import {launch, startServer, phone, open, waitUntil, command, dump, touch, waitForScene, object, screens, siteDir, shown, answerAgeGate,
         playToSavedCover, BG} from './browser.mjs';
 
 const shots = process.env.DRESSUP_WEB_SHOTS || path.join(siteDir, '..', 'shots');
@@ -120,7 +120,7 @@ test('the browser reads a whole web manifest, whose every picture is served at i
   // Once the service worker has the page, nothing of the site's stands in the way of installing it
   // (the test's browser context is a private one, which chromium never installs from).
   await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 60000});
+  await waitUntil(page, () => navigator.serviceWorker.controller !== null, null, {timeout: 60000});
   const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
   assert.deepEqual(installabilityErrors.map((e) => e.errorId).filter((id) => id !== 'in-incognito'), [], 'the game can be installed');
   // The full licences of what the game is made with, among them the two text libraries and the
@@ -138,7 +138,7 @@ test('the game starts and plays with the network off once the service worker has
   const {page, errors} = await open(context, url);
   await page.evaluate(() => navigator.serviceWorker.ready);
   // The worker takes the page over once it has cached the build.
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 60000});
+  await waitUntil(page, () => navigator.serviceWorker.controller !== null, null, {timeout: 60000});
   await context.setOffline(true);
   await page.reload();
   await page.evaluate(() => window.dressup.ready);

@@ -6,7 +6,7 @@
 // Run: npm test (after bash scripts/web.sh --build-only).
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
-import {launch, startServer, phone, open, command, dump, object, waitForScene, siteDir} from './browser.mjs';
+import {launch, startServer, phone, open, waitUntil, command, dump, object, waitForScene, siteDir} from './browser.mjs';
 import path from 'node:path';
 import fs from 'node:fs';
 
@@ -85,7 +85,7 @@ test('two tabs of the game keep both covers: the new tab takes over after re-rea
 
   // The first tab takes the game back: it starts again from what the second one stored.
   await a.page.click('#playhere');
-  await a.page.waitForFunction(() => window.dressup && window.dressup.ready);
+  await waitUntil(a.page, () => !!(window.dressup && window.dressup.ready));
   await a.page.evaluate(() => window.dressup.ready);
   d = await waitForScene(a.page, 'Menu');
   assert.deepEqual(framesIn(d), [1, 2], 'both covers');
