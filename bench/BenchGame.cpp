@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <utility>
 
 #include "app/GameRuntime.h"
@@ -50,6 +52,20 @@ void BenchGame::BootToMenuPastTheGate() {
 BenchGame::~BenchGame() {
   app::GameRuntime::Shutdown();
   platform::ProcessState::ResetAll();
+}
+
+void BenchGame::PlayTheScript() {
+  std::ifstream script(DRESSUP_BENCH_SCRIPT);
+  if (!script) Fail(std::string("cannot read ") + DRESSUP_BENCH_SCRIPT);
+  std::ostringstream out;
+  try {
+    app::ScriptDriver::RunScript(script, out);
+  } catch (const app::ScriptError& e) {
+    Fail("playthrough.txt:" + std::to_string(e.line) + ": " + e.message);
+  }
+  std::istringstream said(out.str());
+  for (std::string line; std::getline(said, line);)
+    if (line.rfind("tap ignored", 0) == 0) Fail("playthrough.txt has a tap the game refuses: " + line);
 }
 
 void BenchGame::Fail(const std::string& message) {

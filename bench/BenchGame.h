@@ -53,6 +53,10 @@ class BenchGame {
   // hand over to the menu and answers the age gate.
   static void BootToMenuPastTheGate();
 
+  // Plays bench/playthrough.txt with the scripted driver on the game started; fails on a line the
+  // driver refuses and on any tap it ignores (the script would no longer play what it says).
+  static void PlayTheScript();
+
   [[noreturn]] static void Fail(const std::string& message);
 
   // The headless host the game's frames run on (Host().Step(): one turn of the loop).

@@ -14,16 +14,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "BenchGame.h"
 #include "album/SerilizeElements.h"
 #include "app/GameRuntime.h"
-#include "app/ScriptDriver.h"
 #include "platform/core/ProcessState.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/OffscreenShot.h"
@@ -127,20 +124,10 @@ void ScriptedPlayThrough(benchmark::State& state) {
     options.assetsDir = DRESSUP_BENCH_ASSETS;
     std::string error;
     if (!app::GameRuntime::Setup(options, error) || !app::GameRuntime::Boot(error)) BenchGame::Fail("the game does not start: " + error);
-    std::ifstream script(DRESSUP_BENCH_SCRIPT);
-    if (!script) BenchGame::Fail(std::string("cannot read ") + DRESSUP_BENCH_SCRIPT);
-    std::ostringstream out;
-    try {
-      app::ScriptDriver::RunScript(script, out);
-    } catch (const app::ScriptError& e) {
-      BenchGame::Fail("playthrough.txt:" + std::to_string(e.line) + ": " + e.message);
-    }
+    BenchGame::PlayTheScript();
     state.counters["frames"] = static_cast<double>(platform::Time::FrameCount());
     app::GameRuntime::Shutdown();
     platform::ProcessState::ResetAll();
-    std::istringstream said(out.str());
-    for (std::string line; std::getline(said, line);)
-      if (line.rfind("tap ignored", 0) == 0) BenchGame::Fail("playthrough.txt has a tap the game refuses: " + line);
   }
 }
 BENCHMARK(ScriptedPlayThrough)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);

@@ -1,9 +1,24 @@
 #include "backends/headless/HeadlessBackend.h"
 
+#include <utility>
+
 #include "platform/backend/FrameStep.h"
 #include "platform/core/Time.h"
 
 namespace headlessbackend {
+namespace {
+std::function<void()>& Drawer() {
+  static std::function<void()> draw;
+  return draw;
+}
+}  // namespace
+
+void HeadlessBackend::DrawEachFrame(std::function<void()> draw) { Drawer() = std::move(draw); }
+
+bool HeadlessBackend::Present() {
+  if (Drawer()) Drawer()();
+  return true;
+}
 
 float HeadlessBackend::NextDelta() { return platform::FrameStep::FixedDelta(); }
 

@@ -4,6 +4,8 @@
 // own the loop and turn it one frame at a time between their commands, through the same loop turn
 // as the desktop and the browser (FrameStep::Frame).
 #pragma once
+#include <functional>
+
 #include "platform/backend/Backend.h"
 
 namespace headlessbackend {
@@ -12,13 +14,17 @@ class HeadlessBackend final : public platform::Backend {
  public:
   float NextDelta() override;
   bool PollInput() override { return true; }
-  bool Present() override { return true; }
+  bool Present() override;
 
   // One turn of the loop on the fixed-step clock. False once the game is over (it asked to quit):
   // then no frame ran.
   bool Step();
   // Turns until at least `seconds` of game time have passed; false when the game ended first.
   bool RunFor(double seconds);
+
+  // Runs at every present of every headless host in the process (none by default): the memory
+  // benchmarks draw each frame with the SDL backend there, as a window would.
+  static void DrawEachFrame(std::function<void()> draw);
 };
 
 }  // namespace headlessbackend

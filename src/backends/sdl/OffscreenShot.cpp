@@ -1,6 +1,7 @@
 #include "backends/sdl/OffscreenShot.h"
 
 #include "backends/sdl/AddOnLibraries.h"
+#include "backends/sdl/SdlSubtreeRenderer.h"
 
 namespace sdlbackend {
 
@@ -15,7 +16,12 @@ std::unique_ptr<OffscreenShot> OffscreenShot::Create(int width, int height, std:
 }
 
 OffscreenShot::OffscreenShot(std::unique_ptr<SdlWindow> window, int width, int height)
-    : window_(std::move(window)), drawer_(std::make_unique<SceneDrawer>(window_->Renderer())), width_(width), height_(height) {}
+    : window_(std::move(window)), drawer_(std::make_unique<SceneDrawer>(window_->Renderer())), width_(width), height_(height) {
+  // Kept pictures are drawn with the pictures this one holds.
+  SdlSubtreeRenderer::ShareDrawer(drawer_.get());
+}
+
+OffscreenShot::~OffscreenShot() { SdlSubtreeRenderer::StopSharing(drawer_.get()); }
 
 void OffscreenShot::Draw() { drawer_->DrawFrame(width_, height_); }
 

@@ -17,6 +17,7 @@ class OffscreenShot {
 
   // Null with `error` set when SDL cannot render offscreen.
   static std::unique_ptr<OffscreenShot> Create(int width, int height, std::string& error);
+  ~OffscreenShot();
   OffscreenShot(const OffscreenShot&) = delete;
   OffscreenShot& operator=(const OffscreenShot&) = delete;
 

@@ -112,17 +112,19 @@ void SceneDrawer::DrawFrame(int outputWidth, int outputHeight) {
 }
 
 void SceneDrawer::DrawSubtree(platform::GameObject& root, const platform::Rect& area, int outputWidth, int outputHeight) {
+  const CanvasView frameView = painter_.View();  // the window's, between its frames
   painter_.SetView(CanvasView(outputWidth, outputHeight, area));
   openLists_.clear();
-  Preload({&root});
+  // The pictures of the screen on show stay: the subtree is mostly drawn from them.
+  Preload({&root}, false);
   DrawObject(root);
   for (const platform::Dropdown* d : openLists_) DrawDropdownList(*d);
   painter_.BeforeDraw();
-  text_.EndFrame();
-  textures_.EndFrame();
+  openLists_.clear();
+  painter_.SetView(frameView);
 }
 
-void SceneDrawer::Preload(const std::vector<platform::GameObject*>& roots) {
+void SceneDrawer::Preload(const std::vector<platform::GameObject*>& roots, bool makeRoom) {
   std::vector<platform::Sprite*> sprites;
   std::vector<const platform::Text*> texts;
   std::function<void(platform::GameObject&)> collect = [&](platform::GameObject& o) {
@@ -133,10 +135,13 @@ void SceneDrawer::Preload(const std::vector<platform::GameObject*>& roots) {
     for (auto& child : o.Children()) collect(*child);
   };
   for (platform::GameObject* root : roots) collect(*root);
-  textures_.Preload(sprites, [&] {
-    painter_.Clear(kBackdrop);
-    for (const platform::Text* text : texts) DrawText(*text, true);
-  });
+  textures_.Preload(
+      sprites,
+      [&] {
+        painter_.Clear(kBackdrop);
+        for (const platform::Text* text : texts) DrawText(*text, true);
+      },
+      makeRoom);
 }
 
 void SceneDrawer::DrawObject(platform::GameObject& o) {

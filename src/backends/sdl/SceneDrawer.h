@@ -38,21 +38,23 @@ class SceneDrawer {
   // Draws the whole frame into an output of this size (the caller presents or reads it back).
   void DrawFrame(int outputWidth, int outputHeight);
   // Draws `root` and what it holds alone (with its open dropdown lists; no overlay pass, no ads), the
-  // part `area` of the canvas filling an output of this size, over the backdrop colour.
+  // part `area` of the canvas filling an output of this size, over the backdrop colour. It does not
+  // end a frame: a window's drawer draws a kept picture between two of its frames.
   void DrawSubtree(platform::GameObject& root, const platform::Rect& area, int outputWidth, int outputHeight);
 
   // While set, every copy and filled rectangle of the next frames is also appended here (the
   // sparkles' and controls' shapes are not).
   void Record(std::vector<SpriteDraw>* into);
 
+  SDL_Renderer* Renderer() const { return renderer_; }
   TextureCache& Textures() { return textures_; }
   TextRenderer& Texts() { return text_; }
   const CanvasView& View() const { return painter_.View(); }
 
  private:
-  // Decodes the pictures shown under these roots, several at a time; meanwhile clears the output
-  // and renders their labels' text.
-  void Preload(const std::vector<platform::GameObject*>& roots);
+  // Decodes the pictures shown under these roots, several at a time (making room for them first, when
+  // asked); meanwhile clears the output and renders their labels' text.
+  void Preload(const std::vector<platform::GameObject*>& roots, bool makeRoom = true);
   void DrawObject(platform::GameObject& o);
   void DrawImage(const platform::Image& image, platform::GameObject& o);
   void DrawSprite(platform::Sprite& sprite, SDL_FRect box, bool mirrorX, bool mirrorY, platform::Color tint);

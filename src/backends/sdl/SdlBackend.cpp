@@ -12,6 +12,7 @@
 #include "backends/sdl/SceneDrawer.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlInput.h"
+#include "backends/sdl/SdlSubtreeRenderer.h"
 #include "backends/sdl/SdlWindow.h"
 #include "platform/adsdk/MobileAds.h"
 #include "platform/backend/FrameStep.h"
@@ -47,6 +48,7 @@ SdlBackend::SdlBackend() = default;
 
 SdlBackend::~SdlBackend() {
   if (window_) platform::Backend::Detach();
+  SdlSubtreeRenderer::StopSharing(drawer_.get());
   drawer_.reset();
   window_.reset();
   shot_.reset();
@@ -58,6 +60,8 @@ std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const platform::WindowConfig&
   b->window_ = SdlWindow::Open(SdlWindow::Kind::Desktop, config.title, config.width, config.height, error, config.fullscreen);
   if (!b->window_) return nullptr;
   b->drawer_ = std::make_unique<SceneDrawer>(b->window_->Renderer());
+  // Kept pictures are drawn with the pictures the window holds.
+  SdlSubtreeRenderer::ShareDrawer(b->drawer_.get());
   b->input_ = std::make_unique<SdlInput>();
   b->pacer_ = std::make_unique<FramePacer>();
   b->audio_ = std::make_unique<SdlAudio>();

@@ -62,9 +62,36 @@ Picture Finish(Picture drawn, std::string& error) {
   return rgb;
 }
 
+SceneDrawer*& SharedDrawer() {
+  static SceneDrawer* drawer = nullptr;
+  return drawer;
+}
+
+// `root` drawn by the shared drawer into a target texture of its renderer, read back; null (with
+// nothing changed on the renderer) when its renderer cannot draw into a texture.
+Picture DrawShared(SceneDrawer& drawer, platform::GameObject& root, const platform::Rect& area, Size size, std::string& error) {
+  SDL_Renderer* renderer = drawer.Renderer();
+  if (!SDL_RenderTargetSupported(renderer)) return NoPicture();
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
+  if (!texture) return NoPicture();
+  SDL_Texture* before = SDL_GetRenderTarget(renderer);
+  Picture drawn = NoPicture();
+  if (SDL_SetRenderTarget(renderer, texture) == 0) {
+    drawer.DrawSubtree(root, area, size.width, size.height);
+    std::string readError;
+    Picture p = NewSurface(size.width, size.height, SDL_PIXELFORMAT_ARGB8888, readError);
+    if (p && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, p->pixels, p->pitch) == 0) drawn = std::move(p);
+    SDL_SetRenderTarget(renderer, before);
+  }
+  SDL_DestroyTexture(texture);
+  return Finish(std::move(drawn), error);
+}
+
 // `root` drawn alone (nothing else of the frame, no overlay, no ads), with `area` of the canvas filling
 // the picture.
 Picture DrawAlone(platform::GameObject& root, const platform::Rect& area, Size size, std::string& error) {
+  if (SceneDrawer* shared = SharedDrawer())
+    if (Picture p = DrawShared(*shared, root, area, size, error)) return p;
   Target target(size.width, size.height, error);
   if (!target) return NoPicture();
   SceneDrawer drawer(target.Renderer());
@@ -157,6 +184,12 @@ bool SdlSubtreeRenderer::RenderPng(platform::GameObject& root, Size size, std::s
   }
   const Picture picture = Draw(root, root.Rect()->WorldRect(), size, error);
   return picture && EncodePng(picture.get(), png, error);
+}
+
+void SdlSubtreeRenderer::ShareDrawer(SceneDrawer* drawer) { SharedDrawer() = drawer; }
+
+void SdlSubtreeRenderer::StopSharing(const SceneDrawer* drawer) {
+  if (SharedDrawer() == drawer) SharedDrawer() = nullptr;
 }
 
 namespace {

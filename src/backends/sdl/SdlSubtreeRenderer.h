@@ -14,6 +14,8 @@
 
 namespace sdlbackend {
 
+class SceneDrawer;
+
 class SdlSubtreeRenderer final : public platform::SubtreeRenderer {
  public:
   using Picture = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
@@ -27,6 +29,11 @@ class SdlSubtreeRenderer final : public platform::SubtreeRenderer {
   // Drops the ancillary chunks (text, times, gamma, profiles...) of a whole PNG; false when the bytes
   // are not one.
   static bool KeepImageChunksOnly(std::string& png);
+
+  // The drawer of the window on show, which pictures are drawn with from now on (the last one shared
+  // wins); StopSharing before it goes (a drawer that is not the shared one is ignored).
+  static void ShareDrawer(SceneDrawer* drawer);
+  static void StopSharing(const SceneDrawer* drawer);
 };
 
 }  // namespace sdlbackend

@@ -47,11 +47,12 @@ bool AllOpaque(const SDL_Surface* s) {
   return true;
 }
 
-// What a PNG file's header says, for the files whose pixels can be written straight into a
-// texture: 8-bit RGB or RGBA. False for anything else, which is decoded the general way.
+// What a PNG file's header says. `direct`: 8-bit RGB or RGBA, whose pixels can be written straight
+// into a texture; anything else is decoded the general way.
 struct PngHeader {
   int width = 0, height = 0;
   bool alpha = false;
+  bool direct = false;
 };
 
 bool ReadPngHeader(const std::string& file, PngHeader& out) {
@@ -68,9 +69,15 @@ bool ReadPngHeader(const std::string& file, PngHeader& out) {
   const long long w = be32(16), ht = be32(20);
   const unsigned char depth = h[24], colourType = h[25];
   // A damaged header must not make a huge texture before the decoder finds the damage.
-  if (w <= 0 || ht <= 0 || w * ht > kMaxMadePixels || depth != 8 || (colourType != 2 && colourType != 6)) return false;
-  out = {static_cast<int>(w), static_cast<int>(ht), colourType == 6};
+  if (w <= 0 || ht <= 0 || w * ht > kMaxMadePixels) return false;
+  out = {static_cast<int>(w), static_cast<int>(ht), colourType == 6, depth == 8 && (colourType == 2 || colourType == 6)};
   return true;
+}
+
+// The bytes a file's picture will hold once decoded, as far as its header tells (0 when it does not).
+long long ExpectedBytes(const std::string& file) {
+  PngHeader header;
+  return ReadPngHeader(file, header) ? PixelBytes(header.width, header.height) : 0;
 }
 
 // Texture formats the decoder writes directly: packed A R G B words (the top byte unused in RGB888).
@@ -203,7 +210,7 @@ SDL_Texture* TextureCache::Upload(SDL_Surface* s) {
 
 void TextureCache::Prepare(Load& load) {
   PngHeader header;
-  if (!software_ || !ReadPngHeader(load.file, header)) return;
+  if (!software_ || !ReadPngHeader(load.file, header) || !header.direct) return;
   const Uint32 format = header.alpha ? alphaFormat_ : opaqueFormat_;
   if (!Writable(format)) return;
   SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, header.width, header.height);
@@ -296,7 +303,7 @@ TextureCache::Entry TextureCache::Finish(const std::string& file, Decoded d) {
   return e;
 }
 
-void TextureCache::Preload(const std::vector<platform::Sprite*>& sprites, const std::function<void()>& meanwhile) {
+void TextureCache::Preload(const std::vector<platform::Sprite*>& sprites, const std::function<void()>& meanwhile, bool makeRoom) {
   std::vector<std::string> files;
   for (platform::Sprite* sprite : sprites) {
     if (auto it = byFile_.find(sprite->file); it != byFile_.end()) {
@@ -305,9 +312,14 @@ void TextureCache::Preload(const std::vector<platform::Sprite*>& sprites, const 
     }
     if (std::find(files.begin(), files.end(), sprite->file) == files.end()) files.push_back(sprite->file);
   }
-  // Room is made before the new pictures arrive, so the old screen's and the new one's do not
-  // pile up on top of each other.
-  Trim(budget_);
+  // Room is made before the new pictures decode: the pictures these sprites do not use go, the
+  // least recently drawn first, until what stays and what comes fit the budget together. So the old
+  // screen's pictures and the new one's are never held on top of each other.
+  if (makeRoom) {
+    long long incoming = 0;
+    for (const std::string& file : files) incoming += ExpectedBytes(file);
+    Trim(std::max(0LL, budget_ - incoming));
+  }
   if (!files.empty()) LoadFiles(files, meanwhile);
   else if (meanwhile) meanwhile();
 }

@@ -67,8 +67,10 @@ class TextureCache {
   Entry* Get(platform::Sprite& sprite);
   // Decodes the files of these sprites that are not decoded yet several at a time (a new screen's
   // pictures), so the frame that first shows them waits for the slowest one rather than for all.
-  // `meanwhile` runs on this thread while they decode.
-  void Preload(const std::vector<platform::Sprite*>& sprites, const std::function<void()>& meanwhile = {});
+  // `meanwhile` runs on this thread while they decode. With `makeRoom`, the pictures these sprites
+  // do not use are dropped first, as far as needed for the new ones to fit the budget beside what
+  // stays.
+  void Preload(const std::vector<platform::Sprite*>& sprites, const std::function<void()>& meanwhile = {}, bool makeRoom = true);
   // On the software renderer, the entry's pixels at exactly width x height with the flip applied,
   // once that has been asked for in kFitAfterFrames frames; otherwise null (draw the texture itself).
   SDL_Texture* FittedCopy(Entry& entry, int width, int height, SDL_RendererFlip flip);

@@ -95,6 +95,38 @@ TEST_F(SdlSubtreeRendererTest, TheSubtreeFillsThePictureAtTheSizeAsked) {
   }
 }
 
+TEST_F(SdlSubtreeRendererTest, APictureOfTheScreenOnShowIsDrawnFromThePicturesTheWindowHolds) {
+  BuildCover();
+  Draw();
+  const auto& textures = shot->Drawer().Textures();
+  const int decoded = textures.Decodes(), held = textures.HeldFiles();
+  ASSERT_EQ(held, 4);
+  std::string png, error;
+  ASSERT_TRUE(platform::SubtreeRenderer::Render(*cover, {400, 600}, png, error)) << error;
+  EXPECT_EQ(textures.Decodes(), decoded) << "the cover's pictures were decoded again for the kept picture";
+  EXPECT_EQ(textures.HeldFiles(), held);
+  const auto picture = Decode(png);
+  ASSERT_TRUE(picture);
+  EXPECT_TRUE(Near(PixelAt(picture.get(), 100, 150), kBlue)) << Show(PixelAt(picture.get(), 100, 150));
+  EXPECT_TRUE(Near(PixelAt(picture.get(), 300, 150), kRed)) << Show(PixelAt(picture.get(), 300, 150));
+  // The window's next frame is the same frame as before, drawn without decoding anything.
+  Frame();
+  Draw();
+  EXPECT_EQ(textures.Decodes(), decoded);
+  EXPECT_TRUE(Near(At(800, 1700), kGreen)) << Show(At(800, 1700));
+  EXPECT_TRUE(Near(At(700, 600), kYellow)) << Show(At(700, 600));
+  EXPECT_TRUE(Near(At(400, 1050), kBlue)) << Show(At(400, 1050));
+  EXPECT_TRUE(Near(At(600, 700), kRed)) << Show(At(600, 700));
+
+  // With no window, the picture is drawn all the same, by a renderer of its own.
+  shot.reset();
+  ASSERT_TRUE(platform::SubtreeRenderer::Render(*cover, {400, 600}, png, error)) << error;
+  const auto alone = Decode(png);
+  ASSERT_TRUE(alone);
+  EXPECT_TRUE(Near(PixelAt(alone.get(), 100, 150), kBlue)) << Show(PixelAt(alone.get(), 100, 150));
+  EXPECT_TRUE(Near(PixelAt(alone.get(), 380, 580), kRed)) << Show(PixelAt(alone.get(), 380, 580));
+}
+
 TEST_F(SdlSubtreeRendererTest, NothingButTheSubtreeIsInThePicture) {
   BuildCover();
   std::string png, error;

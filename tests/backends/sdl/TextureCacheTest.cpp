@@ -274,5 +274,38 @@ TEST_F(TextureCacheTest, OverTheBudgetThePicturesDrawnLongestAgoAreDroppedAndDec
   }
 }
 
+TEST_F(TextureCacheTest, RoomIsMadeBeforeANewScreensPicturesDecode) {
+  // The old screen shows four 64 x 64 pictures; the next one shows the last of them and two new ones.
+  constexpr long long kPicture = 4LL * 64 * 64;
+  struct Case {
+    const char* name;
+    long long budget;
+    long long heldWhileDecoding, heldAfter;
+  };
+  const Case cases[] = {
+      {"what stays and what comes fit the budget", 4 * kPicture, 2 * kPicture, 4 * kPicture},
+      {"the new screen alone needs more than the budget", 2 * kPicture, 1 * kPicture, 3 * kPicture},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sdlbackend::TextureCache cache(shot->Renderer());
+    cache.SetBudget(c.budget);
+    std::vector<platform::SpriteRef> sprites;
+    for (int i = 0; i < 6; ++i)
+      sprites.push_back(Write("room" + std::to_string(n++), {.width = 64, .height = 64, .colourType = 6, .left = {230, 20, 20, 255}, .right = {20, 40, 220, 128}}));
+    cache.Preload({sprites[0].get(), sprites[1].get(), sprites[2].get(), sprites[3].get()});
+    for (int i = 0; i < 4; ++i) cache.Get(*sprites[i]);
+    cache.EndFrame();
+    ASSERT_EQ(cache.HeldBytes(), 4 * kPicture);
+    long long heldWhileDecoding = -1;
+    cache.Preload({sprites[3].get(), sprites[4].get(), sprites[5].get()}, [&] { heldWhileDecoding = cache.HeldBytes(); });
+    EXPECT_EQ(heldWhileDecoding, c.heldWhileDecoding) << "the old screen's pictures were still held while the new ones decoded";
+    EXPECT_EQ(cache.HeldBytes(), c.heldAfter);
+    for (int i = 3; i < 6; ++i) EXPECT_NE(cache.Get(*sprites[i])->texture, nullptr);
+    EXPECT_EQ(cache.Decodes(), 6) << "the picture both screens show was decoded again";
+  }
+}
+
 }  // namespace
 }  // namespace sdltest
