@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,10 +21,9 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"
 #include "support/EngineFixture.h"
+#include "support/ScratchFolder.h"
 
 namespace ads::test {
-
-namespace fs = std::filesystem;
 
 class AdsFixture : public testing_support::EngineFixture {
  protected:
@@ -35,16 +32,8 @@ class AdsFixture : public testing_support::EngineFixture {
 
   void SetUp() override {
     EngineFixture::SetUp();
-    std::string pattern = (fs::temp_directory_path() / "dressup-ads-data-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dataDir = pattern;
-    ASSERT_TRUE(platform::DataFolder::SetRoot(dataDir.string()));
+    ASSERT_TRUE(platform::DataFolder::SetRoot(dataDir.Path().string()));
     platform::Calendar::SetNow({2026, 6, 15, 12, 0, 0});
-  }
-  void TearDown() override {
-    EngineFixture::TearDown();
-    std::error_code ec;
-    fs::remove_all(dataDir, ec);
   }
 
   // The ad manager with its two components, before Go().
@@ -96,7 +85,7 @@ class AdsFixture : public testing_support::EngineFixture {
   // The store as a restarted app would find it: reloaded from its file, so unflushed values are gone.
   static void RestartStore() { platform::Prefs::Load(); }
 
-  fs::path dataDir;
+  testing_support::ScratchFolder dataDir{"ads-data"};
   AdMob* manager = nullptr;
   AdBanner* banner = nullptr;
   AdInterstitial* interstitial = nullptr;

@@ -5,10 +5,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "support/EngineFixture.h"
 #include "support/SaveFile.h"
+#include "support/ScratchFolder.h"
 #include "support/StandInArt.h"
 #include "wardrobe/LoadCharacterDressup.h"
 
@@ -32,27 +30,13 @@ class AlbumFixture : public testing_support::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    std::string pattern = (fs::temp_directory_path() / "dressup-album-data-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dataDir = pattern;
-    ASSERT_TRUE(platform::DataFolder::SetRoot(dataDir.string()));
+    ASSERT_TRUE(platform::DataFolder::SetRoot(dataDir.Path().string()));
     platform::Resources::SetRoot(testing_support::StandInArt::Root());
-  }
-  void TearDown() override {
-    EngineFixture::TearDown();
-    std::error_code ec;
-    fs::remove_all(dataDir, ec);
   }
 
   // The save file's bytes as they lie on disk, bypassing the data folder; none when it is missing.
-  std::optional<std::string> DataFile(const std::string& name = "Saves.json") const {
-    std::ifstream in(dataDir / name, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  void PutDataFile(const std::string& text, const std::string& name = "Saves.json") const {
-    std::ofstream(dataDir / name, std::ios::binary) << text;
-  }
+  std::optional<std::string> DataFile(const std::string& name = "Saves.json") const { return dataDir.Read(name); }
+  void PutDataFile(const std::string& text, const std::string& name = "Saves.json") const { dataDir.Write(name, text); }
 
   // Covers and the save file's text for them.
   using SaveFile = testing_support::SaveFile;
@@ -97,7 +81,7 @@ class AlbumFixture : public testing_support::EngineFixture {
   static std::string SpriteOf(const platform::Image* image) { return image && image->sprite ? image->sprite->path : ""; }
   static std::string SpriteOf(const platform::Button* button) { return SpriteOf(ImageOf(button->Object())); }
 
-  fs::path dataDir;
+  testing_support::ScratchFolder dataDir{"album-data"};
 };
 
 }  // namespace album::testing

@@ -24,6 +24,7 @@
 #include "platform/ui/Image.h"
 #include "support/EngineFixture.h"
 #include "support/PictureDigest.h"
+#include "support/ScratchFolder.h"
 
 namespace album {
 namespace {
@@ -37,19 +38,10 @@ class KeepCoverPictureAlbumTest : public testing_support::EngineFixture {
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     EngineFixture::SetUp();  // the generated art
-    std::string pattern = (fs::temp_directory_path() / "dressup-keep-album-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    scratch = pattern;
     ASSERT_TRUE(platform::DataFolder::SetRoot((scratch / "data").string()));
     platform::PicturesFolder::SetFolder((scratch / "pictures").string());
     platform::Calendar::SetNow({2026, 5, 4, 17, 30, 5});
   }
-  void TearDown() override {
-    EngineFixture::TearDown();
-    std::error_code ec;
-    fs::remove_all(scratch, ec);
-  }
-
   static platform::GameObject* Stretched(platform::GameObject* o) {
     auto* r = o->AddComponent<platform::RectTransform>();
     r->anchorMin = {0, 0};
@@ -107,7 +99,7 @@ class KeepCoverPictureAlbumTest : public testing_support::EngineFixture {
     Frame();
   }
 
-  fs::path scratch;
+  testing_support::ScratchFolder scratch{"keep-album"};
   platform::GameObject* cover = nullptr;
   KeepCoverPicture* keep = nullptr;
 };

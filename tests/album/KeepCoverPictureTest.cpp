@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -62,10 +61,6 @@ class KeepCoverPictureTest : public testing_support::EngineFixture, protected pl
     keep->cover = coverObject;
     keep->keptSign = Root("Kept", false);
     keep->failedSign = Root("Failed", false);
-  }
-  void TearDown() override {
-    EngineFixture::TearDown();
-    Remove();
   }
   bool KeptShown() const { return keep->keptSign->ActiveSelf(); }
   bool FailedShown() const { return keep->failedSign->ActiveSelf(); }
@@ -147,8 +142,7 @@ TEST_F(KeepCoverPictureTest, WhenNothingCanBeKeptAGentleSignShowsAndTheGameGoesO
                                                                       [](platform::DataFolder::WriteStep s) { return s != platform::DataFolder::WriteStep::SyncTemp; })
                                                                 : nullptr);
     if (c.fault == Case::FolderIsAFile) {
-      fs::create_directories(scratch);
-      std::ofstream(pictures) << "a file where the folder goes";
+      scratch.Write(pictures, "a file where the folder goes");
     }
     platform::GameObject* cover = keep->cover;
     if (c.fault == Case::NoCover) keep->cover = nullptr;

@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
+
+#include "support/ScratchFolder.h"
 
 namespace app::testing_support {
 
@@ -21,20 +20,16 @@ struct ContentCheck {
 
 inline ContentCheck CheckWithMenu(const std::string& name, const std::string& menu) {
   namespace fs = std::filesystem;
-  const fs::path assets = fs::path(::testing::TempDir()) / (name + "-" + std::to_string(::getpid()));
-  fs::remove_all(assets);
-  fs::create_directories(assets);
+  const ::testing_support::ScratchFolder assets(name);
   fs::copy(fs::path(DRESSUP_TEST_ASSETS) / "scenes", assets / "scenes");
   fs::create_directory_symlink(fs::path(DRESSUP_TEST_ASSETS) / "Resources", assets / "Resources");
-  std::ofstream(assets / "scenes" / "Menu.json") << menu;
+  assets.Write("scenes/Menu.json", menu);
 
   const fs::path err = assets / "err.txt";
-  const std::string cmd = "'" + std::string(DRESSUP_BINARY) + "' --check-content --assets '" + assets.string() + "' 2> '" + err.string() + "'";
+  const std::string cmd =
+      "'" + std::string(DRESSUP_BINARY) + "' --check-content --assets '" + assets.Path().string() + "' 2> '" + err.string() + "'";
   const int raw = std::system(cmd.c_str());
-  std::ifstream in(err);
-  ContentCheck result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, std::string((std::istreambuf_iterator<char>(in)), {})};
-  fs::remove_all(assets);
-  return result;
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, assets.Read("err.txt").value_or("")};
 }
 
 }  // namespace app::testing_support

@@ -1,17 +1,16 @@
 // The dressup binary's command line and scripted driver, run as a player's harness would run them.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <fstream>
 #include <map>
 #include <vector>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
+
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -22,25 +21,20 @@ struct RunResult {
 };
 
 RunResult RunDressup(const std::string& args, const std::string& script = "", const std::string& binary = DRESSUP_BINARY) {
-  // CTest runs tests in parallel processes: every run gets files of its own.
-  static int runs = 0;
-  const std::string dir = testing::TempDir() + "/driver-" + std::to_string(::getpid()) + "-" + std::to_string(++runs);
-  const std::string in = dir + "-in.txt", out = dir + "-out.txt", err = dir + "-err.txt";
-  std::ofstream(in) << script;
-  const std::string cmd = binary + " " + args + " < " + in + " > " + out + " 2> " + err;
+  const testing_support::ScratchFolder files("driver");
+  const std::string in = files.Write("in.txt", script).string();
+  const std::string cmd = binary + " " + args + " < " + in + " > " + (files / "out.txt").string() + " 2> " + (files / "err.txt").string();
   const int raw = std::system(cmd.c_str());
   RunResult r;
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::stringstream o, e;
-  o << std::ifstream(out).rdbuf();
-  e << std::ifstream(err).rdbuf();
-  r.out = o.str();
-  r.err = e.str();
+  r.out = files.Read("out.txt").value_or("");
+  r.err = files.Read("err.txt").value_or("");
   return r;
 }
 
 TEST(DriverTest, TwoLineScriptWritesADumpWithEveryKey) {
-  const std::string dump = testing::TempDir() + "/driver-dump-" + std::to_string(::getpid()) + ".json";
+  const testing_support::ScratchFolder scratch("driver-dump");
+  const std::string dump = (scratch / "dump.json").string();
   const RunResult r = RunDressup("--headless --script - --dump " + dump, "frames 3\nwait 0.5\n");
   ASSERT_EQ(r.status, 0) << r.err;
   std::ifstream f(dump);
@@ -171,10 +165,8 @@ TEST(DriverTest, BadCommandLinesGetTheUsageAndExitWithTwo) {
 // The installed game is /usr/games/dressup-stars: it says its version, and its help and its complaints
 // name it as it was started.
 TEST(DriverTest, VersionAndHelpNameTheProgramAsItWasStarted) {
-  const std::string folder = testing::TempDir() + "/installed-" + std::to_string(::getpid());
-  const std::string program = folder + "/dressup-stars";
-  ::mkdir(folder.c_str(), 0700);
-  std::remove(program.c_str());
+  const testing_support::ScratchFolder installed("installed");
+  const std::string program = (installed / "dressup-stars").string();
   ASSERT_EQ(::symlink(DRESSUP_BINARY, program.c_str()), 0);
   const RunResult version = RunDressup("--version", "", program);
   EXPECT_EQ(version.status, 0);
@@ -187,8 +179,6 @@ TEST(DriverTest, VersionAndHelpNameTheProgramAsItWasStarted) {
   const RunResult wrong = RunDressup("--headles", "", program);
   EXPECT_EQ(wrong.status, 2);
   EXPECT_EQ(wrong.err.rfind("dressup-stars: ", 0), 0u) << wrong.err;
-  std::remove(program.c_str());
-  ::rmdir(folder.c_str());
 }
 
 TEST(DriverTest, AFolderGivenAsTheScriptIsRefused) {

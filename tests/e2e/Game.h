@@ -4,7 +4,6 @@
 #pragma once
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include <string>
 
 #include "e2e/Session.h"
+#include "support/ScratchFolder.h"
 
 namespace e2e {
 
@@ -21,15 +21,7 @@ class Game {
   // The date every session starts on unless told otherwise.
   static constexpr const char* kToday = "2026-06-15T10:00:00";
 
-  explicit Game(const std::string& name) {
-    dir_ = std::filesystem::path(testing::TempDir()) / ("e2e-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "data");
-  }
-  ~Game() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
+  explicit Game(const std::string& name) : folder_("e2e-" + name) { folder_.Folder("data"); }
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
@@ -77,9 +69,7 @@ class Game {
     return s;
   }
 
-  void WriteDataFile(const std::string& name, const std::string& bytes) const {
-    std::ofstream(DataDir() / name, std::ios::binary) << bytes;
-  }
+  void WriteDataFile(const std::string& name, const std::string& bytes) const { folder_.Write(DataDir() / name, bytes); }
   std::string ReadDataFile(const std::string& name) const { return Read(DataDir() / name); }
   bool HasDataFile(const std::string& name) const { return std::filesystem::exists(DataDir() / name); }
 
@@ -98,7 +88,8 @@ class Game {
     return j.is_discarded() ? nlohmann::json(nullptr) : j;
   }
 
-  std::filesystem::path dir_;
+  testing_support::ScratchFolder folder_;
+  const std::filesystem::path dir_ = folder_.Path();
   std::string launcher_;
 };
 

@@ -4,11 +4,8 @@
 // now holds the old contents, the new ones, or anything less.
 #pragma once
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -20,6 +17,7 @@
 #include "platform/storage/Prefs.h"
 #include "support/EngineFixture.h"
 #include "support/SaveFile.h"
+#include "support/ScratchFolder.h"
 #include "wardrobe/CharacterInit.h"
 
 namespace reliability {
@@ -87,17 +85,8 @@ class GameFilesFixture : public testing_support::EngineFixture {
 
   void SetUp() override {
     EngineFixture::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "dressup-faults-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dataDir = pattern;
     ASSERT_TRUE(platform::DataFolder::SetRoot(dataDir.string()));
     PutOldFiles();
-  }
-  void TearDown() override {
-    EngineFixture::TearDown();
-    ::chmod(dataDir.c_str(), 0700);
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir, ec);
   }
 
   // Both files as a previous run left them, loaded as the game loads them at start.
@@ -147,13 +136,8 @@ class GameFilesFixture : public testing_support::EngineFixture {
   }
 
   // Files read and written past the data folder, as a separate program would.
-  std::string DiskText(const std::string& name) const {
-    std::ifstream in(dataDir / name, std::ios::binary);
-    return in ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string("<missing>");
-  }
-  void PutDisk(const std::string& name, const std::string& text) const {
-    std::ofstream(dataDir / name, std::ios::binary | std::ios::trunc) << text;
-  }
+  std::string DiskText(const std::string& name) const { return scratch.Read(name).value_or("<missing>"); }
+  void PutDisk(const std::string& name, const std::string& text) const { scratch.Write(name, text); }
   std::vector<std::string> LeftoverTemporaries() const {
     std::vector<std::string> names;
     for (const std::string& name : platform::DataFolder::List())
@@ -161,7 +145,8 @@ class GameFilesFixture : public testing_support::EngineFixture {
     return names;
   }
 
-  std::filesystem::path dataDir;
+  testing_support::ScratchFolder scratch{"faults"};
+  const std::filesystem::path dataDir = scratch.Path();
   album::SerilizeElements* store = nullptr;
 };
 

@@ -27,6 +27,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/RecordJson.h"
 #include "shell/Tranzition.h"
+#include "support/ScratchFolder.h"
 
 namespace reliability {
 namespace {
@@ -52,17 +53,10 @@ long EnvNumber(const char* name, long fallback) {
 
 class SoakTest : public ::testing::TestWithParam<SoakCase> {
  protected:
-  void SetUp() override {
-    platform::ProcessState::ResetAll();
-    std::string pattern = (std::filesystem::temp_directory_path() / "dressup-soak-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dataDir = pattern;
-  }
+  void SetUp() override { platform::ProcessState::ResetAll(); }
   void TearDown() override {
     app::GameRuntime::Shutdown();
     platform::ProcessState::ResetAll();
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir, ec);
   }
 
   void Start() {
@@ -91,7 +85,8 @@ class SoakTest : public ::testing::TestWithParam<SoakCase> {
     return out.str();
   }
 
-  std::string dataDir;
+  testing_support::ScratchFolder scratch{"soak"};
+  const std::string dataDir = scratch.Path().string();
   unsigned seed = 0;
   std::deque<std::string> recent;
 };

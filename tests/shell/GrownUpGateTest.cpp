@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <random>
 #include <set>
@@ -109,14 +108,6 @@ class GrownUpGateTest : public test::AdShellFixture {
   void AnswerRightly() { Answer(AskedDigits()); }
   const std::vector<std::string>& Opened() const { return platform::Application::Opened(); }
   bool DialogOpen() const { return panel->ActiveSelf() && GrownUpGate::IsOpen; }
-
-  void PutPng(const std::string& path) {
-    const unsigned char header[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                      0,    0,   0,   1,   0,    0,    0,    1};
-    const auto file = resources / (path + ".png");
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
-  }
 
   platform::GameObject* panel = nullptr;
   platform::Text* task = nullptr;

@@ -4,9 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "platform/assets/Resources.h"
@@ -15,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "support/EngineFixture.h"
+#include "support/ScratchFolder.h"
 
 namespace shell::test {
 
@@ -22,17 +21,9 @@ class ShellFixture : public testing_support::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "dressup-shell-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    resources = pattern;
-    for (const char* song : {"Sounds/melodie-principala", "Sounds/melodie-podium"}) Put(std::string(song) + ".ogg", "OggS");
+    for (const char* song : {"Sounds/melodie-principala", "Sounds/melodie-podium"}) scratch.Write(std::string(song) + ".ogg", "OggS");
     for (const char* name : {"Amelia", "Elle", "Lydia", "Mia", "Violet"}) PutPng(std::string("Sprites/butoane&co/norisor") + name);
     platform::Resources::SetRoot(resources.string());
-  }
-  void TearDown() override {
-    EngineFixture::TearDown();
-    std::error_code ec;
-    std::filesystem::remove_all(resources, ec);
   }
 
   // A UI object (with a rect) under parent, or a root when parent is null.
@@ -53,20 +44,15 @@ class ShellFixture : public testing_support::EngineFixture {
     Frame();
   }
 
-  std::filesystem::path resources;
-
- private:
-  void Put(const std::string& relative, const std::string& bytes) {
-    const auto file = resources / relative;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-  }
-  // The header of a 1 x 1 PNG: all the resource loader reads.
-  void PutPng(const std::string& path) {
+  // Writes <path>.png holding the header of a 1 x 1 PNG: all the resource loader reads.
+  void PutPng(const std::string& path) const {
     const unsigned char header[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
                                       0,    0,   0,   1,   0,    0,    0,    1};
-    Put(path + ".png", std::string(reinterpret_cast<const char*>(header), sizeof header));
+    scratch.Write(path + ".png", std::string(reinterpret_cast<const char*>(header), sizeof header));
   }
+
+  testing_support::ScratchFolder scratch{"shell"};
+  const std::filesystem::path resources = scratch.Path();
 };
 
 }  // namespace shell::test

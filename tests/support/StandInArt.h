@@ -4,13 +4,10 @@
 // by path without the generated art being built. Paths outside the folder (item 99, say) are missing
 // on purpose, for the tests of missing sprites.
 #pragma once
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include "support/ScratchFolder.h"
 
 namespace testing_support {
 
@@ -27,18 +24,8 @@ class StandInArt {
 
  private:
   StandInArt() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dressup-stand-in-art-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) {
-      ADD_FAILURE() << "cannot make a folder for the stand-in art";
-      return;
-    }
-    root_ = pattern;
-    for (const std::string& path : SpritePaths()) Write(path + ".png", PngHeader());
-    for (const char* song : {"Sounds/melodie-principala", "Sounds/melodie-podium"}) Write(std::string(song) + ".wav", "RIFF");
-  }
-  ~StandInArt() {
-    std::error_code ec;
-    if (!root_.empty()) std::filesystem::remove_all(root_, ec);
+    for (const std::string& path : SpritePaths()) folder_.Write(path + ".png", PngHeader());
+    for (const char* song : {"Sounds/melodie-principala", "Sounds/melodie-podium"}) folder_.Write(std::string(song) + ".wav", "RIFF");
   }
 
   static std::vector<std::string> SpritePaths() {
@@ -83,13 +70,8 @@ class StandInArt {
   // The PNG signature and the start of an IHDR chunk declaring a 4 x 4 picture.
   static std::string PngHeader() { return std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x04\0\0\0\x04", 24); }
 
-  void Write(const std::string& file, const std::string& bytes) const {
-    const std::filesystem::path p = std::filesystem::path(root_) / file;
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-  }
-
-  std::string root_;
+  ScratchFolder folder_{"stand-in-art"};
+  std::string root_ = folder_.Path().string();
 };
 
 }  // namespace testing_support

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/ScratchFolder.h"
+
 namespace sdltest {
 namespace {
 namespace fs = std::filesystem;
@@ -25,17 +27,10 @@ struct Broken {
 class AddOnLibrariesTest : public ::testing::TestWithParam<Broken> {
  protected:
   void SetUp() override {
-    dir = fs::path(::testing::TempDir()) / ("addons-" + std::string(GetParam().name));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "lib");
-    fs::create_directories(dir / "data");
-    std::ofstream(dir / "lib" / GetParam().library) << "not a library";
+    scratch.Folder("data");
+    scratch.Write(fs::path("lib") / GetParam().library, "not a library");
   }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-  fs::path dir;
+  testing_support::ScratchFolder scratch{"addons"};
 };
 
 TEST_P(AddOnLibrariesTest, TheGameGoesOnAndSaysWhy) {
@@ -43,12 +38,13 @@ TEST_P(AddOnLibrariesTest, TheGameGoesOnAndSaysWhy) {
   // The window tries SDL's GL renderer first, whose system libraries SDL unloads again at the end; in
   // a sanitizer build the leak checker then reports their allocations as leaks of unknown modules.
   // Leaks are not what this test looks at.
-  const std::string cmd = "env ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy DRESSUP_EXIT_AFTER_FRAMES=30 LD_LIBRARY_PATH=" +
-                          (dir / "lib").string() + " " + DRESSUP_BINARY + " --assets " + DRESSUP_TEST_ASSETS + " --data " +
-                          (dir / "data").string() + " " + b.args + " > " + (dir / "out.txt").string() + " 2> " + (dir / "err.txt").string();
+  const std::string cmd =
+      "env ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy DRESSUP_EXIT_AFTER_FRAMES=30 LD_LIBRARY_PATH=" +
+      (scratch / "lib").string() + " " + DRESSUP_BINARY + " --assets " + DRESSUP_TEST_ASSETS + " --data " + (scratch / "data").string() +
+      " " + b.args + " > " + (scratch / "out.txt").string() + " 2> " + (scratch / "err.txt").string();
   const int raw = std::system(cmd.c_str());
   std::stringstream err;
-  err << std::ifstream(dir / "err.txt").rdbuf();
+  err << std::ifstream(scratch / "err.txt").rdbuf();
   ASSERT_TRUE(WIFEXITED(raw)) << err.str();
   EXPECT_EQ(WEXITSTATUS(raw), b.status) << err.str();
   const std::string log = err.str();

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include <string>
 
 #include "support/GameFonts.h"
+#include "support/ScratchFolder.h"
 
 namespace sdltest {
 namespace {
@@ -27,16 +27,11 @@ class OffscreenShotTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    // The process id too: several checkouts on one machine run this suite at the same time.
-    dir = fs::path(::testing::TempDir()) / ("shot-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                                           std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "assets" / "scenes");
-    fs::create_directories(dir / "assets" / "Resources" / "Sprites");
-    fs::create_directories(dir / "data");
+    const fs::path sprites = scratch.Folder("assets/Resources/Sprites");
+    scratch.Folder("data");
     testing_support::CopyGameFonts(dir / "assets" / "Resources");
-    std::ofstream(dir / "assets" / "scenes" / "scenes.json") << R"({"scenes": ["Picture"]})";
-    std::ofstream(dir / "assets" / "scenes" / "Picture.json") << R"({
+    scratch.Write("assets/scenes/scenes.json", R"({"scenes": ["Picture"]})");
+    scratch.Write("assets/scenes/Picture.json", R"({
   "name": "Picture",
   "objects": [
     {"name": "Canvas", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
@@ -49,19 +44,15 @@ class OffscreenShotTest : public ::testing::Test {
         "components": [{"type": "Text", "text": "Picture test", "fontSize": 96}]}
      ]}
   ]
-})";
+})");
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 40, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 20, 40, 220, 255));
-    ASSERT_EQ(IMG_SavePNG(s, (dir / "assets" / "Resources" / "Sprites" / "probe.png").c_str()), 0);
+    ASSERT_EQ(IMG_SavePNG(s, (sprites / "probe.png").c_str()), 0);
     SDL_FreeSurface(s);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
   }
 
   int Run(const std::string& args, const std::string& script = "") {
-    std::ofstream(dir / "script.txt") << script;
+    scratch.Write("script.txt", script);
     const std::string cmd = std::string(DRESSUP_BINARY) + " --assets " + (dir / "assets").string() + " " + args + " < " +
                             (dir / "script.txt").string() + " > " + (dir / "out.txt").string() + " 2> " + (dir / "err.txt").string();
     const int raw = std::system(cmd.c_str());
@@ -98,7 +89,8 @@ class OffscreenShotTest : public ::testing::Test {
     SDL_FreeSurface(s);
   }
 
-  fs::path dir;
+  testing_support::ScratchFolder scratch{"shot"};
+  const fs::path dir = scratch.Path();
   std::string err;
 };
 

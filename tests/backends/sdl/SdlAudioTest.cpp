@@ -3,7 +3,6 @@
 // held; a player that is gone is never touched again.
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/core/Debug.h"
 #include "support/EngineFixture.h"
+#include "support/ScratchFolder.h"
 
 namespace sdltest {
 namespace {
@@ -37,11 +37,7 @@ class SdlAudioTest : public testing_support::EngineFixture {
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     EngineFixture::SetUp();
-    // A folder of each test's own: the suite's tests run side by side, and a clip rewritten under
-    // another test's decoder would be read half written.
-    root = std::filesystem::path(::testing::TempDir()) /
-           ("sdl-audio-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root / "Sounds");
+    scratch.Folder("Sounds");
     WriteWav(root / "Sounds" / "song.wav", 22050 * 4);   // long: streamed
     WriteWav(root / "Sounds" / "click.wav", 22050 / 4);  // short: decoded whole
     platform::Resources::SetRoot(root.string());
@@ -52,8 +48,6 @@ class SdlAudioTest : public testing_support::EngineFixture {
     platform::AudioSource::SetBackend(nullptr);
     EngineFixture::TearDown();
     audio.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
   }
   // Opens the sound now; the test is skipped on a machine without even the dummy device.
   bool Opened() { return audio->Open(); }
@@ -69,7 +63,8 @@ class SdlAudioTest : public testing_support::EngineFixture {
     return reports;
   }
 
-  std::filesystem::path root;
+  testing_support::ScratchFolder scratch{"sdl-audio"};
+  const std::filesystem::path root = scratch.Path();
   std::unique_ptr<sdlbackend::SdlAudio> audio;
 };
 
@@ -162,8 +157,8 @@ TEST_F(SdlAudioTest, HeldPlayersAreDroppedWhenTheSoundGoesFirst) {
 
 TEST_F(SdlAudioTest, UndecodableClipsAreSkippedAndReportedOnce) {
   if (!Opened()) GTEST_SKIP() << "no audio device, even the dummy one";
-  std::ofstream(root / "Sounds" / "bad.wav") << "RIFF....WAVEjunk";
-  std::ofstream(root / "Sounds" / "badsong.ogg") << "OggS but nothing of a song";
+  scratch.Write("Sounds/bad.wav", "RIFF....WAVEjunk");
+  scratch.Write("Sounds/badsong.ogg", "OggS but nothing of a song");
   auto* bad = Player("Bad", "bad");
   auto* badSong = Player("BadSong", "badsong", true);
   Go();

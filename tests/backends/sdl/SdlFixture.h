@@ -17,6 +17,7 @@
 #include "platform/engine/RectTransform.h"
 #include "support/EngineFixture.h"
 #include "support/GameFonts.h"
+#include "support/ScratchFolder.h"
 
 namespace sdltest {
 
@@ -28,10 +29,7 @@ class SdlFixture : public testing_support::EngineFixture {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     EngineFixture::SetUp();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    resources = std::filesystem::path(::testing::TempDir()) / ("sdl-" + std::string(info->test_suite_name()) + "-" + info->name());
-    std::filesystem::remove_all(resources);
-    std::filesystem::create_directories(resources / "Sprites");
+    scratch.Folder("Sprites");
     testing_support::CopyGameFonts(resources);
     platform::Resources::SetRoot(resources.string());
     std::string error;
@@ -41,8 +39,6 @@ class SdlFixture : public testing_support::EngineFixture {
   void TearDown() override {
     shot.reset();
     EngineFixture::TearDown();
-    std::error_code ec;
-    std::filesystem::remove_all(resources, ec);
   }
 
   // Writes Sprites/<name>.png, w x h pixels of one colour. With a trim, the file holds only the
@@ -93,7 +89,8 @@ class SdlFixture : public testing_support::EngineFixture {
     return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
   }
 
-  std::filesystem::path resources;
+  testing_support::ScratchFolder scratch{"sdl"};
+  const std::filesystem::path resources = scratch.Path();
   std::string manifest;
   std::unique_ptr<sdlbackend::OffscreenShot> shot;
   sdlbackend::OffscreenShot::Picture picture{nullptr, SDL_FreeSurface};

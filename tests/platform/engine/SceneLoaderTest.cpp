@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "support/EngineFixture.h"
+#include "support/ScratchFolder.h"
 
 namespace loader_test {
 
@@ -132,10 +133,8 @@ TEST_F(SceneLoaderTest, StrictResourcesReportAMissingSprite) {
 }
 
 TEST_F(SceneLoaderTest, AFileThatIsNotJsonIsAnError) {
-  const std::string file = testing::TempDir() + "/broken-scene.json";
-  FILE* f = std::fopen(file.c_str(), "w");
-  std::fputs("{\"name\": ", f);
-  std::fclose(f);
+  const testing_support::ScratchFolder scratch("scene");
+  const std::string file = scratch.Write("broken-scene.json", "{\"name\": ").string();
   try {
     platform::SceneLoader::LoadFile(file, 0, {});
     ADD_FAILURE();

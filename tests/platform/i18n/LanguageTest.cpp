@@ -4,16 +4,15 @@
 
 #include <map>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "platform/calendar/Calendar.h"
 #include "platform/core/Debug.h"
 #include "platform/core/ProcessState.h"
 #include "platform/i18n/Script.h"
 #include "platform/storage/Prefs.h"
+#include "support/ScratchFolder.h"
 
 namespace platform {
 namespace {
@@ -23,20 +22,12 @@ class LanguageTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ProcessState::ResetAll();
-    // A folder of each test's own: the tests run side by side, and one's clean-up must not take
-    // another's catalogue away.
-    folder = fs::path(::testing::TempDir()) /
-             ("language-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    std::ofstream(folder / "de.po") << "msgid \"January\"\nmsgstr \"Januar\"\n\nmsgid \"Yes\"\nmsgstr \"Ja\"\n";
+    scratch.Write("de.po", "msgid \"January\"\nmsgstr \"Januar\"\n\nmsgid \"Yes\"\nmsgstr \"Ja\"\n");
     Language::SetFolder(folder.string());
   }
-  void TearDown() override {
-    ProcessState::ResetAll();
-    fs::remove_all(folder);
-  }
-  fs::path folder;
+  void TearDown() override { ProcessState::ResetAll(); }
+  testing_support::ScratchFolder scratch{"language"};
+  const fs::path folder = scratch.Path();
 };
 
 TEST_F(LanguageTest, TranslatesThroughTheCatalogueAndKeepsEnglishWhereItHasNone) {

@@ -37,7 +37,6 @@ class PicturesFolderTest : public ::testing::Test, protected testing::PicturesSc
       else ::unsetenv(name.c_str());
     }
     ProcessState::ResetAll();
-    Remove();
   }
 
   std::vector<std::pair<std::string, std::optional<std::string>>> savedEnv;
@@ -72,8 +71,7 @@ TEST_F(PicturesFolderTest, TheUserPicturesDirFollowsTheXdgUserDirs) {
 TEST_F(PicturesFolderTest, WithoutAnOverrideItIsTheGameFolderInTheUserPictures) {
   PicturesFolder::SetFolder("");
   const fs::path home = scratch / "home";
-  fs::create_directories(home / "config");
-  std::ofstream(home / "config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Images\"\n";
+  scratch.Write("home/config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Images\"\n");
   ::setenv("HOME", home.c_str(), 1);
   ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
   ::unsetenv("XDG_PICTURES_DIR");

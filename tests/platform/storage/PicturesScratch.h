@@ -1,19 +1,17 @@
-// A scratch pictures folder for one test: made under the temporary directory, pointed at with
-// PicturesFolder::SetFolder, removed (read-only or not) afterwards; and what a test checks in it.
+// A pictures folder for one test, inside a scratch folder of its own (removed, read-only or not, with
+// the test), pointed at with PicturesFolder::SetFolder; and what a test checks in it.
 #pragma once
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/core/Debug.h"
 #include "platform/storage/PicturesFolder.h"
+#include "support/ScratchFolder.h"
 
 namespace platform::testing {
 
@@ -21,21 +19,13 @@ class PicturesScratch {
  public:
   // `pictures` is <scratch>/<below>/Dress Up Stars, not made yet.
   void Make(const std::string& below = "") {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dressup-pictures-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    scratch = pattern;
-    pictures = (below.empty() ? scratch : scratch / below) / PicturesFolder::kGameFolder;
+    pictures = (below.empty() ? scratch.Path() : scratch / below) / PicturesFolder::kGameFolder;
     PicturesFolder::SetFolder(pictures.string());
-  }
-  void Remove() const {
-    std::error_code ec;
-    ::chmod(pictures.c_str(), 0755);
-    std::filesystem::remove_all(scratch, ec);
   }
   // Makes every folder down to the pictures one passable for an ordinary user, the last read-only.
   void MakeReadOnly() const {
     std::filesystem::create_directories(pictures);
-    for (std::filesystem::path p = pictures.parent_path(); p != scratch.parent_path(); p = p.parent_path())
+    for (std::filesystem::path p = pictures.parent_path(); p != scratch.Path().parent_path(); p = p.parent_path())
       ASSERT_EQ(::chmod(p.c_str(), 0755), 0);
     ASSERT_EQ(::chmod(pictures.c_str(), 0555), 0);
   }
@@ -48,20 +38,14 @@ class PicturesScratch {
     std::sort(names.begin(), names.end());
     return names;
   }
-  std::string Bytes(const std::string& name) const {
-    std::ifstream in(pictures / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  void Put(const std::string& name, const std::string& bytes) const {
-    std::filesystem::create_directories(pictures);
-    std::ofstream(pictures / name, std::ios::binary) << bytes;
-  }
+  std::string Bytes(const std::string& name) const { return scratch.Read(pictures / name).value_or(""); }
+  void Put(const std::string& name, const std::string& bytes) const { scratch.Write(pictures / name, bytes); }
   static bool Logged(const std::string& part) {
     const auto& lines = Debug::Lines();
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
   }
 
-  std::filesystem::path scratch;
+  testing_support::ScratchFolder scratch{"pictures"};
   std::filesystem::path pictures;
 };
 
