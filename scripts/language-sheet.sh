@@ -5,22 +5,21 @@
 # runs right to left). Each language is one headless run with --lang CODE; the pictures are
 # LANG-NN-name.png. LANGUAGES="ar ja" picks the languages (all twelve by default).
 #
-#   bash scripts/language-sheet.sh BINARY OUTDIR      (docs/screens/languages is made with it)
+#   bash scripts/language-sheet.sh [--small] [--screen WxH [--safe-area X,Y,W,H]] BINARY OUTDIR
+#
+# docs/screens/languages is made with
+#   bash scripts/language-sheet.sh --small build/release/dressup docs/screens/languages
 set -euo pipefail
-if [ $# -ne 2 ]; then
-  echo "usage: bash scripts/language-sheet.sh BINARY OUTDIR" >&2
-  exit 2
-fi
-binary="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
-mkdir -p "$2"
-outdir="$(cd "$2" && pwd)"
-script=$(cat <<'TOUR'
+shots_name="language-sheet"
+shots_usage="bash scripts/language-sheet.sh [--small] [--screen WxH [--safe-area X,Y,W,H]] BINARY OUTDIR"
+# shellcheck source=scripts/lib/shots.sh
+source "$(dirname "$0")/lib/shots.sh"
+shots_seed=7
+shots_start "$@"
+script=$(cat <<TOUR
 wait 2.6
 shot 01-age-gate.png
-select Canvas/Background/AgeGate/AgePanel/Card/Year 20
-select Canvas/Background/AgeGate/AgePanel/Card/Month 5
-select Canvas/Background/AgeGate/AgePanel/Card/Day 10
-tap Canvas/Background/AgeGate/AgePanel/Card/Ok
+$(shots_answer_age_gate)
 wait 1
 shot 02-menu.png
 tap Canvas/Background/SettingsButton
@@ -92,15 +91,14 @@ shot 15-album.png
 TOUR
 )
 codes="${LANGUAGES:-en es pt fr de it ro ru tr ar hi ja}"
+pictures=()
 for code in $codes; do
-  data=$(mktemp -d)
-  work=$(mktemp -d)
-  (cd "$work" && SDL_VIDEODRIVER=offscreen "$binary" --headless --screen 540x960 --seed 7 --date 2026-06-15T10:00:00 --lang "$code" \
-     --data "$data" --script - <<< "$script" > /dev/null)
-  for f in "$work"/*.png; do mv "$f" "$outdir/$code-$(basename "$f")"; done
-  rm -rf "$data" "$work"
+  taken="$(mktemp -d "$work/$code.XXXXXX")"
+  shots_play "$taken" - --lang "$code" <<< "$script" > /dev/null
+  for f in "$taken"/*.png; do
+    mv "$f" "$outdir/$code-$(basename "$f")"
+    pictures+=("$outdir/$code-$(basename "$f")")
+  done
 done
-if command -v pngquant > /dev/null; then
-  pngquant --force --skip-if-larger --ext .png 64 "$outdir"/*.png || true
-fi
-echo "pictures in $outdir"
+shots_squeeze "${pictures[@]}"
+echo "$shots_name: ${#pictures[@]} pictures in $outdir"

@@ -13,45 +13,17 @@
 # (docs/screens is made with: bash scripts/tour.sh --small build/release/dressup docs/screens).
 set -uo pipefail
 
-readonly kDate=2026-06-15T10:00:00
-readonly kTimeLimit=300   # seconds; the tour takes a few
-
-fail() {
-  echo "tour: $*" >&2
-  exit 1
-}
-
-small=0
-screen=(--screen 540x960)
+shots_name=tour
+shots_usage="bash scripts/tour.sh [--small] [--tour FILE] [--screen WxH [--safe-area X,Y,W,H]] BINARY OUTDIR"
 tour="$(cd "$(dirname "$0")" && pwd)/tour.txt"
-while [ $# -gt 2 ]; do
-  case "$1" in
-    --small) small=1; shift ;;
-    --screen) screen=(--screen "$2"); shift 2 ;;
-    --safe-area) screen+=(--safe-area "$2"); shift 2 ;;
-    --tour) tour=$(cd "$(dirname "$2")" 2> /dev/null && pwd)/$(basename "$2"); shift 2 ;;
-    *) break ;;
-  esac
-done
-if [ $# -ne 2 ]; then
-  echo "usage: bash scripts/tour.sh [--small] [--tour FILE] [--screen WxH [--safe-area X,Y,W,H]] BINARY OUTDIR" >&2
-  exit 2
-fi
-binary=$1
-outdir=$2
-
-{ [ -f "$binary" ] && [ -x "$binary" ]; } || fail "no game binary at '$binary' (build it first, e.g. cmake --preset release && cmake --build --preset release)"
-binary="$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")"
-[ -r "$tour" ] || fail "the tour script '$tour' is missing"
-if [ "$small" -eq 1 ] && ! command -v pngquant > /dev/null; then
-  fail "--small needs pngquant (apt-get install pngquant)"
-fi
-mkdir -p "$outdir" 2> /dev/null || fail "cannot create the picture folder '$outdir'"
-outdir="$(cd "$outdir" && pwd)"
-[ -w "$outdir" ] || fail "cannot write to the picture folder '$outdir'"
-
-work="$(mktemp -d "${TMPDIR:-/tmp}/dressup-tour.XXXXXX")" || fail "cannot create a temporary folder"
-trap 'rm -rf "$work"' EXIT
+shots_option() {
+  [ "$1" = --tour ] || return 1
+  tour=$(cd "$(dirname "$2")" 2> /dev/null && pwd)/$(basename "$2")
+}
+# shellcheck source=scripts/lib/shots.sh
+source "$(dirname "$0")/lib/shots.sh"
+shots_start "$@"
+[ -r "$tour" ] || shots_fail "the tour script '$tour' is missing"
 
 # The script as played: the commands that can fail to take (a tap on a button that is not there to
 # tap, closing an ad that never came; the driver then prints why) are followed by "dump -", so what
@@ -84,13 +56,11 @@ done < "$tour" > "$work/tour.txt"
 # The line of tour.txt numbered $1, for messages.
 tourLine() { sed -n "${1}p" "$tour"; }
 
-mkdir "$work/data"
-(cd "$outdir" && SDL_VIDEODRIVER=offscreen timeout "$kTimeLimit" "$binary" --headless "${screen[@]}" --seed 1 --data "$work/data" \
-   --date "$kDate" --script "$work/tour.txt") > "$work/out" 2> "$work/err"
+shots_play "$outdir" "$work/tour.txt" > "$work/out" 2> "$work/err"
 status=$?
 if [ "$status" -ne 0 ]; then
   if [ "$status" -eq 124 ]; then
-    echo "tour: the game did not finish the tour within $kTimeLimit s" >&2
+    echo "tour: the game did not finish the tour within $shots_time_limit s" >&2
   else
     echo "tour: the game stopped with status $status:" >&2
     sed 's/^/  /' "$work/err" >&2
@@ -111,7 +81,7 @@ while IFS= read -r line || [ -n "$line" ]; do
     continue
   fi
   if [ "$k" -ge "${#stepLine[@]}" ]; then
-    fail "the game printed more state dumps than the tour has steps"
+    shots_fail "the game printed more state dumps than the tour has steps"
   fi
   at=${stepLine[$k]}
   for message in ${said[@]+"${said[@]}"}; do
@@ -146,15 +116,9 @@ for shot in ${shots[@]+"${shots[@]}"}; do
   if [ ! -s "$file" ] || [ "$(head -c 4 "$file" | od -An -c | tr -d ' ')" != '211PNG' ]; then
     echo "tour: the picture $shot was not written" >&2
     problems=$((problems + 1))
-  elif [ "$small" -eq 1 ]; then
-    # 98 and 99: the squeezed picture would be larger or too far off, and the original is kept.
-    pngquant --force --skip-if-larger --quality 70-95 --speed 1 --ext .png -- "$file"
-    squeezed=$?
-    if [ "$squeezed" -ne 0 ] && [ "$squeezed" -ne 98 ] && [ "$squeezed" -ne 99 ]; then
-      echo "tour: pngquant could not squeeze $shot" >&2
-      problems=$((problems + 1))
-    fi
+  else
+    shots_squeeze "$file" || problems=$((problems + 1))
   fi
 done
-[ "$problems" -eq 0 ] || fail "$problems step(s) failed; the pictures in $outdir may not show what their names say"
+[ "$problems" -eq 0 ] || shots_fail "$problems step(s) failed; the pictures in $outdir may not show what their names say"
 echo "tour: ${#shots[@]} pictures in $outdir"
