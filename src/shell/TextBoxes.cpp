@@ -28,22 +28,19 @@ void TextBoxes::Start() {
 }
 
 platform::Routine TextBoxes::RunText() {
-  current_ = 1;
-  if (Until1.empty()) co_await platform::WaitForSeconds{Timer};
-  while (!Done(1)) co_await platform::NextFrame{};
-  PlayClose(Text1);
-  current_ = 0;
-  co_await platform::WaitForSeconds{kCloseSeconds};
-  platform::SetShown(Text1, false);
-  if (Until2.empty() || !done2_) {  // skipped when she already tried an item on
-    platform::SetShown(Text2, true);
-    current_ = 2;
-    if (Until2.empty()) co_await platform::WaitForSeconds{Timer};
-    while (!Done(2)) co_await platform::NextFrame{};
-    PlayClose(Text2);
+  // Each of the first two hints shows, waits for her (or for its time), closes and gives way; one she
+  // has done already before it shows (she tried an item on before the second) is passed over.
+  for (int hint = 1; hint <= 2; ++hint) {
+    platform::GameObject* text = hint == 1 ? Text1 : Text2;
+    if (!Until(hint).empty() && Done(hint)) continue;
+    platform::SetShown(text, true);
+    current_ = hint;
+    if (Until(hint).empty()) co_await platform::WaitForSeconds{Timer};
+    while (!Done(hint)) co_await platform::NextFrame{};
+    PlayClose(text);
     current_ = 0;
     co_await platform::WaitForSeconds{kCloseSeconds};
-    platform::SetShown(Text2, false);
+    platform::SetShown(text, false);
   }
   while (Text3After && !Text3After->ActiveInHierarchy()) co_await platform::NextFrame{};
   platform::SetShown(Text3, true);

@@ -53,8 +53,11 @@ class TextBoxes : public platform::Behaviour {
  private:
   platform::Routine RunText();
   void PlaceHand();
-  // A hint without buttons to wait for is done once its time is up.
-  bool Done(int hint) const { return hint == 1 ? Until1.empty() || done1_ || done2_ : Until2.empty() || done2_; }
+  // The buttons hint 1 or 2 waits for.
+  const std::vector<platform::GameObject*>& Until(int hint) const { return hint == 1 ? Until1 : Until2; }
+  // A hint without buttons to wait for is done once its time is up; the first is also done when she
+  // went on to the items.
+  bool Done(int hint) const { return Until(hint).empty() || done2_ || (hint == 1 && done1_); }
 
   int current_ = 0;
   bool done1_ = false, done2_ = false;
