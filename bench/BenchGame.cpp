@@ -28,7 +28,7 @@ constexpr double kBootSeconds = 3.0;
 
 }  // namespace
 
-BenchGame::BenchGame(const std::string& scene) {
+BenchGame::BenchGame(Start) {
   platform::ProcessState::ResetAll();
   app::Options options;
   options.mode = app::Options::Mode::Headless;
@@ -37,6 +37,9 @@ BenchGame::BenchGame(const std::string& scene) {
   options.assetsDir = DRESSUP_BENCH_ASSETS;
   std::string error;
   if (!app::GameRuntime::Setup(options, error) || !app::GameRuntime::Boot(error)) Fail("the game does not start: " + error);
+}
+
+BenchGame::BenchGame(const std::string& scene) : BenchGame(Start::Splash) {
   Host().RunFor(kBootSeconds);
   // As a player starts: the age gate answered, so the banner shows where the game puts it.
   PassAgeGate();
@@ -68,6 +71,14 @@ void BenchGame::PlayTheScript() {
     if (line.rfind("tap ignored", 0) == 0) Fail("playthrough.txt has a tap the game refuses: " + line);
 }
 
+std::unique_ptr<sdlbackend::OffscreenShot> BenchGame::FullCanvas(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  std::string error;
+  std::unique_ptr<sdlbackend::OffscreenShot> shot = sdlbackend::OffscreenShot::Create(1080, 1920, error);
+  if (!shot) state.SkipWithError(error.c_str());
+  return shot;
+}
+
 void BenchGame::Fail(const std::string& message) {
   std::fprintf(stderr, "benchmark set-up failed: %s\n", message.c_str());
   std::abort();
@@ -92,12 +103,16 @@ headlessbackend::HeadlessBackend& BenchGame::Host() {
   return host;
 }
 
-void BenchGame::Tap(const std::string& name) {
+void BenchGame::QueueTap(const std::string& name) {
   platform::GameObject* o = Button(name)->Object();
   // A tap the player's finger could not make would measure a game nobody plays.
   if (const std::string reason = app::ScriptDriver::TapRefusal(o); !reason.empty())
     Fail("the tap on '" + o->Path() + "' was refused (" + reason + ")");
   platform::Engine::QueueClickOn(o);
+}
+
+void BenchGame::Tap(const std::string& name) {
+  QueueTap(name);
   Host().Step();
 }
 

@@ -2,10 +2,14 @@
 // temporary data folder, optionally moved to one screen, and shut down again at the end. Also the
 // few player moves the benchmarks need (tap a button, let a transition or an ad finish).
 #pragma once
+#include <benchmark/benchmark.h>
+
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "backends/headless/HeadlessBackend.h"
+#include "backends/sdl/OffscreenShot.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 
@@ -22,6 +26,9 @@ class BenchGame {
   // (by its name in the scene list) and lets it settle. Aborts with a message
   // when the game cannot start or the screen does not exist: a benchmark of nothing is no figure.
   explicit BenchGame(const std::string& scene = "");
+  // Only booted, on the splash of a first start: the caller plays on from there, frame by frame.
+  enum class Start { Splash };
+  explicit BenchGame(Start);
   ~BenchGame();
   BenchGame(const BenchGame&) = delete;
   BenchGame& operator=(const BenchGame&) = delete;
@@ -40,6 +47,8 @@ class BenchGame {
   // A tap on the button named `name` (as Button finds it), delivered as the driver delivers a tap,
   // and one frame. Aborts when a finger could not tap it now (the driver's `tap ignored` reasons).
   static void Tap(const std::string& name);
+  // The same tap queued for the next frame, which the caller runs (and times) itself.
+  static void QueueTap(const std::string& name);
   // A tap on `name` in a list that scrolls: its arrows (`forward`, then `back`) are tapped as a player
   // would, letting each page glide in, until the finger can reach it.
   static void TapInList(const std::string& name, const std::string& forward, const std::string& back);
@@ -58,6 +67,10 @@ class BenchGame {
   static void PlayTheScript();
 
   [[noreturn]] static void Fail(const std::string& message);
+
+  // The whole 1080 x 1920 canvas drawn by SDL's software renderer on the offscreen video driver;
+  // null (the benchmark skipped with SDL's reason) when SDL cannot draw offscreen.
+  static std::unique_ptr<sdlbackend::OffscreenShot> FullCanvas(benchmark::State& state);
 
   // The headless host the game's frames run on (Host().Step(): one turn of the loop).
   static headlessbackend::HeadlessBackend& Host();

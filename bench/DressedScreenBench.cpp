@@ -24,14 +24,9 @@ namespace {
 constexpr int kCategories = 11;
 
 void Screen(benchmark::State& state, bool photoShoot) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
   BenchGame game;
-  std::string error;
-  std::unique_ptr<sdlbackend::OffscreenShot> shot = sdlbackend::OffscreenShot::Create(1080, 1920, error);
-  if (!shot) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  std::unique_ptr<sdlbackend::OffscreenShot> shot = BenchGame::FullCanvas(state);
+  if (!shot) return;
   shot->Drawer().Texts().InstallAsMeasure();
   BenchGame::Tap("Play");
   BenchGame::Settle();

@@ -133,13 +133,8 @@ void ScriptedPlayThrough(benchmark::State& state) {
 BENCHMARK(ScriptedPlayThrough)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 void DrawnPlayThrough(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  std::string error;
-  std::unique_ptr<sdlbackend::OffscreenShot> shot = sdlbackend::OffscreenShot::Create(1080, 1920, error);
-  if (!shot) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  std::unique_ptr<sdlbackend::OffscreenShot> shot = BenchGame::FullCanvas(state);
+  if (!shot) return;
   long long heldPeak = 0;
   int pictures = 0;
   // A few frames each time, as a window shows them, so the cache makes its fitted copies too.

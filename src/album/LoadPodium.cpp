@@ -1,6 +1,9 @@
 #include "album/LoadPodium.h"
 
+#include <algorithm>
+
 #include "album/Choice.h"
+#include "platform/assets/PicturesAhead.h"
 #include "platform/core/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "wardrobe/CharacterInit.h"
@@ -110,5 +113,20 @@ void LoadPodium::Declare(platform::TypeBuilder<LoadPodium>& t) {
 }
 
 DRESSUP_REGISTER(LoadPodium)
+
+// The decor of the current girl's looks (the shoot's and her photos'), for its pictures to be
+// decoded while the transition to its screen plays.
+const bool kShowsTheDecor = platform::PicturesAhead::AddShownBy("LoadPodium", [] {
+  std::vector<platform::SpriteRef> sprites;
+  for (const auto& row : wardrobe::CharacterInit::Current().IDP) {
+    // Drawn onto images of no object, which only remember what they were given.
+    std::array<platform::Image, LoadPodium::kDecorCount> scratch;
+    LoadPodium::ShowDecor({&scratch[0], &scratch[1], &scratch[2], &scratch[3]}, DecorOf(row));
+    for (const platform::Image& image : scratch)
+      if (image.Enabled() && image.sprite && std::find(sprites.begin(), sprites.end(), image.sprite) == sprites.end())
+        sprites.push_back(image.sprite);
+  }
+  return sprites;
+});
 
 }  // namespace album

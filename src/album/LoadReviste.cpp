@@ -11,6 +11,7 @@
 #include "album/SerilizeElements.h"
 #include "ads/BannerAddControl.h"
 #include "platform/assets/DataArrival.h"
+#include "platform/assets/PicturesAhead.h"
 #include "platform/core/Debug.h"
 #include "platform/storage/DataFolder.h"
 #include "wardrobe/OutfitComposer.h"
@@ -32,7 +33,30 @@ bool LoadReviste::ReadCovers() {
   // The covers are drawn from every screen's pictures; in the browser those may still be on their way.
   waitingForData_ = CoverCount() > 0 && !platform::DataArrival::ReadyFor(kAlbumData);
   SetPressable(CoverCount() > 0 && !waitingForData_);
+  // The first cover shows as soon as the album opens.
+  if (CoverCount() > 0 && !waitingForData_) WantCovers({0});
   return !notNow;
+}
+
+std::vector<platform::SpriteRef> LoadReviste::CoverSprites(const Serilizer2& Nre) {
+  // Drawn onto images of no object, which only remember what they were given.
+  std::array<platform::Image, kImages + 2> scratch;
+  std::vector<platform::Image*> imagini;
+  for (int i = 0; i < kImages; ++i) imagini.push_back(&scratch[static_cast<std::size_t>(i)]);
+  Draw(Nre, &scratch[kImages], &scratch[kImages + 1], nullptr, imagini);
+  std::vector<platform::SpriteRef> sprites;
+  for (const platform::Image& image : scratch)
+    if (image.Enabled() && image.sprite) sprites.push_back(image.sprite);
+  return sprites;
+}
+
+void LoadReviste::WantCovers(const std::vector<int>& positions) {
+  std::vector<platform::SpriteRef> sprites;
+  for (int position : positions)
+    if (position >= 0 && position < CoverCount())
+      for (platform::SpriteRef& sprite : CoverSprites(S->Poze[static_cast<std::size_t>(position)])) sprites.push_back(std::move(sprite));
+  platform::PicturesAhead::Want(kAlbumPictures, std::move(sprites));
+  wantingCovers_ = !positions.empty();
 }
 
 platform::Routine LoadReviste::ReadAgain() {
@@ -60,9 +84,20 @@ void LoadReviste::Awake() {
 }
 
 void LoadReviste::Update() {
+  // The album closed: its neighbouring covers are no longer wanted.
+  if (wantingNeighbours_ && Personaj && !Personaj->ActiveInHierarchy()) {
+    wantingNeighbours_ = false;
+    WantCovers({0});
+  }
   if (!waitingForData_ || !platform::DataArrival::ReadyFor(kAlbumData)) return;
   waitingForData_ = false;
   SetPressable(CoverCount() > 0);
+  if (CoverCount() > 0) WantCovers({0});
+}
+
+void LoadReviste::OnDestroy() {
+  // The menu is gone, and its album with it.
+  if (wantingCovers_) platform::PicturesAhead::Want(kAlbumPictures, {});
 }
 
 void LoadReviste::Initialize() {
@@ -137,6 +172,13 @@ void LoadReviste::DeleteCharacter() {
 void LoadReviste::ShowRevista(const Serilizer2& Nre) { Draw(Nre, Personaj, Imagini); }
 
 void LoadReviste::Draw(const Serilizer2& Nre, platform::GameObject* personaj, const std::vector<platform::Image*>& imagini) {
+  platform::Image* body = personaj ? OutfitComposer::Layer(*personaj, OutfitComposer::kBodyLayer) : nullptr;
+  platform::Image* hand = personaj ? OutfitComposer::Layer(*personaj, OutfitComposer::kHandLayer) : nullptr;
+  Draw(Nre, body, hand, personaj, imagini);
+}
+
+void LoadReviste::Draw(const Serilizer2& Nre, platform::Image* body, platform::Image* hand, platform::GameObject* facing,
+                       const std::vector<platform::Image*>& imagini) {
   const auto Layer = [&imagini](int index) {
     return static_cast<std::size_t>(index) < imagini.size() ? imagini[static_cast<std::size_t>(index)] : nullptr;
   };
@@ -144,11 +186,9 @@ void LoadReviste::Draw(const Serilizer2& Nre, platform::GameObject* personaj, co
   std::copy_n(Nre.Vec.begin(), std::min<std::size_t>(Nre.Vec.size(), v.size()), v.begin());
 
   OutfitComposer::Layers layers;
-  if (personaj) {
-    layers.body = OutfitComposer::Layer(*personaj, OutfitComposer::kBodyLayer);
-    layers.hand = OutfitComposer::Layer(*personaj, OutfitComposer::kHandLayer);
-  }
-  layers.facing = personaj;
+  layers.body = body;
+  layers.hand = hand;
+  layers.facing = facing;
   layers.hair = Layer(kHair);
   layers.lowerBody = Layer(kLowerBody);
   layers.blouse = Layer(kBlouse);
@@ -170,7 +210,13 @@ void LoadReviste::Draw(const Serilizer2& Nre, platform::GameObject* personaj, co
 
 int LoadReviste::CoverCount() { return S ? static_cast<int>(S->Poze.size()) : 0; }
 
-void LoadReviste::ShowCover(int position) { ShowRevista(S->Poze[static_cast<std::size_t>(position)]); }
+void LoadReviste::ShowCover(int position) {
+  ShowRevista(S->Poze[static_cast<std::size_t>(position)]);
+  // The covers either arrow turns to next are decoded while this one is on show.
+  const int count = CoverCount();
+  if (count > 1) WantCovers({(position + count - 1) % count, (position + 1) % count});
+  wantingNeighbours_ = count > 1;
+}
 
 void LoadReviste::SetArrowsShown(bool shown) const {
   platform::SetShown(Prev, shown);

@@ -38,6 +38,8 @@ class LoadReviste : public platform::Behaviour {
   static constexpr int kImages = 16;
   // The name the album's data goes by (platform::DataArrival).
   static constexpr const char* kAlbumData = "Album";
+  // The purpose its pictures are wanted ahead under (platform::PicturesAhead).
+  static constexpr const char* kAlbumPictures = "album";
 
   // The covers as last read (none when there was nothing to read), and the one on show.
   static std::optional<Serilizer> S;
@@ -63,8 +65,10 @@ class LoadReviste : public platform::Behaviour {
   // Reads the covers, makes the album button pressable when there are any (and the pictures they are
   // drawn from are in), wires the album's buttons.
   void Awake() override;
-  // Makes the button pressable once the pictures the covers need have arrived.
+  // Makes the button pressable once the pictures the covers need have arrived; once the album has
+  // closed, only its first cover is wanted ahead again.
   void Update() override;
+  void OnDestroy() override;
 
   // Opening the album view: cover 0, with the arrows shown only for more than one cover.
   void Initialize();
@@ -82,11 +86,16 @@ class LoadReviste : public platform::Behaviour {
   // sprite.
   void ShowRevista(const Serilizer2& Nre);
 
+  // The sprites a cover is drawn from, without drawing it anywhere.
+  static std::vector<platform::SpriteRef> CoverSprites(const Serilizer2& Nre);
+
   std::string ContentProblem() const;
 
   static void Declare(platform::TypeBuilder<LoadReviste>& t);
 
  private:
+  // The pictures of the covers at these positions are decoded ahead (replacing those wanted before).
+  void WantCovers(const std::vector<int>& positions);
   static int CoverCount();
   // Reads the file into S; false when it could not be read now (S is then none).
   bool ReadCovers();
@@ -94,10 +103,14 @@ class LoadReviste : public platform::Behaviour {
   void ShowCover(int position);
   void CloseQuestion() const;
   static void Draw(const Serilizer2& Nre, platform::GameObject* personaj, const std::vector<platform::Image*>& imagini);
+  static void Draw(const Serilizer2& Nre, platform::Image* body, platform::Image* hand, platform::GameObject* facing,
+                   const std::vector<platform::Image*>& imagini);
   void SetArrowsShown(bool shown) const;
   void SetPressable(bool pressable) const;
 
   bool waitingForData_ = false;
+  bool wantingCovers_ = false;
+  bool wantingNeighbours_ = false;  // the album is open on a cover with neighbours
 };
 
 }  // namespace album

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/GuardedControls.h"
+#include "app/ScenePictures.h"
 #include "app/SceneTargets.h"
 #include "platform/adsdk/AdSize.h"
 #include "platform/adsdk/MobileAds.h"
@@ -143,6 +144,7 @@ bool GameRuntime::Setup(const Options& options, std::string& error) {
   platform::Engine::SetSceneList(names, [dir, names](int index) {
     return platform::SceneLoader::LoadFile(platform::SceneLoader::SceneFile(dir, names[index]), index, {});
   });
+  ScenePictures::Install(dir);
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/assets/PicturesAhead.h"
 #include "platform/assets/Resources.h"
 #include "platform/i18n/Language.h"
 #include "platform/ui/Animator.h"
@@ -66,5 +67,11 @@ void Message::Declare(platform::TypeBuilder<Message>& t) {
 }
 
 DRESSUP_REGISTER(Message)
+
+// The current girl's bubble, for its picture to be decoded while the transition to its screen plays.
+const bool kShowsTheBubble = platform::PicturesAhead::AddShownBy("Message", [] {
+  platform::SpriteRef bubble = platform::Resources::LoadSprite(Message::BubblePath(wardrobe::CharacterInit::CC));
+  return bubble ? std::vector<platform::SpriteRef>{bubble} : std::vector<platform::SpriteRef>{};
+});
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #include "ads/AdBanner.h"
 #include "ads/AdInterstitial.h"
 #include "ads/AdMob.h"
+#include "platform/assets/PicturesAhead.h"
 #include "platform/core/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -32,6 +33,8 @@ void Tranzition::LoadNextScene(int SceneID) {
   }
   Object()->SetActive(true);
   SceneIDs = SceneID;
+  // The next screen's pictures decode while the transition plays.
+  platform::PicturesAhead::WantScene(scenes[static_cast<std::size_t>(SceneID)]);
   StartRoutine(LoadAsync());
 }
 

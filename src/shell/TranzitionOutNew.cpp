@@ -1,5 +1,6 @@
 #include "shell/TranzitionOutNew.h"
 
+#include "platform/assets/PicturesAhead.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/core/Time.h"
 
@@ -11,6 +12,8 @@ bool TranzitionOutNew::AdIsPlayng = false;
 void TranzitionOutNew::Start() {
   StartRoutine(LoadAfterWait());
   NameScene = SceneName;
+  // The next screen's pictures decode while this one waits.
+  platform::PicturesAhead::WantScene(SceneName);
 }
 
 platform::Routine TranzitionOutNew::LoadAfterWait() {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/assets/PicturesAhead.h"
+#include "platform/assets/Resources.h"
 #include "platform/core/Debug.h"
 #include "platform/ui/Image.h"
 #include "wardrobe/CharacterInit.h"
@@ -103,5 +105,18 @@ void CharacterSelect::Declare(platform::TypeBuilder<CharacterSelect>& t) {
 }
 
 DRESSUP_REGISTER(CharacterSelect)
+
+// The girl it draws, her name and her swatches (as a screen that leaves the names as they are),
+// for their pictures to be decoded while the transition to its screen plays.
+const bool kShowsTheGirl = platform::PicturesAhead::AddShownBy("CharacterSelect", [] {
+  std::vector<platform::SpriteRef> sprites = OutfitComposer::CurrentGirlSprites();
+  const int girl = CharacterInit::CurrentNumber() - 1;
+  if (const auto names = CharacterSelect::DefaultNames(); girl >= 0 && girl < static_cast<int>(names.size()))
+    if (platform::SpriteRef name = platform::Resources::LoadSprite(names[static_cast<std::size_t>(girl)])) sprites.push_back(std::move(name));
+  for (int k = 0; k < LookPalette::kChoices; ++k)
+    for (const std::string& path : {CharacterSelect::SkinSwatchSprite(girl, k), CharacterSelect::HairSwatchSprite(girl, k)})
+      if (platform::SpriteRef sprite = platform::Resources::LoadSprite(path)) sprites.push_back(std::move(sprite));
+  return sprites;
+});
 
 }  // namespace wardrobe

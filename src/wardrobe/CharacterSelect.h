@@ -19,9 +19,11 @@ namespace wardrobe {
 class CharacterSelect : public platform::Behaviour {
  public:
   // Name-label sprite of each girl, by character index.
-  std::vector<std::string> Names = {"Sprites/butoane&co/AmeliaLS", "Sprites/butoane&co/ElleLS",
-                                    "Sprites/butoane&co/LydiaLS", "Sprites/butoane&co/MiaLS",
-                                    "Sprites/butoane&co/VioletLS"};
+  std::vector<std::string> Names = DefaultNames();
+  static std::vector<std::string> DefaultNames() {
+    return {"Sprites/butoane&co/AmeliaLS", "Sprites/butoane&co/ElleLS", "Sprites/butoane&co/LydiaLS", "Sprites/butoane&co/MiaLS",
+            "Sprites/butoane&co/VioletLS"};
+  }
   platform::Image* Name = nullptr;
   // The swatch rows; either may be unset (then that choice is not offered).
   platform::GameObject* SkinSwatches = nullptr;

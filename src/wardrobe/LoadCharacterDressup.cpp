@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "platform/assets/PicturesAhead.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
 #include "platform/engine/GameObject.h"
@@ -192,5 +193,8 @@ void LoadCharacterDressup::Declare(platform::TypeBuilder<LoadCharacterDressup>& 
 }
 
 DRESSUP_REGISTER(LoadCharacterDressup)
+
+// The girl it draws, for her pictures to be decoded while the transition to its screen plays.
+const bool kShowsTheGirl = platform::PicturesAhead::AddShownBy("LoadCharacterDressup", [] { return OutfitComposer::CurrentGirlSprites(); });
 
 }  // namespace wardrobe

@@ -73,6 +73,26 @@ void OutfitComposer::Compose(Look look, const Girl& girl, const Layers& layers) 
   ComposeGarment(layers.crown, kCrown, look[kCrown]);
 }
 
+std::vector<platform::SpriteRef> OutfitComposer::LookSprites(Look look, const Girl& girl) {
+  // Drawn onto images of no object, which only remember what they were given.
+  std::array<platform::Image, 10> scratch;
+  Layers layers{&scratch[0], &scratch[1], &scratch[2], &scratch[3], &scratch[4], &scratch[5], &scratch[6], &scratch[7], &scratch[8], &scratch[9]};
+  Compose(look, girl, layers);
+  std::vector<platform::SpriteRef> sprites;
+  for (const platform::Image& image : scratch)
+    if (image.Enabled() && image.sprite) sprites.push_back(image.sprite);
+  return sprites;
+}
+
+std::vector<platform::SpriteRef> OutfitComposer::CurrentGirlSprites() {
+  const int number = CharacterInit::CurrentNumber();
+  std::vector<platform::SpriteRef> sprites;
+  for (const auto& row : CharacterInit::Current().IDP)
+    for (platform::SpriteRef& sprite : LookSprites(row, GirlOf(number - 1)))
+      if (std::find(sprites.begin(), sprites.end(), sprite) == sprites.end()) sprites.push_back(std::move(sprite));
+  return sprites;
+}
+
 void OutfitComposer::ComposeLiveLook(const platform::GameObject& dressed) {
   Compose(CharacterInit::Current().IDP[0], GirlOf(CharacterInit::CurrentNumber() - 1), ChildrenOf(dressed));
 }

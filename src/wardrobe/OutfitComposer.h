@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
@@ -92,6 +93,12 @@ class OutfitComposer {
   static void Compose(Look look, const Girl& girl, const Layers& layers);
   // The same with her own tone and colour.
   static void Compose(Look look, int number, const Layers& layers) { Compose(look, Girl{number}, layers); }
+
+  // The sprites `Compose` would show for this look, without drawing it anywhere (missing ones left
+  // out): what a screen about to show it can have decoded ahead.
+  static std::vector<platform::SpriteRef> LookSprites(Look look, const Girl& girl);
+  // The current girl's sprites in her live look and in her three photos' looks, each once.
+  static std::vector<platform::SpriteRef> CurrentGirlSprites();
 
   // The live look (row 0) of the current girl, in her tone and colour, onto a dressed character's
   // children; facing kept.

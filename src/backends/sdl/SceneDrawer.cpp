@@ -7,6 +7,7 @@
 
 #include "backends/sdl/AdOverlay.h"
 #include "platform/adsdk/MobileAds.h"
+#include "platform/assets/PicturesAhead.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GUI.h"
 #include "platform/engine/GameObject.h"
@@ -86,6 +87,11 @@ void SceneDrawer::Record(std::vector<SpriteDraw>* into) {
 }
 
 void SceneDrawer::DrawFrame(int outputWidth, int outputHeight) {
+  // The pictures the game expects to show next are decoded while this screen plays.
+  if (const std::uint64_t wanted = platform::PicturesAhead::Generation(); wanted != aheadGeneration_) {
+    aheadGeneration_ = wanted;
+    textures_.DecodeAhead(platform::PicturesAhead::WantedFiles());
+  }
   painter_.SetView(CanvasView(outputWidth, outputHeight));
   openLists_.clear();
   std::vector<platform::GameObject*> roots;

@@ -6,6 +6,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "backends/sdl/CanvasView.h"
@@ -75,6 +76,7 @@ class SceneDrawer {
   TextRenderer text_;
   std::vector<const platform::Dropdown*> openLists_;
   const void* shownScene_ = nullptr;
+  std::uint64_t aheadGeneration_ = 0;  // the pictures wanted ahead last handed to the cache
   std::vector<SpriteDraw>* record_ = nullptr;
 };
 

@@ -5,11 +5,17 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <mutex>
+#include <set>
 #include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
+#endif
+#ifdef __linux__
+#include <pthread.h>
+#include <sched.h>
 #endif
 
 #include "backends/sdl/AddOnLibraries.h"
@@ -21,6 +27,13 @@ namespace {
 // The largest texture made here rather than from a decoded picture: fitted copies, and textures made
 // ahead from a file's header.
 constexpr long long kMaxMadePixels = 4096LL * 4096LL;
+
+// The main thread makes the textures of the files decoded ahead up to about this many bytes a frame
+// (at least one texture): a new texture's pixels are cleared, and on a single core a whole screen's
+// at once would be the very hitch decoding ahead takes away.
+constexpr long long kAheadBytesPerFrame = 2LL << 20;
+// The fitted copies made in one frame, in bytes of pixels (at least one copy).
+constexpr long long kFitBytesPerFrame = 2LL << 20;
 
 // What a sprite's texture handle holds: the cache that made it (caches come and go with their
 // renderers, so the id tells whether the entry is still ours) and the entry itself.
@@ -160,8 +173,207 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), id_(Ne
         opaqueFormat_ = target->format->format;
 }
 
+struct TextureCache::Ahead {
+  // Main thread only: the files named last, and those whose textures are not made yet.
+  std::set<std::string> wanted;
+  std::deque<std::unique_ptr<Load>> waiting;
+  // Shared with the thread.
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::deque<std::unique_ptr<Load>> queue;  // textures made, for the thread to decode into
+  std::string busy;                         // the file the thread is decoding
+  std::vector<std::unique_ptr<Load>> done;
+  bool stop = false;
+  SDL_Thread* thread = nullptr;
+};
+
 TextureCache::~TextureCache() {
+  if (ahead_) {
+    {
+      std::lock_guard<std::mutex> lock(ahead_->mutex);
+      ahead_->stop = true;
+    }
+    ahead_->changed.notify_all();
+    if (ahead_->thread) SDL_WaitThread(ahead_->thread, nullptr);
+    for (auto* list : {&ahead_->waiting, &ahead_->queue})
+      for (auto& load : *list) Drop(*load);
+    for (auto& load : ahead_->done) Drop(*load);
+  }
   for (auto& [file, entry] : byFile_) Destroy(*entry);
+}
+
+void TextureCache::Drop(Load& load) {
+  if (load.texture) {
+    SDL_UnlockTexture(load.texture);
+    SDL_DestroyTexture(load.texture);
+    load.texture = nullptr;
+  }
+  if (load.decoded.surface) SDL_FreeSurface(load.decoded.surface);
+  load.decoded.surface = nullptr;
+}
+
+void TextureCache::Decode(const TextureCache& cache, Load& load) {
+  const AddOnLibraries::Image* pictures = AddOnLibraries::Pictures();
+  cache.Place(load, pictures ? pictures->IMG_Load(load.file.c_str()) : nullptr);
+}
+
+int TextureCache::AheadWork(void* data) {
+  auto* cache = static_cast<TextureCache*>(data);
+  Ahead& a = *cache->ahead_;
+  // Below the main thread: on a single core it decodes in the time left between frames. Linux's
+  // idle class gives the core up as soon as the main thread wants it (a merely low priority would
+  // still take a slice of the main thread's frame).
+#ifdef __linux__
+  const sched_param idle{};
+  if (pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle) != 0)
+#endif
+    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
+  for (;;) {
+    std::unique_ptr<Load> load;
+    {
+      std::unique_lock<std::mutex> lock(a.mutex);
+      a.changed.wait(lock, [&] { return a.stop || !a.queue.empty(); });
+      if (a.stop) return 0;
+      load = std::move(a.queue.front());
+      a.queue.pop_front();
+      a.busy = load->file;
+    }
+    Decode(*cache, *load);
+    {
+      std::lock_guard<std::mutex> lock(a.mutex);
+      a.done.push_back(std::move(load));
+      a.busy.clear();
+    }
+    a.changed.notify_all();
+  }
+}
+
+void TextureCache::DecodeAhead(const std::vector<std::string>& files) {
+  if (!ahead_) {
+    ahead_ = std::make_unique<Ahead>();
+    // None in the browser's build (no threads): the files are then decoded between frames.
+    ahead_->thread = SDL_CreateThread(AheadWork, "sprites-ahead", this);
+  }
+  Ahead& a = *ahead_;
+  a.wanted = std::set<std::string>(files.begin(), files.end());
+  for (auto& [file, entry] : byFile_) entry->wanted = a.wanted.count(file) > 0;
+  const auto unwanted = [&](const std::unique_ptr<Load>& load) { return a.wanted.count(load->file) == 0; };
+  std::erase_if(a.waiting, unwanted);
+  std::vector<std::unique_ptr<Load>> dropped;
+  std::set<std::string> underway;
+  {
+    std::lock_guard<std::mutex> lock(a.mutex);
+    for (auto it = a.queue.begin(); it != a.queue.end();) {
+      if (unwanted(*it)) {
+        dropped.push_back(std::move(*it));
+        it = a.queue.erase(it);
+      } else {
+        underway.insert((*it++)->file);
+      }
+    }
+    if (!a.busy.empty()) underway.insert(a.busy);
+    for (const auto& load : a.done) underway.insert(load->file);
+  }
+  for (auto& load : dropped) Drop(*load);
+  for (const auto& load : a.waiting) underway.insert(load->file);
+  for (const std::string& file : files) {
+    if (byFile_.count(file) || !underway.insert(file).second) continue;
+    a.waiting.push_back(std::make_unique<Load>());
+    a.waiting.back()->file = file;
+  }
+}
+
+int TextureCache::AheadPending() const {
+  if (!ahead_) return 0;
+  std::lock_guard<std::mutex> lock(ahead_->mutex);
+  return static_cast<int>(ahead_->waiting.size() + ahead_->queue.size() + ahead_->done.size() + (ahead_->busy.empty() ? 0 : 1));
+}
+
+void TextureCache::FinishAhead() {
+  while (AheadPending() > 0) {
+    AdvanceAhead();
+    {
+      std::unique_lock<std::mutex> lock(ahead_->mutex);
+      ahead_->changed.wait(lock, [&] { return ahead_->queue.empty() && ahead_->busy.empty(); });
+    }
+    CollectAhead();
+  }
+}
+
+void TextureCache::AdvanceAhead() {
+  if (!ahead_) return;
+  Ahead& a = *ahead_;
+  for (long long made = 0; !a.waiting.empty() && made < kAheadBytesPerFrame;) {
+    std::unique_ptr<Load> load = std::move(a.waiting.front());
+    a.waiting.pop_front();
+    Prepare(*load);
+    made += load->texture ? PixelBytes(load->width, load->height) : kAheadBytesPerFrame;
+    if (!a.thread) {
+      // Without a thread one file a frame is decoded here, at the end of the frame.
+      Decode(*this, *load);
+      std::lock_guard<std::mutex> lock(a.mutex);
+      a.done.push_back(std::move(load));
+      break;
+    }
+    {
+      std::lock_guard<std::mutex> lock(a.mutex);
+      a.queue.push_back(std::move(load));
+    }
+    a.changed.notify_all();
+  }
+}
+
+bool TextureCache::CollectAhead() {
+  if (!ahead_) return false;
+  std::vector<std::unique_ptr<Load>> done;
+  {
+    std::lock_guard<std::mutex> lock(ahead_->mutex);
+    done.swap(ahead_->done);
+  }
+  for (auto& load : done) {
+    // A file that did not decode is left to the frame that draws it, which says why.
+    if ((!load->written && !load->decoded.surface) || byFile_.count(load->file)) {
+      Drop(*load);
+      continue;
+    }
+    ++decodesAhead_;
+    Keep(load->file, Finish(*load));
+    byFile_[load->file]->wanted = ahead_->wanted.count(load->file) > 0;
+  }
+  return !done.empty();
+}
+
+bool TextureCache::TakeAhead(const std::string& file) {
+  if (!ahead_) return false;
+  Ahead& a = *ahead_;
+  const auto named = [&](const std::unique_ptr<Load>& load) { return load->file == file; };
+  if (std::erase_if(a.waiting, named) > 0) return false;
+  std::unique_ptr<Load> queued;
+  {
+    std::unique_lock<std::mutex> lock(a.mutex);
+    if (auto it = std::find_if(a.queue.begin(), a.queue.end(), named); it != a.queue.end()) {
+      queued = std::move(*it);
+      a.queue.erase(it);
+    } else {
+      a.changed.wait(lock, [&] { return a.busy != file; });
+    }
+  }
+  if (queued) {
+    // Its texture is made: decoded into it here rather than made again.
+    Decode(*this, *queued);
+    std::lock_guard<std::mutex> lock(a.mutex);
+    a.done.push_back(std::move(queued));
+  }
+  CollectAhead();
+  return byFile_.count(file) > 0;
+}
+
+void TextureCache::Keep(const std::string& file, Entry e) {
+  auto entry = std::make_shared<Entry>(std::move(e));
+  entry->file = file;
+  entry->lastUsed = frame_;
+  if (entry->texture) heldBytes_ += PixelBytes(entry->width, entry->height);
+  byFile_[file] = std::move(entry);
 }
 
 void TextureCache::Destroy(Entry& entry) {
@@ -187,7 +399,7 @@ TextureCache::Entry* TextureCache::Get(platform::Sprite& sprite) {
     }
   auto it = byFile_.find(sprite.file);
   if (it == byFile_.end()) {
-    LoadFiles({sprite.file});
+    if (!TakeAhead(sprite.file)) LoadFiles({sprite.file});
     it = byFile_.find(sprite.file);
   }
   sprite.texture = std::make_shared<Handle>(Handle{id_, it->second});
@@ -305,8 +517,12 @@ TextureCache::Entry TextureCache::Finish(const std::string& file, Decoded d) {
 
 void TextureCache::Preload(const std::vector<platform::Sprite*>& sprites, const std::function<void()>& meanwhile, bool makeRoom) {
   std::vector<std::string> files;
+  CollectAhead();
   for (platform::Sprite* sprite : sprites) {
-    if (auto it = byFile_.find(sprite->file); it != byFile_.end()) {
+    auto it = byFile_.find(sprite->file);
+    if (it == byFile_.end() && std::find(files.begin(), files.end(), sprite->file) == files.end() && TakeAhead(sprite->file))
+      it = byFile_.find(sprite->file);
+    if (it != byFile_.end()) {
       it->second->lastUsed = frame_;  // wanted again: kept while older pictures make room
       continue;
     }
@@ -386,13 +602,7 @@ void TextureCache::LoadFiles(const std::vector<std::string>& files, const std::f
     static bool reported = false;  // the library is missing for the whole process: said once
     if (!std::exchange(reported, true)) platform::Debug::Log("Pictures are off: " + AddOnLibraries::PicturesError());
   }
-  for (Load& load : loads) {
-    auto entry = std::make_shared<Entry>(Finish(load));
-    entry->file = load.file;
-    entry->lastUsed = frame_;
-    if (entry->texture) heldBytes_ += PixelBytes(entry->width, entry->height);
-    byFile_[load.file] = std::move(entry);
-  }
+  for (Load& load : loads) Keep(load.file, Finish(load));
   for (SDL_Thread* t : threads) SDL_WaitThread(t, nullptr);
 }
 
@@ -408,7 +618,12 @@ SDL_Texture* TextureCache::FittedCopy(Entry& entry, int width, int height, SDL_R
     it = entry.fitted.end() - 1;
   }
   Fitted& f = *it;
-  if (Due(f)) f.texture = MakeFitted(entry, width, height, flip);
+  // A new screen asks for all its copies in the same frame: they are spread over the next frames
+  // (drawn stretched until then), so that no frame makes them all.
+  if (Due(f) && (fittedBytesThisFrame_ == 0 || fittedBytesThisFrame_ + PixelBytes(width, height) <= kFitBytesPerFrame)) {
+    f.texture = MakeFitted(entry, width, height, flip);
+    fittedBytesThisFrame_ += PixelBytes(width, height);
+  }
   return f.texture;
 }
 
@@ -446,6 +661,9 @@ SDL_Texture* TextureCache::MakeFitted(const Entry& entry, int width, int height,
 }
 
 void TextureCache::EndFrame() {
+  fittedBytesThisFrame_ = 0;
+  CollectAhead();
+  AdvanceAhead();
   if (heldBytes_ > budget_) Trim(budget_);
   ++frame_;
   std::erase_if(withFitted_, [&](Entry* e) {
@@ -466,7 +684,7 @@ void TextureCache::Trim(long long bytes) {
   // Files that could not be decoded hold nothing and stay, so they are reported once.
   std::vector<Entry*> old;
   for (auto& [file, entry] : byFile_)
-    if (entry->lastUsed < frame_ && entry->texture) old.push_back(entry.get());
+    if (entry->lastUsed < frame_ && entry->texture && !entry->wanted) old.push_back(entry.get());
   std::sort(old.begin(), old.end(), [](const Entry* a, const Entry* b) { return a->lastUsed < b->lastUsed; });
   for (Entry* e : old) {
     if (heldBytes_ <= bytes) break;

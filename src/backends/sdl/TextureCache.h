@@ -19,6 +19,14 @@
 // shown) even when it alone needs more than the budget; the pictures of the screens that have gone
 // are the first to go, and those of a recent screen stay while they fit, so coming back to it draws
 // its first frame at once. A dropped picture's sprites notice it and decode the file again if drawn.
+//
+// Files can be decoded ahead of the frame that first draws them (the next screen's while the splash
+// or a transition plays, the album's neighbouring covers): on a thread of their own at low priority,
+// which on a single core works in the time the main thread leaves between frames. Their textures are
+// made on the main thread, one per frame, so no frame pays for a whole screen's. Without threads (the
+// browser) the files are decoded on the main thread, one at the end of each frame. The files asked
+// for ahead last are held whatever the budget (the screen coming, or on show, with its transition
+// cover); one drawn before it is ready is waited for, never decoded twice.
 #pragma once
 #include <SDL.h>
 
@@ -49,6 +57,7 @@ class TextureCache {
     std::vector<Fitted> fitted;
     std::string file;
     long long lastUsed = 0;  // the frame it was last asked for
+    bool wanted = false;     // among the files asked for ahead last: kept whatever the budget
   };
 
   // Frames running a size must be asked for before a fitted copy is made.
@@ -74,12 +83,23 @@ class TextureCache {
   // On the software renderer, the entry's pixels at exactly width x height with the flip applied,
   // once that has been asked for in kFitAfterFrames frames; otherwise null (draw the texture itself).
   SDL_Texture* FittedCopy(Entry& entry, int width, int height, SDL_RendererFlip flip);
-  // Drops fitted copies no longer used, then pictures over the budget. Call once per frame.
+  // Drops fitted copies no longer used, then pictures over the budget; takes in the files decoded
+  // ahead and makes the next one's texture. Call once per frame.
   void EndFrame();
+  // Decodes these files ahead of their first draw (see above); they replace the files asked for
+  // ahead before, and those no longer named that have not begun decoding are not decoded. A file
+  // that cannot be decoded ahead is left to its first draw, which reports it.
+  void DecodeAhead(const std::vector<std::string>& files);
+  // Files asked for ahead that are not decoded yet.
+  int AheadPending() const;
+  // Waits until every file asked for ahead is decoded and taken in (tests, tools).
+  void FinishAhead();
   void SetBudget(long long bytes) { budget_ = bytes; }
 
-  // Files decoded so far (a dropped file decoded again counts again).
+  // Files decoded so far (a dropped file decoded again counts again), ahead or not.
   int Decodes() const { return decodes_; }
+  // Of those, the files decoded ahead.
+  int DecodesAhead() const { return decodesAhead_; }
   // Fitted copies made so far.
   int FittedCopies() const { return fittedMade_; }
   // Files whose pictures are held now, and the bytes of pixels held (pictures and fitted copies).
@@ -106,6 +126,20 @@ class TextureCache {
     bool opaque = false;
     Decoded decoded;       // otherwise what the decoder made
   };
+  // The thread decoding ahead and its queue.
+  struct Ahead;
+  static int AheadWork(void* cache);
+  static void Decode(const TextureCache& cache, Load& load);
+  // Main thread: keeps the entries of the files decoded ahead; false when there were none.
+  bool CollectAhead();
+  // Main thread: the texture of the next file queued ahead, or (without a thread) its decoding.
+  void AdvanceAhead();
+  // A file about to be decoded for a frame: waited for when it is being decoded ahead (true: it is
+  // held now), taken off the queue when it is only queued (false: decode it now).
+  bool TakeAhead(const std::string& file);
+  void Keep(const std::string& file, Entry entry);
+  // A load given up: its texture destroyed, its pixels freed.
+  static void Drop(Load& load);
   // Decodes these files (several at a time when there are several) and keeps their entries.
   void LoadFiles(const std::vector<std::string>& files, const std::function<void()>& meanwhile = {});
   // Main thread: the texture a file's pixels can be decoded into, where the renderer allows it.
@@ -137,7 +171,10 @@ class TextureCache {
   long long budget_ = kDefaultBudgetBytes;
   long long heldBytes_ = 0;
   int decodes_ = 0;
+  int decodesAhead_ = 0;
   int fittedMade_ = 0;
+  long long fittedBytesThisFrame_ = 0;
+  std::unique_ptr<Ahead> ahead_;
 };
 
 }  // namespace sdlbackend

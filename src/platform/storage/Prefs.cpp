@@ -22,6 +22,9 @@ struct State {
   Store store;
   // The file was there at Load but could not be read then: it must not be written over.
   bool fileUnread = false;
+  // What the file holds as this run last read or wrote it: a save of the same store writes nothing
+  // (the menu saves each time it opens, and a write is two flushes to disk on the main thread).
+  std::optional<std::string> onDisk;
 };
 State& St() {
   static State s;
@@ -154,12 +157,17 @@ bool Prefs::Save() {
                " (it could not be read at start and is left as it is; the settings of this run stay in memory)");
     return false;
   }
-  return DataFolder::WriteAtomic(kFileName, Serialize());
+  std::string text = Serialize();
+  if (St().onDisk == text && DataFolder::Exists(kFileName)) return true;
+  if (!DataFolder::WriteAtomic(kFileName, text)) return false;
+  St().onDisk = std::move(text);
+  return true;
 }
 
 void Prefs::Load() {
   S().clear();
   St().fileUnread = false;
+  St().onDisk.reset();
   FileSystem::ReadResult read = DataFolder::Read(kFileName, kMaxFileBytes);
   std::string reason = read.reason;
   switch (read.found) {
@@ -173,6 +181,7 @@ void Prefs::Load() {
     case FileSystem::Found::File:
       if (auto store = Parse(read.bytes, reason)) {
         S() = std::move(*store);
+        St().onDisk = Serialize();
         return;
       }
       break;

@@ -3,15 +3,20 @@
 // are converted the general way), damaged files behind a sound header are reported once and draw
 // nothing, a new screen's many pictures are decoded once each, together, and land in place, and
 // over the memory budget the pictures drawn longest ago are dropped (never those the frame draws)
-// and decoded again, in their own colours, when they are shown again.
+// and decoded again, in their own colours, when they are shown again. Pictures wanted ahead (the
+// next screen's, the album's neighbouring covers) are decoded before the frame that shows them,
+// once each, kept whatever the budget while wanted, waited for when shown before they are ready, and
+// a quick back-and-forth between wishes decodes nothing twice and leaves nothing behind.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "SdlFixture.h"
+#include "platform/assets/PicturesAhead.h"
 #include "platform/core/Debug.h"
 #include "platform/ui/Image.h"
 
@@ -107,6 +112,12 @@ class TextureCacheTest : public SdlFixture {
   }
   void Display(const std::string& name, const platform::Rect& r, platform::SpriteRef sprite) {
     Place(Root(name), r)->AddComponent<platform::Image>()->sprite = std::move(sprite);
+  }
+  // A drawer with a cache of its own, for each case of a table.
+  void FreshShot() {
+    std::string error;
+    shot = sdlbackend::OffscreenShot::Create(kWidth, kHeight, error);
+    ASSERT_TRUE(shot) << error;
   }
   void GreenPanel() {
     Place(Root("Panel"), {0, 0, 1080, 1920})->AddComponent<platform::Image>()->color = {20 / 255.0f, 200 / 255.0f, 60 / 255.0f, 1};
@@ -236,9 +247,7 @@ TEST_F(TextureCacheTest, OverTheBudgetThePicturesDrawnLongestAgoAreDroppedAndDec
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::string error;
-    shot = sdlbackend::OffscreenShot::Create(kWidth, kHeight, error);  // a cache of its own
-    ASSERT_TRUE(shot) << error;
+    ASSERT_NO_FATAL_FAILURE(FreshShot());
     shot->Drawer().Textures().SetBudget(c.budget);
     platform::GameObject* pictures[2][2];
     for (int s = 0; s < 2; ++s)
@@ -305,6 +314,124 @@ TEST_F(TextureCacheTest, RoomIsMadeBeforeANewScreensPicturesDecode) {
     for (int i = 3; i < 6; ++i) EXPECT_NE(cache.Get(*sprites[i])->texture, nullptr);
     EXPECT_EQ(cache.Decodes(), 6) << "the picture both screens show was decoded again";
   }
+}
+
+TEST_F(TextureCacheTest, PicturesWantedAheadAreReadyWhenShownAndDecodedOnce) {
+  struct Case {
+    const char* name;
+    bool readyFirst;  // the pictures are shown once decoded ahead, or in the very frame they are wanted
+    int shownAfter;   // frames between the wish and the show (some files are then under way)
+  };
+  const Case cases[] = {{"shown once ready", true, 3}, {"shown as they are wanted", false, 0}, {"shown while under way", false, 1}};
+  GreenPanel();
+  Go();
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(FreshShot());
+    auto& textures = shot->Drawer().Textures();
+    textures.SetBudget(0);  // nothing is kept for its own sake
+    constexpr int kFiles = 8;
+    std::vector<platform::SpriteRef> sprites;
+    std::vector<platform::GameObject*> shown;
+    std::vector<SDL_Color> colours;
+    for (int i = 0; i < kFiles; ++i) {
+      colours.push_back({static_cast<Uint8>(25 * i), static_cast<Uint8>(220 - 20 * i), static_cast<Uint8>(i % 2 ? 210 : 40), 255});
+      Png png{.width = 300, .height = 300, .colourType = static_cast<std::uint8_t>(i % 2 ? 6 : 2)};
+      png.left = png.right = i % 2 ? Bytes{colours[i].r, colours[i].g, colours[i].b, 255} : Bytes{colours[i].r, colours[i].g, colours[i].b};
+      sprites.push_back(Write("ahead" + std::to_string(n) + "-" + std::to_string(i), png));
+      shown.push_back(Place(Root("Ahead" + std::to_string(n) + "-" + std::to_string(i), false),
+                            {static_cast<float>(i % 4) * 270, static_cast<float>(i / 4) * 300, 200, 200}));
+      shown.back()->AddComponent<platform::Image>()->sprite = sprites.back();
+    }
+    platform::PicturesAhead::Want("scene", sprites);
+    if (c.readyFirst) {
+      Frame();
+      Draw();  // the drawer hands the wish to the cache
+      textures.FinishAhead();
+      EXPECT_EQ(textures.DecodesAhead(), kFiles);
+      EXPECT_EQ(textures.HeldFiles(), kFiles);
+    }
+    for (int f = 0; f < c.shownAfter; ++f) {
+      Frame();
+      Draw();
+    }
+    EXPECT_EQ(textures.HeldFiles(), textures.DecodesAhead()) << "kept whatever the budget while wanted";
+    for (platform::GameObject* o : shown) o->SetActive(true);
+    Frame();
+    Draw();
+    for (int i = 0; i < kFiles; ++i) {
+      SCOPED_TRACE(i);
+      const SDL_Color got = At(static_cast<float>(i % 4) * 270 + 100, static_cast<float>(i / 4) * 300 + 100);
+      EXPECT_TRUE(Near(got, colours[i])) << Show(got) << " instead of " << Show(colours[i]);
+    }
+    if (c.readyFirst) {
+      EXPECT_EQ(textures.Decodes(), kFiles) << "the frame that showed them decoded nothing";
+    }
+    textures.FinishAhead();
+    for (int f = 0; f < 3; ++f) {
+      Frame();
+      Draw();
+    }
+    EXPECT_EQ(textures.Decodes(), kFiles) << "each file decoded once";
+    EXPECT_EQ(textures.AheadPending(), 0);
+    for (platform::GameObject* o : shown) o->SetActive(false);
+    ++n;
+  }
+}
+
+TEST_F(TextureCacheTest, AQuickBackAndForthBetweenWishesDecodesNothingTwiceAndLeavesNothingBehind) {
+  GreenPanel();
+  Go();
+  std::vector<platform::SpriteRef> screens[2];
+  for (int s = 0; s < 2; ++s)
+    for (int i = 0; i < 6; ++i) {
+      Png png{.width = 400, .height = 400, .colourType = 2};
+      png.left = png.right = Bytes{static_cast<std::uint8_t>(40 * i), static_cast<std::uint8_t>(100 * s), 90};
+      screens[s].push_back(Write("screen" + std::to_string(s) + "-" + std::to_string(i), png));
+    }
+  auto& textures = shot->Drawer().Textures();
+  for (int turn = 0; turn < 12; ++turn) {
+    platform::PicturesAhead::Want("scene", screens[turn % 2]);
+    Frame();
+    Draw();
+  }
+  platform::PicturesAhead::Want("scene", screens[0]);
+  Frame();
+  Draw();
+  textures.FinishAhead();
+  EXPECT_EQ(textures.AheadPending(), 0);
+  EXPECT_LE(textures.Decodes(), 12) << "no file decoded twice";
+  EXPECT_EQ(textures.Decodes(), textures.HeldFiles()) << "every file decoded is held (the budget is ample)";
+  EXPECT_GE(textures.HeldFiles(), 6) << "the screen wanted last is all there";
+  // A wish under way when the renderer goes (the game quits on a transition).
+  platform::PicturesAhead::Want("scene", screens[1]);
+  Frame();
+  Draw();
+  shot.reset();
+  platform::PicturesAhead::Want("scene", {});
+}
+
+TEST_F(TextureCacheTest, AFileThatCannotBeDecodedAheadIsLeftToItsFirstDrawWhichReportsIt) {
+  Png damaged{.width = 40, .height = 40, .colourType = 2, .garbage = true};
+  platform::SpriteRef sprite = Write("damaged", damaged);
+  GreenPanel();
+  Go();
+  auto& textures = shot->Drawer().Textures();
+  platform::PicturesAhead::Want("scene", {sprite});
+  Frame();
+  Draw();
+  textures.FinishAhead();
+  EXPECT_EQ(textures.HeldFiles(), 0);
+  EXPECT_TRUE(platform::Debug::Lines().empty());
+  Display("Damaged", {100, 100, 400, 400}, sprite);
+  Frame();
+  Draw();
+  Frame();
+  Draw();
+  EXPECT_TRUE(Near(At(300, 300), kGreen)) << Show(At(300, 300));
+  const auto& lines = platform::Debug::Lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("damaged") != std::string::npos; }), 1);
 }
 
 }  // namespace

@@ -153,6 +153,38 @@ TEST_F(PrefsTest, AFailedSaveKeepsEverythingInMemoryAndTheOldFile) {
   EXPECT_EQ(Prefs::GetFloat("MusicVolume"), 0.25f);
 }
 
+// A save is two flushes to disk on the main thread, and the menu saves each time it opens: a store
+// the file already holds is not written again, but any change, or a file gone, is.
+TEST_F(PrefsTest, AStoreTheFileAlreadyHoldsIsNotWrittenAgain) {
+  int writes = 0;
+  DataFolder::SetFaultHook([&](DataFolder::WriteStep step) {
+    writes += step == DataFolder::WriteStep::Rename;
+    return true;
+  });
+  Prefs::SetInt("Age", 7);
+  ASSERT_TRUE(Prefs::Save());
+  EXPECT_EQ(writes, 1);
+  ASSERT_TRUE(Prefs::Save());
+  EXPECT_EQ(writes, 1) << "saved again unchanged";
+  Prefs::SetInt("Age", 7);
+  ASSERT_TRUE(Prefs::Save());
+  EXPECT_EQ(writes, 1) << "the same value set again";
+
+  Prefs::Load();
+  ASSERT_TRUE(Prefs::Save());
+  EXPECT_EQ(writes, 1) << "saved unchanged after reading the file";
+
+  Prefs::SetFloat("MusicVolume", 0.25f);
+  ASSERT_TRUE(Prefs::Save());
+  EXPECT_EQ(writes, 2);
+  ASSERT_TRUE(DataFolder::Delete("prefs.json"));
+  ASSERT_TRUE(Prefs::Save());
+  EXPECT_EQ(writes, 3) << "the file was gone";
+  DataFolder::SetFaultHook({});
+  Prefs::Load();
+  EXPECT_EQ(Prefs::GetFloat("MusicVolume"), 0.25f);
+}
+
 TEST_F(PrefsTest, ANumberThatIsNotFiniteIsRefused) {
   Prefs::SetFloat("MusicVolume", 0.5f);
 

@@ -1,0 +1,78 @@
+#include "app/ScenePictures.h"
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+
+#include "platform/assets/PicturesAhead.h"
+#include "platform/assets/Resources.h"
+#include "platform/engine/SceneLoader.h"
+
+namespace app {
+namespace {
+
+// Sprites are the resource paths under this folder; any field of a component may name one.
+constexpr const char* kSpriteFolder = "Sprites/";
+// The behaviour of a screen's transition cover: its object starts inactive and shows on leaving.
+constexpr const char* kTransitionCover = "Tranzition";
+
+void Strings(const nlohmann::json& value, std::vector<std::string>& out) {
+  if (value.is_string()) {
+    const auto& s = value.get_ref<const std::string&>();
+    if (s.rfind(kSpriteFolder, 0) == 0 && std::find(out.begin(), out.end(), s) == out.end()) out.push_back(s);
+  } else if (value.is_array() || value.is_object()) {
+    for (const auto& v : value) Strings(v, out);
+  }
+}
+
+bool HasType(const nlohmann::json& object, const char* type) {
+  const auto components = object.find("components");
+  if (components == object.end() || !components->is_array()) return false;
+  return std::any_of(components->begin(), components->end(),
+                     [&](const nlohmann::json& c) { return c.is_object() && c.value("type", std::string()) == type; });
+}
+
+}  // namespace
+
+std::vector<std::string> ScenePictures::Named(const nlohmann::json& scene, std::vector<std::string>* types) {
+  std::vector<std::string> paths;
+  // `active`: the object and its parents start active; `cover`: it is (in) the transition cover.
+  std::function<void(const nlohmann::json&, bool, bool)> walk = [&](const nlohmann::json& object, bool active, bool cover) {
+    if (!object.is_object()) return;
+    active = active && object.value("active", true);
+    cover = cover || HasType(object, kTransitionCover);
+    if (!active && !cover) return;
+    if (const auto components = object.find("components"); components != object.end() && components->is_array())
+      for (const auto& c : *components) {
+        if (!c.is_object() || !c.value("enabled", true)) continue;
+        Strings(c, paths);
+        const std::string type = c.value("type", std::string());
+        if (types && active && std::find(types->begin(), types->end(), type) == types->end()) types->push_back(type);
+      }
+    if (const auto children = object.find("children"); children != object.end() && children->is_array())
+      for (const auto& child : *children) walk(child, active, cover);
+  };
+  if (const auto objects = scene.find("objects"); scene.is_object() && objects != scene.end() && objects->is_array())
+    for (const auto& object : *objects) walk(object, true, false);
+  return paths;
+}
+
+std::vector<platform::SpriteRef> ScenePictures::Of(const std::string& file) {
+  std::ifstream in(file);
+  const auto scene = nlohmann::json::parse(in, nullptr, false);
+  if (scene.is_discarded()) return {};
+  std::vector<std::string> types;
+  std::vector<platform::SpriteRef> sprites;
+  for (const std::string& path : Named(scene, &types))
+    if (platform::SpriteRef sprite = platform::Resources::LoadSprite(path)) sprites.push_back(std::move(sprite));
+  for (const std::string& type : types)
+    for (platform::SpriteRef& sprite : platform::PicturesAhead::ShownBy(type)) sprites.push_back(std::move(sprite));
+  return sprites;
+}
+
+void ScenePictures::Install(const std::string& scenesDir) {
+  platform::PicturesAhead::SetSceneSource(
+      [scenesDir](const std::string& scene) { return Of(platform::SceneLoader::SceneFile(scenesDir, scene)); });
+}
+
+}  // namespace app
