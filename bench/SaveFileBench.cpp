@@ -6,6 +6,7 @@
 // than eleven).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 #include "BenchGame.h"
@@ -63,6 +64,23 @@ void SaveListReadAndWrite(benchmark::State& state) {
   }
 }
 BENCHMARK(SaveListReadAndWrite)->DenseRange(1, kMaxCovers, 2)->Unit(benchmark::kMicrosecond);
+
+// A save file near its 4 MiB limit, as only a hand edit or another program could leave it: 65,535
+// covers (inside every bound of the reader: read whole, then the cap keeps the newest) and 80,000
+// (past the bound on keys: refused as damage). Read as a list of covers, as every menu load does; both
+// once took minutes (the parse was quadratic in the covers).
+void SaveListReadNearTheLimit(benchmark::State& state) {
+  const std::string text = platform::RecordJson::Serialize(Covers(static_cast<int>(state.range(0))));
+  if (text.size() > album::SerilizeElements::kMaxFileBytes) BenchGame::Fail("the file is over the limit");
+  const bool accepted = state.range(0) < static_cast<std::int64_t>(platform::RecordJson::kMaxKeys);
+  for (auto _ : state) {
+    auto list = platform::RecordJson::Parse<album::Serilizer>(text);
+    if (list.has_value() != accepted) BenchGame::Fail("the reader's bounds moved");
+    benchmark::DoNotOptimize(list);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(SaveListReadNearTheLimit)->Arg(65535)->Arg(80000)->Unit(benchmark::kMillisecond);
 
 void AtomicReplaceAlone(benchmark::State& state) {
   BenchGame game;

@@ -122,6 +122,21 @@ TEST(RecordJsonTest, TextsBeyondTheBoundsOrWithAKeyNamedTwiceAreRefused) {
   }
 }
 
+// The bounded reader builds the value itself (the library's callback parser was quadratic over a long
+// list): it must give exactly what the library's own parse gives, keys in the order written.
+TEST(RecordJsonTest, TheBoundedReaderGivesTheValueTheLibraryReads) {
+  for (const char* text : {R"({"Poze":[{"Vec":[1,-2,3]},{"Vec":[],"SkinTone":4}],"z":{},"a":[]})",
+                           R"([[[]],{},[{"b":{"c":[null,true,false]}}],"x"])",
+                           R"({"n":[0,-0,18446744073709551615,-9223372036854775808,1.5e300,-2.25]})",
+                           R"({"s":"\u00e9\ud83d\ude00\n\""})", "{\"t\":\"caf\xc3\xa9\"}", "  7 ", "\"text\"", "null"}) {
+    const auto read = RecordJson::ParseText(text);
+    ASSERT_TRUE(read.has_value()) << text;
+    const RecordJson::Json expected = RecordJson::Json::parse(text);
+    EXPECT_EQ(*read, expected) << text;
+    EXPECT_EQ(RecordJson::Dump(*read), RecordJson::Dump(expected)) << text;
+  }
+}
+
 TEST(RecordJsonTest, FixedArraysNeedTheirExactLengthAndSmallIntegersTheirRange) {
   EXPECT_TRUE(RecordJson::Parse<Mixed>(R"({"Pair":[1,2]})"));
   EXPECT_FALSE(RecordJson::Parse<Mixed>(R"({"Pair":[1]})"));
