@@ -32,7 +32,8 @@ class Prefs {
   static void DeleteAll();
 
   // Writes the store crash-safely to the data folder. False (with one log line) when the disk refused,
-  // or when Load could not read the file that is there (it is never written over unread). A store the
+  // when Load could not read the file that is there (it is never written over unread), or when the
+  // store would take more than kMaxFileBytes (a file Load would refuse; the old one stays). A store the
   // file already holds, as this run read or wrote it, is not written again.
   static bool Save();
   // Replaces the store with the file's contents. A missing file gives an empty store. A damaged one

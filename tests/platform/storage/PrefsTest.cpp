@@ -185,6 +185,32 @@ TEST_F(PrefsTest, AStoreTheFileAlreadyHoldsIsNotWrittenAgain) {
   EXPECT_EQ(Prefs::GetFloat("MusicVolume"), 0.25f);
 }
 
+// Found by the preference fuzzer: a file just under the limit loaded, and wrote back longer (with the
+// two empty sections), so the next start found it too large and set every preference aside.
+TEST_F(PrefsTest, AStoreTooLargeForItsFileIsNotWrittenAndTheFileStaysReadable) {
+  const std::string name(Prefs::kMaxFileBytes - 40, 'a');
+  const std::string text = "{\"strings\":{\"Name\":\"" + name + "\"}}";
+  ASSERT_LE(text.size(), Prefs::kMaxFileBytes);
+  PutFile("prefs.json", text);
+  Prefs::Load();
+  ASSERT_EQ(Prefs::GetString("Name"), name);
+  Prefs::SetInt("Age", 7);
+
+  EXPECT_FALSE(Prefs::Save());
+
+  ASSERT_EQ(Debug::Lines().size(), 1u);
+  EXPECT_NE(Debug::Lines()[0].find("more than the"), std::string::npos) << Debug::Lines()[0];
+  EXPECT_EQ(FileText("prefs.json"), text);
+  EXPECT_EQ(Prefs::GetInt("Age"), 7);
+
+  // Once the long value is gone the store saves again, and what it wrote loads.
+  Prefs::SetString("Name", "Ana");
+  ASSERT_TRUE(Prefs::Save());
+  Prefs::Load();
+  EXPECT_EQ(Prefs::GetString("Name"), "Ana");
+  EXPECT_EQ(Prefs::GetInt("Age"), 7);
+}
+
 TEST_F(PrefsTest, ANumberThatIsNotFiniteIsRefused) {
   Prefs::SetFloat("MusicVolume", 0.5f);
 
