@@ -4,7 +4,9 @@
 //
 // Two kinds of line are left out because they do what they say rather than expose a fault: writing a
 // dump or a picture to a file (the fuzzer would scatter files; `dump -` still runs, into nothing), and
-// runs of more than kMaxFrames frames or kMaxWait seconds (long but correct).
+// lines that would take the input past kMaxGameSeconds of game time in all (long but correct: a few
+// hundred lines of "frames 240" or "wait 10" are minutes of play, and each would be reported as a hang).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,11 +22,12 @@
 #include "app/ScriptDriver.h"
 #include "platform/core/Debug.h"
 #include "platform/core/ProcessState.h"
+#include "platform/core/Time.h"
 
 namespace {
 
-constexpr long long kMaxFrames = 240;
-constexpr double kMaxWait = 10.0;
+// Game time one input may play: the seeds, whole tours of the game, play about 25 s.
+constexpr double kMaxGameSeconds = 60.0;
 
 // Swallows everything the driver prints.
 class NullBuffer : public std::streambuf {
@@ -32,16 +35,24 @@ class NullBuffer : public std::streambuf {
   int overflow(int c) override { return c; }
 };
 
-// True for lines the fuzzer should not run (see the top of the file).
-bool LeftOut(const std::string& line) {
+// True for lines the fuzzer should not run (see the top of the file). `played` is the game time the
+// input's lines so far may take; a line run adds its own (every other command plays about a frame).
+bool LeftOut(const std::string& line, double& played) {
   std::istringstream in(line.substr(0, line.find('#')));
   std::string command, argument;
   in >> command >> argument;
   if (command == "shot") return true;
-  if (command == "dump") return argument != "-";
+  if (command == "dump" && argument != "-") return true;
+  const double frame = 1.0 / platform::Time::TargetFrameRate();
+  double seconds = frame;
   char* end = nullptr;
-  if (command == "frames") return std::strtoll(argument.c_str(), &end, 10) > kMaxFrames;
-  if (command == "wait") return std::strtod(argument.c_str(), &end) > kMaxWait;
+  if (command == "frames") seconds = static_cast<double>(std::strtoll(argument.c_str(), &end, 10)) * frame;
+  if (command == "wait") seconds = std::strtod(argument.c_str(), &end);
+  // A NaN or a negative count is the driver's to refuse; it plays nothing. A wait plays whole frames.
+  if (!(seconds > 0)) return false;
+  if (command == "wait") seconds = std::max(seconds, frame);
+  if (played + seconds > kMaxGameSeconds) return true;
+  played += seconds;
   return false;
 }
 
@@ -67,10 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
   int lineNumber = 0;
+  double played = 0;
   try {
     for (std::string line; std::getline(script, line);) {
       ++lineNumber;
-      if (LeftOut(line)) continue;
+      if (LeftOut(line, played)) continue;
       if (!app::ScriptDriver::RunCommand(line, lineNumber, out)) break;
     }
   } catch (const app::ScriptError&) {
