@@ -55,7 +55,7 @@ fi
 
 cmake --preset web -DDRESSUP_WEB_ASSETS="$PWD/$packed" > /dev/null
 cmake --build --preset web -j "$jobs"
-echo "web: the site is in build/web/site ($(du -sh build/web/site | cut -f1), $(node tests/web/size.mjs build/web/site) gzip-compressed)"
+echo "web: the site is in build/web/site ($(du -sh build/web/site | cut -f1), $(node tests/web/size.mjs build/web/site) compressed)"
 
 if [ "$serve" = 1 ]; then
   echo "web: serving on http://127.0.0.1:8080/ (Ctrl-C stops)"

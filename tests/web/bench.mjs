@@ -125,6 +125,6 @@ const out = {
   dataBytesBeforeFirstFrame: dataBytes, bareDataBytesBeforeFirstFrame: bareDataBytes,
   splashSprites: splash.length, dressedSprites: dressed.length,
   fps: gameFps, bareFps, fpsRatio: bareFps / gameFps,
-  siteGzipBytes: size.gzip, siteBytes: size.raw, files: size.files,
+  siteGzipBytes: size.gzip, siteBrotliBytes: size.brotli, siteBytes: size.raw, files: size.files,
 };
 console.log(JSON.stringify(out, null, 1));

@@ -1,5 +1,6 @@
-// A small static server for the built site: the right types for wasm and the manifest, gzip when the
-// browser asks for it, no caching by the browser (the service worker does that). Loopback only.
+// A small static server for the built site: the right types for wasm and the manifest, the build's
+// Brotli files or gzip when the browser asks for them, no caching by the browser (the service worker
+// does that). Loopback only.
 //   node serve.mjs SITE_DIR PORT
 import http from 'node:http';
 import fs from 'node:fs';
@@ -21,7 +22,18 @@ export function serve(root, port, host = '127.0.0.1') {
     fs.stat(file, (err, stat) => {
       if (err || !stat.isFile()) { res.writeHead(404); res.end('not found'); return; }
       const headers = {'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache'};
-      if (!/\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+      // A precompressed NAME.br beside the file (the build writes them) goes to a browser that takes
+      // Brotli, as a host serving precompressed files does; anything else is gzipped once here.
+      const accepts = req.headers['accept-encoding'] || '';
+      if (/\bbr\b/.test(accepts)) {
+        const br = fs.statSync(file + '.br', {throwIfNoEntry: false});
+        if (br && br.mtimeMs >= stat.mtimeMs) {
+          res.writeHead(200, {...headers, 'Content-Encoding': 'br', 'Content-Length': br.size, 'Vary': 'Accept-Encoding'});
+          fs.createReadStream(file + '.br').pipe(res);
+          return;
+        }
+      }
+      if (!/\bgzip\b/.test(accepts)) {
         res.writeHead(200, headers);
         fs.createReadStream(file).pipe(res);
         return;

@@ -8,7 +8,10 @@
 # scripts/install-shots.txt); and the full licences of the programs and fonts inside the game.
 set(screenshots screenshot-menu.png screenshot-dressup.png screenshot-cover.png)
 list(TRANSFORM screenshots PREPEND ${SOURCE}/ OUTPUT_VARIABLE screenshot_sources)
-file(COPY ${SOURCE}/index.html ${SOURCE}/page.js ${SOURCE}/page.css ${SOURCE}/manifest.webmanifest ${screenshot_sources}
+# The page asks for the first package's files at once (its preload links name them).
+list(GET PACKAGES 0 DRESSUP_FIRST_PACKAGE)
+configure_file(${SOURCE}/index.html ${SITE}/index.html @ONLY)
+file(COPY ${SOURCE}/page.js ${SOURCE}/page.css ${SOURCE}/manifest.webmanifest ${screenshot_sources}
      DESTINATION ${SITE})
 foreach(icon 192 512 maskable-512)
   file(COPY_FILE ${ICONS}/app-icon-${icon}.png ${SITE}/icon-${icon}.png)
