@@ -12,7 +12,7 @@ set -euo pipefail
 # Building and testing.
 packages=(build-essential cmake pkg-config git python3
           libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-          libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+          libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev
           libcairo2-dev zlib1g-dev libvorbis-dev fonts-dejavu-core clang libclang-rt-dev
           libunibreak-dev libfribidi-dev gettext fonts-noto-core fonts-noto-cjk python3-fonttools)
 # The file-fault tests make read errors in the running game with strace's fault injection.

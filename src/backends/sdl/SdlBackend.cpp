@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "backends/sdl/AddOnLibraries.h"
 #include "backends/sdl/FontBook.h"
 #include "backends/sdl/FramePacer.h"
 #include "backends/sdl/OffscreenShot.h"
@@ -18,6 +19,7 @@
 #include "platform/backend/FrameStep.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Screen.h"
+#include "platform/core/Debug.h"
 #include "platform/core/Time.h"
 
 namespace sdlbackend {
@@ -122,7 +124,10 @@ bool SdlBackend::Present() {
   SDL_RenderPresent(window_->Renderer());
   if (++presented_ == 1) {
     ReportPresent(kFirstFrameMarker);
-    window_->SetIcon(iconFile_);
+    // The pictures decode without the picture library (docs/desktop.md), but the icon needs it.
+    if (!iconFile_.empty() && !window_->SetIcon(iconFile_))
+      platform::Debug::Log("The window keeps the system's icon: " +
+                           (AddOnLibraries::Pictures() ? iconFile_ + " (" + SDL_GetError() + ")" : AddOnLibraries::PicturesError()));
   }
   if (presented_ == soundAfterFrame_) audio_->Resume();
   return exitAfterFrames_ <= 0 || presented_ < exitAfterFrames_;

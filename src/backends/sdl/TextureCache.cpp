@@ -17,6 +17,9 @@
 #include <pthread.h>
 #include <sched.h>
 #endif
+#ifdef DRESSUP_LIBPNG
+#include <png.h>
+#endif
 
 #include "backends/sdl/AddOnLibraries.h"
 #include "platform/core/Debug.h"
@@ -49,27 +52,40 @@ std::uint64_t NextCacheId() {
   return next++;
 }
 
-bool AllOpaque(const SDL_Surface* s) {
-  const Uint32 amask = s->format->Amask;
+// Whether every one of these 32-bit pixels has all the bits of `amask` set.
+bool AllOpaque(const void* pixels, int pitch, int width, int height, Uint32 amask) {
   if (amask == 0) return true;
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch);
+    for (int x = 0; x < width; ++x)
       if ((row[x] & amask) != amask) return false;
   }
   return true;
 }
 
-// What a PNG file's header says. `direct`: 8-bit RGB or RGBA, whose pixels can be written straight
-// into a texture; anything else is decoded the general way.
+bool AllOpaque(const SDL_Surface* s) { return AllOpaque(s->pixels, s->pitch, s->w, s->h, s->format->Amask); }
+
+// What a PNG file's header says. `alpha`: the file may hold see-through pixels (its colour type has
+// alpha, or a palette, which may have a transparent entry). `direct`: its pixels can be decoded
+// straight into a texture made from the header (with libpng every kind of PNG can; through SDL_image
+// only 8-bit RGB and RGBA, the others are decoded the general way).
 struct PngHeader {
   int width = 0, height = 0;
   bool alpha = false;
   bool direct = false;
 };
 
+#ifdef DRESSUP_LIBPNG
+// libpng writes the bytes B G R A, which are the A R G B words of the texture formats on a
+// little-endian machine.
+constexpr bool kPngDecodesIntoTextures = SDL_BYTEORDER == SDL_LIL_ENDIAN;
+#else
+constexpr bool kPngDecodesIntoTextures = false;
+#endif
+
+constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
 bool ReadPngHeader(const std::string& file, PngHeader& out) {
-  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   unsigned char h[26];
   std::FILE* f = std::fopen(file.c_str(), "rb");
   if (!f) return false;
@@ -83,9 +99,21 @@ bool ReadPngHeader(const std::string& file, PngHeader& out) {
   const unsigned char depth = h[24], colourType = h[25];
   // A damaged header must not make a huge texture before the decoder finds the damage.
   if (w <= 0 || ht <= 0 || w * ht > kMaxMadePixels) return false;
-  out = {static_cast<int>(w), static_cast<int>(ht), colourType == 6, depth == 8 && (colourType == 2 || colourType == 6)};
+  out = {static_cast<int>(w), static_cast<int>(ht), colourType == 3 || colourType == 4 || colourType == 6,
+         kPngDecodesIntoTextures || (depth == 8 && (colourType == 2 || colourType == 6))};
   return true;
 }
+
+#ifdef DRESSUP_LIBPNG
+bool HasPngSignature(const std::string& file) {
+  unsigned char h[8];
+  std::FILE* f = std::fopen(file.c_str(), "rb");
+  if (!f) return false;
+  const bool read = std::fread(h, 1, sizeof h, f) == sizeof h;
+  std::fclose(f);
+  return read && std::memcmp(h, kSignature, sizeof kSignature) == 0;
+}
+#endif
 
 // The bytes a file's picture will hold once decoded, as far as its header tells (0 when it does not).
 long long ExpectedBytes(const std::string& file) {
@@ -212,11 +240,6 @@ void TextureCache::Drop(Load& load) {
   load.decoded.surface = nullptr;
 }
 
-void TextureCache::Decode(const TextureCache& cache, Load& load) {
-  const AddOnLibraries::Image* pictures = AddOnLibraries::Pictures();
-  cache.Place(load, pictures ? pictures->IMG_Load(load.file.c_str()) : nullptr);
-}
-
 int TextureCache::AheadWork(void* data) {
   auto* cache = static_cast<TextureCache*>(data);
   Ahead& a = *cache->ahead_;
@@ -238,7 +261,7 @@ int TextureCache::AheadWork(void* data) {
       a.queue.pop_front();
       a.busy = load->file;
     }
-    Decode(*cache, *load);
+    cache->Decode(*load);
     {
       std::lock_guard<std::mutex> lock(a.mutex);
       a.done.push_back(std::move(load));
@@ -310,7 +333,7 @@ void TextureCache::AdvanceAhead() {
     made += load->texture ? PixelBytes(load->width, load->height) : kAheadBytesPerFrame;
     if (!a.thread) {
       // Without a thread one file a frame is decoded here, at the end of the frame.
-      Decode(*this, *load);
+      Decode(*load);
       std::lock_guard<std::mutex> lock(a.mutex);
       a.done.push_back(std::move(load));
       break;
@@ -360,7 +383,7 @@ bool TextureCache::TakeAhead(const std::string& file) {
   }
   if (queued) {
     // Its texture is made: decoded into it here rather than made again.
-    Decode(*this, *queued);
+    Decode(*queued);
     std::lock_guard<std::mutex> lock(a.mutex);
     a.done.push_back(std::move(queued));
   }
@@ -437,10 +460,56 @@ void TextureCache::Prepare(Load& load) {
   load.height = header.height;
 }
 
+void TextureCache::Decode(Load& load) const {
+#ifdef DRESSUP_LIBPNG
+  if (HasPngSignature(load.file)) {
+    DecodePng(load);
+    return;
+  }
+#endif
+  const AddOnLibraries::Image* pictures = AddOnLibraries::Pictures();
+  load.noLibrary = !pictures;
+  Place(load, pictures ? pictures->IMG_Load(load.file.c_str()) : nullptr);
+}
+
+#ifdef DRESSUP_LIBPNG
+void TextureCache::DecodePng(Load& load) const {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  auto failed = [&] { load.decoded.error = "Sprite could not be decoded: " + load.file + " (" + image.message + ")"; };
+  if (!png_image_begin_read_from_file(&image, load.file.c_str())) return failed();
+  const bool fileAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+  image.format = PNG_FORMAT_BGRA;
+  // 16-bit files without colour space information are read as the 8-bit ones are (sRGB), as every
+  // picture program writes them.
+  image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+  const int width = static_cast<int>(image.width), height = static_cast<int>(image.height);
+  if (kPngDecodesIntoTextures && load.texture && width == load.width && height == load.height && (!fileAlpha || SDL_ISPIXELFORMAT_ALPHA(load.format))) {
+    // Straight into the texture: the picture's only copy.
+    if (!png_image_finish_read(&image, nullptr, load.pixels, load.pitch, nullptr)) return failed();
+    load.opaque = !fileAlpha || AllOpaque(load.pixels, load.pitch, width, height, 0xff000000u);
+    load.written = true;
+    return;
+  }
+  // Otherwise into one surface, which is converted if need be and uploaded.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_BGRA32);
+  if (!surface) {
+    png_image_free(&image);
+    load.decoded.error = "Sprite could not be decoded: " + load.file + " (no memory for " + std::to_string(width) + " x " + std::to_string(height) + ")";
+    return;
+  }
+  if (!png_image_finish_read(&image, nullptr, surface->pixels, surface->pitch, nullptr)) {
+    SDL_FreeSurface(surface);
+    return failed();
+  }
+  load.decoded = Convert(surface, load.file);
+}
+#endif
+
 void TextureCache::Place(Load& load, SDL_Surface* surface) const {
   if (!surface) {
     // Without the picture library nothing decodes; that is said once for all, not for each file.
-    if (AddOnLibraries::Pictures()) load.decoded.error = "Sprite could not be decoded: " + load.file + " (" + IMG_GetError() + ")";
+    if (!load.noLibrary) load.decoded.error = "Sprite could not be decoded: " + load.file + " (" + IMG_GetError() + ")";
     return;
   }
   // What the header promised: the decoder's plain RGB (no colour key) or RGBA bytes, at the size the
@@ -541,8 +610,13 @@ void TextureCache::Preload(const std::vector<platform::Sprite*>& sprites, const 
 }
 
 void TextureCache::LoadFiles(const std::vector<std::string>& files, const std::function<void()>& meanwhile) {
+  // The largest pictures first: their textures are made first and their decoders start first, so the
+  // longest decodes do not come last.
+  std::vector<std::pair<long long, std::string>> bySize;
+  for (const std::string& file : files) bySize.emplace_back(ExpectedBytes(file), file);
+  std::stable_sort(bySize.begin(), bySize.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   std::vector<Load> loads(files.size());
-  for (std::size_t i = 0; i < files.size(); ++i) loads[i].file = files[i];
+  for (std::size_t i = 0; i < files.size(); ++i) loads[i].file = bySize[i].second;
   struct Batch {
     Batch(const TextureCache* c, std::vector<Load>* l) : cache(c), loads(l) {}
     const TextureCache* cache;
@@ -559,13 +633,11 @@ void TextureCache::LoadFiles(const std::vector<std::string>& files, const std::f
     auto* b = static_cast<Batch*>(data);
     for (std::size_t i; (i = b->next++) < b->loads->size();) {
       Load& load = (*b->loads)[i];
-      const AddOnLibraries::Image* pictures = AddOnLibraries::Pictures();
-      SDL_Surface* surface = pictures ? pictures->IMG_Load(load.file.c_str()) : nullptr;
       {
         std::unique_lock<std::mutex> lock(b->mutex);
         b->changed.wait(lock, [&] { return b->prepared > i; });
       }
-      b->cache->Place(load, surface);
+      b->cache->Decode(load);
       {
         std::lock_guard<std::mutex> lock(b->mutex);
         ++b->placed;
@@ -598,7 +670,7 @@ void TextureCache::LoadFiles(const std::vector<std::string>& files, const std::f
     std::unique_lock<std::mutex> lock(batch.mutex);
     batch.changed.wait(lock, [&] { return batch.placed == loads.size(); });
   }
-  if (!AddOnLibraries::Pictures()) {
+  if (std::any_of(loads.begin(), loads.end(), [](const Load& l) { return l.noLibrary; })) {
     static bool reported = false;  // the library is missing for the whole process: said once
     if (!std::exchange(reported, true)) platform::Debug::Log("Pictures are off: " + AddOnLibraries::PicturesError());
   }

@@ -124,12 +124,12 @@ class TextureCache {
     int width = 0, height = 0;
     bool written = false;  // the decoder filled `texture` (`opaque` then tells its pixels)
     bool opaque = false;
+    bool noLibrary = false;  // the file needed the picture library, which is missing
     Decoded decoded;       // otherwise what the decoder made
   };
   // The thread decoding ahead and its queue.
   struct Ahead;
   static int AheadWork(void* cache);
-  static void Decode(const TextureCache& cache, Load& load);
   // Main thread: keeps the entries of the files decoded ahead; false when there were none.
   bool CollectAhead();
   // Main thread: the texture of the next file queued ahead, or (without a thread) its decoding.
@@ -144,8 +144,13 @@ class TextureCache {
   void LoadFiles(const std::vector<std::string>& files, const std::function<void()>& meanwhile = {});
   // Main thread: the texture a file's pixels can be decoded into, where the renderer allows it.
   void Prepare(Load& load);
-  // Any thread, once prepared: the decoded surface written into the load's texture when it fits,
-  // otherwise converted the general way (the surface is taken over).
+  // Any thread, once prepared: the file decoded, into the load's texture where it can be.
+  void Decode(Load& load) const;
+  // A PNG file through libpng (in builds that decode with it), straight into the load's texture when
+  // the file fits it, otherwise into one surface converted the general way.
+  void DecodePng(Load& load) const;
+  // A surface from SDL_image written into the load's texture when it fits, otherwise converted the
+  // general way (the surface is taken over).
   void Place(Load& load, SDL_Surface* surface) const;
   Decoded Convert(SDL_Surface* surface, const std::string& file) const;
   // Main thread: the entry for a placed load.
