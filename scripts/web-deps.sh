@@ -2,8 +2,9 @@
 # Builds SDL2 and its image, mixer and ttf libraries (with freetype and HarfBuzz) for WebAssembly from
 # Debian's own source packages, once, into build/webdeps/prefix. Emscripten's SDL ports download from
 # outside and so cannot be used here. Only the features the game uses are built: PNG through stb_image
-# (and miniz for writing), WAVE and Ogg Vorbis through stb_vorbis, freetype without zlib, bzip2, png,
-# brotli or harfbuzz, and HarfBuzz (which SDL_ttf shapes Arabic and Devanagari with) on that freetype,
+# (and miniz for writing), WAVE and Ogg Vorbis through stb_vorbis, SDL with its own small iconv,
+# freetype with only its TrueType and CFF drivers and without zlib, bzip2, png, brotli or harfbuzz,
+# and HarfBuzz (which SDL_ttf shapes Arabic and Devanagari with) on that freetype,
 # without glib, icu, cairo, graphite or threads; and the two small C libraries the text layout uses,
 # libunibreak (Unicode line breaking, as carried inside Debian's efl source package: Debian's own
 # libunibreak source is not served) and FriBidi (the bidirectional algorithm), compiled file by file.
@@ -13,15 +14,20 @@
 # that one. Delete build/webdeps to start over.
 set -euo pipefail
 source "$(dirname "$0")/web-env.sh"
+here="$(cd "$(dirname "$0")" && pwd)"
 deps="$DRESSUP_WEBDEPS"
 prefix="$deps/prefix"
 stamp="$prefix/.built-3"
 unibreak_stamp="$prefix/.built-unibreak-4.2"
 fribidi_stamp="$prefix/.built-fribidi-1.0.8"
+# SDL and freetype each have a stamp of their own too: a change to how one is built builds that one
+# again in an older cache, and nothing else.
+sdl_stamp="$prefix/.built-sdl-2.26.5-2"
+ft_stamp="$prefix/.built-freetype-2.12.1-2"
 jobs="${JOBS:-$(nproc)}"
 # The folder under both the name it was given and the one it resolves to (build/webdeps may be a link).
 relative="-ffile-prefix-map=$deps/= -ffile-prefix-map=$(realpath "$deps")/="
-[ -f "$stamp" ] && [ -f "$unibreak_stamp" ] && [ -f "$fribidi_stamp" ] && exit 0
+[ -f "$stamp" ] && [ -f "$unibreak_stamp" ] && [ -f "$fribidi_stamp" ] && [ -f "$sdl_stamp" ] && [ -f "$ft_stamp" ] && exit 0
 
 src="$deps/src"
 mkdir -p "$src"
@@ -98,13 +104,34 @@ if [ ! -f "$fribidi_stamp" ]; then
   cp "$fb"/lib/fribidi*.h "$prefix/include/fribidi/"
   touch "$fribidi_stamp"
 fi
-[ -f "$stamp" ] && { echo "web-deps: built into $prefix"; exit 0; }
-sdl=$(fetch libsdl2 'libsdl2-2.26.5*')
-build "$sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
-  -DSDL_THREADS=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF
-ft=$(fetch freetype 'freetype-2.12.1*')
-build "$ft" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
-  -DFT_DISABLE_BROTLI=ON
+# SDL's own small iconv (UTF-8, UTF-16, UCS-2/4, Latin-1, ASCII) is all it and SDL_ttf need; the C
+# library's would bring every CJK code page's tables into the wasm (about 0.1 MB compressed).
+build_sdl() {
+  local sdl
+  sdl=$(fetch libsdl2 'libsdl2-2.26.5*')
+  build "$sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON -DSDL_SYSTEM_ICONV=OFF \
+    -DSDL_THREADS=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF
+  touch "$sdl_stamp"
+}
+# Only the font formats the game ships, TrueType and CFF OpenType (scripts/web-freetype/modules.h):
+# Type 1, CID, PFR, Type 42, Windows FNT, PCF and BDF, and the SDF and SVG renderers, stay out.
+build_freetype() {
+  local ft
+  ft=$(fetch freetype 'freetype-2.12.1*')
+  build "$ft" -DCMAKE_C_FLAGS="-include $here/web-freetype/options.h -I$here/web-freetype" \
+    -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  touch "$ft_stamp"
+}
+if [ -f "$stamp" ]; then
+  # The rest of the libraries built against them stay as they are: neither change touches an
+  # interface they use.
+  [ -f "$sdl_stamp" ] || build_sdl
+  [ -f "$ft_stamp" ] || build_freetype
+  echo "web-deps: built into $prefix"
+  exit 0
+fi
+build_sdl
+build_freetype
 img=$(fetch libsdl2-image 'libsdl2-image-2.6.3*')
 build "$img" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON \
   -DSDL2IMAGE_PNG_SAVE=ON -DSDL2IMAGE_DEPS_SHARED=OFF \
