@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <functional>
 #include <limits>
 #include <span>
 
@@ -50,8 +51,20 @@ std::vector<platform::SpriteRef> LoadReviste::CoverSprites(const Serilizer2& Nre
   return sprites;
 }
 
+platform::GameObject* LoadReviste::View() const {
+  platform::GameObject* view = Personaj ? Personaj->Parent() : nullptr;
+  for (int up = 1; up < 3 && view; ++up) view = view->Parent();
+  return view;
+}
+
 void LoadReviste::WantCovers(const std::vector<int>& positions) {
   std::vector<platform::SpriteRef> sprites;
+  // The album view's own pictures (its page, arrows, bin and question) come with the covers.
+  std::function<void(const platform::GameObject&)> collect = [&](const platform::GameObject& o) {
+    if (const auto* image = o.GetComponent<platform::Image>(); image && image->sprite) sprites.push_back(image->sprite);
+    for (const auto& child : o.Children()) collect(*child);
+  };
+  if (const platform::GameObject* view = View()) collect(*view);
   for (int position : positions)
     if (position >= 0 && position < CoverCount())
       for (platform::SpriteRef& sprite : CoverSprites(S->Poze[static_cast<std::size_t>(position)])) sprites.push_back(std::move(sprite));
@@ -157,9 +170,7 @@ void LoadReviste::DeleteCharacter() {
     // A file without covers does not stay on disk; one that cannot be read is left alone.
     if (S) platform::DataFolder::Delete(SerilizeElements::SavePath());
     SetPressable(false);
-    platform::GameObject* view = Personaj ? Personaj->Parent() : nullptr;
-    for (int up = 1; up < 3 && view; ++up) view = view->Parent();
-    if (view) view->SetActive(false);
+    if (platform::GameObject* view = View()) view->SetActive(false);
     // Opening the album took the banner away; it comes back with the menu, as the close button brings it.
     ads::BannerAddControl::ShowBanner2();
     return;

@@ -94,8 +94,11 @@ class LoadReviste : public platform::Behaviour {
   static void Declare(platform::TypeBuilder<LoadReviste>& t);
 
  private:
-  // The pictures of the covers at these positions are decoded ahead (replacing those wanted before).
+  // The pictures of the covers at these positions, and of the album view, are decoded ahead
+  // (replacing those wanted before).
   void WantCovers(const std::vector<int>& positions);
+  // The album view: the object three levels above Personaj (null without one).
+  platform::GameObject* View() const;
   static int CoverCount();
   // Reads the file into S; false when it could not be read now (S is then none).
   bool ReadCovers();

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <map>
 
 #include "platform/assets/PicturesAhead.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/ProcessState.h"
 #include "platform/engine/SceneLoader.h"
 
 namespace app {
@@ -58,12 +60,25 @@ std::vector<std::string> ScenePictures::Named(const nlohmann::json& scene, std::
 }
 
 std::vector<platform::SpriteRef> ScenePictures::Of(const std::string& file) {
-  std::ifstream in(file);
-  const auto scene = nlohmann::json::parse(in, nullptr, false);
-  if (scene.is_discarded()) return {};
-  std::vector<std::string> types;
+  // A scene file is read once: it is asked for on the frame a transition begins.
+  struct Read {
+    std::vector<std::string> paths, types;
+  };
+  static std::map<std::string, Read> read;
+  static const bool kReset = platform::ProcessState::Register("ScenePictures", [] { read.clear(); });
+  (void)kReset;
+  auto it = read.find(file);
+  if (it == read.end()) {
+    std::ifstream in(file);
+    const auto scene = nlohmann::json::parse(in, nullptr, false);
+    if (scene.is_discarded()) return {};
+    Read r;
+    r.paths = Named(scene, &r.types);
+    it = read.emplace(file, std::move(r)).first;
+  }
+  const auto& [paths, types] = it->second;
   std::vector<platform::SpriteRef> sprites;
-  for (const std::string& path : Named(scene, &types))
+  for (const std::string& path : paths)
     if (platform::SpriteRef sprite = platform::Resources::LoadSprite(path)) sprites.push_back(std::move(sprite));
   for (const std::string& type : types)
     for (platform::SpriteRef& sprite : platform::PicturesAhead::ShownBy(type)) sprites.push_back(std::move(sprite));

@@ -160,13 +160,13 @@ bool Prefs::Save() {
   // The file must stay one Load reads: a store that loaded from a file just under the limit can write
   // back longer (the empty sections, a float's digits), and a long string can be set at any time.
   std::string text = Serialize();
-  if (St().onDisk == text && DataFolder::Exists(kFileName)) return true;
   if (text.size() > kMaxFileBytes) {
     Debug::Log(std::string("Prefs: did not write ") + kFileName + " (the settings take " + std::to_string(text.size()) +
                " bytes, more than the " + std::to_string(kMaxFileBytes) +
                " it may hold; the file is left as it is and the settings of this run stay in memory)");
     return false;
   }
+  if (St().onDisk == text && DataFolder::Exists(kFileName)) return true;
   if (!DataFolder::WriteAtomic(kFileName, text)) return false;
   St().onDisk = std::move(text);
   return true;
