@@ -37,26 +37,30 @@ bool HasType(const nlohmann::json& object, const char* type) {
 }  // namespace
 
 std::vector<std::string> ScenePictures::Named(const nlohmann::json& scene, std::vector<std::string>* types) {
-  std::vector<std::string> paths;
-  // `active`: the object and its parents start active; `cover`: it is (in) the transition cover.
-  std::function<void(const nlohmann::json&, bool, bool)> walk = [&](const nlohmann::json& object, bool active, bool cover) {
+  // The transition cover's first: every screen's is the same picture, which the transition now
+  // beginning shows a few frames in.
+  std::vector<std::string> paths, cover;
+  // `active`: the object and its parents start active; `inCover`: it is (in) the transition cover.
+  std::function<void(const nlohmann::json&, bool, bool)> walk = [&](const nlohmann::json& object, bool active, bool inCover) {
     if (!object.is_object()) return;
     active = active && object.value("active", true);
-    cover = cover || HasType(object, kTransitionCover);
-    if (!active && !cover) return;
+    inCover = inCover || HasType(object, kTransitionCover);
+    if (!active && !inCover) return;
     if (const auto components = object.find("components"); components != object.end() && components->is_array())
       for (const auto& c : *components) {
         if (!c.is_object() || !c.value("enabled", true)) continue;
-        Strings(c, paths);
+        Strings(c, active ? paths : cover);
         const std::string type = c.value("type", std::string());
         if (types && active && std::find(types->begin(), types->end(), type) == types->end()) types->push_back(type);
       }
     if (const auto children = object.find("children"); children != object.end() && children->is_array())
-      for (const auto& child : *children) walk(child, active, cover);
+      for (const auto& child : *children) walk(child, active, inCover);
   };
   if (const auto objects = scene.find("objects"); scene.is_object() && objects != scene.end() && objects->is_array())
     for (const auto& object : *objects) walk(object, true, false);
-  return paths;
+  for (const std::string& path : paths)
+    if (std::find(cover.begin(), cover.end(), path) == cover.end()) cover.push_back(path);
+  return cover;
 }
 
 std::vector<platform::SpriteRef> ScenePictures::Of(const std::string& file) {

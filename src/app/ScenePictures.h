@@ -14,7 +14,8 @@ namespace app {
 
 class ScenePictures {
  public:
-  // The resource paths a parsed scene file names, as above, each once; `types` gets the classes of
+  // The resource paths a parsed scene file names, as above, each once, the transition cover's first
+  // (it shows a few frames into the transition); `types` gets the classes of
   // the components on the objects that start active.
   static std::vector<std::string> Named(const nlohmann::json& scene, std::vector<std::string>* types = nullptr);
   // The sprites of the scene file `file` (none when it cannot be read), with its behaviours'.

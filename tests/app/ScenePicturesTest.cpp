@@ -30,8 +30,9 @@ TEST(ScenePicturesTest, TheSpritesOfTheObjectsThatStartActiveAndOfTheTransitionC
   })");
   std::vector<std::string> types;
   EXPECT_EQ(app::ScenePictures::Named(scene, &types),
-            (std::vector<std::string>{"Sprites/ui/black", "Sprites/ui/bg", "Sprites/names/a", "Sprites/names/b",
-                                      "Sprites/ui/transition", "Sprites/ui/spin"}));
+            (std::vector<std::string>{"Sprites/ui/transition", "Sprites/ui/spin", "Sprites/ui/black", "Sprites/ui/bg",
+                                      "Sprites/names/a", "Sprites/names/b"}))
+      << "the transition cover's first, each once";
   EXPECT_EQ(types, (std::vector<std::string>{"CanvasScript", "Image", "CharacterSelect", "Text"}))
       << "only the behaviours on show when the screen is entered";
 }

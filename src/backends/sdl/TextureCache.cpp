@@ -299,11 +299,17 @@ void TextureCache::DecodeAhead(const std::vector<std::string>& files) {
   }
   for (auto& load : dropped) Drop(*load);
   for (const auto& load : a.waiting) underway.insert(load->file);
+  long long incoming = 0;
   for (const std::string& file : files) {
     if (byFile_.count(file) || !underway.insert(file).second) continue;
     a.waiting.push_back(std::make_unique<Load>());
     a.waiting.back()->file = file;
+    incoming += ExpectedBytes(file);
   }
+  // Room is made for them now, as before a new screen decodes: pictures neither wanted nor drawn in
+  // the last frame go, the least recently drawn first, so the screens before the one on show make way
+  // for the one coming.
+  Trim(std::max(0LL, budget_ - incoming), frame_ - 1);
 }
 
 int TextureCache::AheadPending() const {
@@ -427,6 +433,7 @@ TextureCache::Entry* TextureCache::Get(platform::Sprite& sprite) {
   }
   sprite.texture = std::make_shared<Handle>(Handle{id_, it->second});
   it->second->lastUsed = frame_;
+  it->second->wanted = false;  // drawn: from now on the budget decides, as for any picture
   return it->second.get();
 }
 
@@ -751,12 +758,14 @@ void TextureCache::EndFrame() {
   });
 }
 
-void TextureCache::Trim(long long bytes) {
+void TextureCache::Trim(long long bytes) { Trim(bytes, frame_); }
+
+void TextureCache::Trim(long long bytes, long long keepFrom) {
   if (heldBytes_ <= bytes) return;
   // Files that could not be decoded hold nothing and stay, so they are reported once.
   std::vector<Entry*> old;
   for (auto& [file, entry] : byFile_)
-    if (entry->lastUsed < frame_ && entry->texture && !entry->wanted) old.push_back(entry.get());
+    if (entry->lastUsed < keepFrom && entry->texture && !entry->wanted) old.push_back(entry.get());
   std::sort(old.begin(), old.end(), [](const Entry* a, const Entry* b) { return a->lastUsed < b->lastUsed; });
   for (Entry* e : old) {
     if (heldBytes_ <= bytes) break;

@@ -24,9 +24,10 @@
 // or a transition plays, the album's neighbouring covers): on a thread of their own at low priority,
 // which on a single core works in the time the main thread leaves between frames. Their textures are
 // made on the main thread, one per frame, so no frame pays for a whole screen's. Without threads (the
-// browser) the files are decoded on the main thread, one at the end of each frame. The files asked
-// for ahead last are held whatever the budget (the screen coming, or on show, with its transition
-// cover); one drawn before it is ready is waited for, never decoded twice.
+// browser) the files are decoded on the main thread, one at the end of each frame. Room is made for
+// them when they are asked for (the pictures of the screens before the one on show go first), and
+// the files asked for ahead last are held whatever the budget until they are drawn; one drawn before
+// it is ready is waited for, never decoded twice.
 #pragma once
 #include <SDL.h>
 
@@ -57,7 +58,7 @@ class TextureCache {
     std::vector<Fitted> fitted;
     std::string file;
     long long lastUsed = 0;  // the frame it was last asked for
-    bool wanted = false;     // among the files asked for ahead last: kept whatever the budget
+    bool wanted = false;     // asked for ahead last and not drawn since: kept whatever the budget
   };
 
   // Frames running a size must be asked for before a fitted copy is made.
@@ -162,6 +163,8 @@ class TextureCache {
   bool Due(Fitted& f) const;
   // Drops the least recently drawn pictures not drawn in this frame until at most `bytes` are held.
   void Trim(long long bytes);
+  // The same, keeping also whatever was drawn in frame `keepFrom` or later.
+  void Trim(long long bytes, long long keepFrom);
   void Destroy(Entry& entry);
 
   SDL_Renderer* renderer_;
