@@ -8,30 +8,25 @@ import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import {launch, phone, open, command, dump, touch, pointOf, waitForScene, shown, answerAgeGate, playToSavedCover, BG} from './browser.mjs';
+import {browserFixture, reload, command, dump, touch, pointOf, waitForScene, shown, answerAgeGate, playToSavedCover, BG} from './browser.mjs';
 import {origin, unpackSite, serveAsShell, connectShell, pressBack, shellTypes} from './shell.mjs';
 
-const shots = process.env.DRESSUP_WEB_SHOTS || path.join('..', '..', 'build', 'android', 'shots');
-let browser, site;
+const web = browserFixture({served: false, shots: path.join('..', '..', 'build', 'android', 'shots')});
+let site;
 
-before(async () => {
-  fs.mkdirSync(shots, {recursive: true});
-  site = unpackSite();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
+before(() => { site = unpackSite(); });
+after(() => {
   if (site) fs.rmSync(path.dirname(path.dirname(site)), {recursive: true, force: true});
 });
 
 // A phone in the app: the shell's origin and rules, and no service worker (none can run there).
 async function app() {
-  const context = await phone(browser, undefined, {serviceWorkers: 'block'});
-  const refused = await serveAsShell(context, site);
+  let refused;
   const heard = [];
-  const {page, errors} = await open(context, origin + '/');
-  await connectShell(page, heard);
-  return {context, page, errors, refused, heard};
+  const opened = await web.game({url: origin + '/', more: {serviceWorkers: 'block'}, scene: null,
+                                 prepare: async (context) => { refused = await serveAsShell(context, site); }});
+  await connectShell(opened.page, heard);
+  return {...opened, refused, heard};
 }
 
 // A file the shell does not know by its ending goes out as plain bytes, which the WebView takes for
@@ -50,11 +45,10 @@ test('in the app a first start plays with touches to a saved cover, and a reload
   assert.equal(await page.evaluate(() => navigator.serviceWorker ? navigator.serviceWorker.getRegistrations().then((r) => r.length) : 0), 0,
                'no service worker is asked for');
   await answerAgeGate(page);
-  const saved = await playToSavedCover(page, (name) => page.screenshot({path: path.join(shots, `apk-${name}.png`)}));
+  const saved = await playToSavedCover(page, (name) => web.shot(page, `apk-${name}`));
   await page.evaluate(() => window.dressup.persisted());
 
-  await page.reload();
-  await page.evaluate(() => window.dressup.ready);
+  await reload(page);
   await connectShell(page, heard);
   await waitForScene(page, 'Menu');
   await command(page, 'wait 0.5');

@@ -1,7 +1,9 @@
 // What the browser tests and benchmarks share: Debian's chromium through playwright-core, a phone
 // in portrait with touch, the built site served on a free loopback port, the page's driver, and taps
 // with real touches where the dump says an object is.
+import fs from 'node:fs';
 import path from 'node:path';
+import {before, after} from 'node:test';
 import {fileURLToPath} from 'node:url';
 import {chromium} from 'playwright-core';
 import {serve} from './serve.mjs';
@@ -59,6 +61,46 @@ export async function waitUntil(page, predicate, arg = null, {timeout = 30000, e
     if (Date.now() > end) throw new Error(`waited ${timeout} ms for ${predicate}`);
     await new Promise((r) => setTimeout(r, every));
   }
+}
+
+// The set-up a file of browser tests shares, as node:test's before and after: the folder its pictures
+// go to (DRESSUP_WEB_SHOTS, or `shots`), one browser, and the built site served (not with
+// `served: false`). Its `browser` and `url` are there once the file's tests run; `game()` opens the
+// game on a phone (see below); `shot(page, name)` keeps a picture of the page as name.png.
+export function browserFixture({served = true, shots = path.join(siteDir, '..', 'shots')} = {}) {
+  let server;
+  const fixture = {
+    browser: null,
+    url: null,
+    shots: process.env.DRESSUP_WEB_SHOTS || shots,
+    shot: (page, name) => page.screenshot({path: path.join(fixture.shots, `${name}.png`)}),
+    // A phone (`screen`, with `more` for its context) with the game open at `url`, once `prepare(context)`
+    // (routes, init scripts) has run; resolves once the scene `scene` is up (none: once the first frame
+    // is presented) with {context, page, errors, first} (`first`: that scene's dump).
+    async game({screen = screens.phone, more = {}, url = fixture.url, prepare = null, scene = 'Menu'} = {}) {
+      const context = await phone(fixture.browser, screen, more);
+      if (prepare) await prepare(context);
+      const {page, errors} = await open(context, url);
+      const first = scene ? await waitForScene(page, scene) : null;
+      return {context, page, errors, first};
+    },
+  };
+  before(async () => {
+    fs.mkdirSync(fixture.shots, {recursive: true});
+    fixture.browser = await launch();
+    if (served) ({server, url: fixture.url} = await startServer());
+  });
+  after(async () => {
+    await fixture.browser?.close();
+    server?.close();
+  });
+  return fixture;
+}
+
+// The page loaded again, resolving once its first frame is presented.
+export async function reload(page) {
+  await page.reload();
+  await page.evaluate(() => window.dressup.ready);
 }
 
 export const command = (page, line) => page.evaluate((l) => window.dressup.command(l), line);

@@ -5,43 +5,29 @@
 // finds the old file or the new one, the tall and wide screens of today's phones and tablets, and
 // Arabic and Hindi drawn shaped. No test may see a page error.
 // Run: npm test (after bash scripts/web.sh --build-only).
-import {test, before, after} from 'node:test';
+import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import path from 'node:path';
-import {launch, startServer, phone, open, waitUntil, command, dump, touch, waitForScene, object, screens, siteDir, shown, answerAgeGate,
+import {browserFixture, open, reload, waitUntil, command, dump, touch, waitForScene, object, screens, shown, answerAgeGate,
         playToSavedCover, BG} from './browser.mjs';
 
-const shots = process.env.DRESSUP_WEB_SHOTS || path.join(siteDir, '..', 'shots');
-let browser, server, url;
-
-before(async () => {
-  fs.mkdirSync(shots, {recursive: true});
-  browser = await launch();
-  ({server, url} = await startServer());
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const web = browserFixture();
 
 test('a first start played with touches saves a cover, and a reload finds it and the answered age gate', async () => {
-  const context = await phone(browser);
-  const {page, errors} = await open(context, url);
-  let d = await waitForScene(page, 'Menu');
+  const {context, page, errors, first} = await web.game();
+  let d = first;
   assert.ok(shown(d, BG + 'AgeGate'), 'the age gate asks on a first start');
   // Words are drawn: the page has the game's fonts and catalogues, and the font library started.
   assert.deepEqual(d.log.filter((line) => line.startsWith('Text')), [], 'every text has its font');
-  await page.screenshot({path: path.join(shots, 'web-01-age-gate.png')});
+  await web.shot(page, 'web-01-age-gate');
   await answerAgeGate(page);
   d = await dump(page);
   assert.ok(!shown(d, BG + 'AgeGate'), 'the answer closes the age gate');
-  const saved = await playToSavedCover(page, (name) => page.screenshot({path: path.join(shots, `web-${name}.png`)}));
+  const saved = await playToSavedCover(page, (name) => web.shot(page, `web-${name}`));
   await page.evaluate(() => window.dressup.persisted());
   assert.deepEqual(errors, []);
 
-  await page.reload();
-  await page.evaluate(() => window.dressup.ready);
+  await reload(page);
   d = await waitForScene(page, 'Menu');
   await command(page, 'wait 0.5');
   d = await dump(page);
@@ -49,7 +35,7 @@ test('a first start played with touches saves a cover, and a reload finds it and
   assert.equal(d.saves, saved, 'the saved cover is back');
   await touch(page, BG + 'Album');
   await command(page, 'wait 0.5');
-  await page.screenshot({path: path.join(shots, 'web-04-album-after-reload.png')});
+  await web.shot(page, 'web-04-album-after-reload');
   // A cover kept as a picture is offered as a download of the PNG.
   const download = page.waitForEvent('download');
   await touch(page, BG + 'DeTestat/AlbumView/Keep');
@@ -62,9 +48,7 @@ test('a first start played with touches saves a cover, and a reload finds it and
 });
 
 test('a girl takes another skin tone and hair colour, and a surprise outfit is taken back by the undo', async () => {
-  const context = await phone(browser);
-  const {page, errors} = await open(context, url);
-  await waitForScene(page, 'Menu');
+  const {context, page, errors} = await web.game();
   await answerAgeGate(page);
   await touch(page, BG + 'Play');
   await waitForScene(page, 'CharacterSelect');
@@ -84,7 +68,7 @@ test('a girl takes another skin tone and hair colour, and a surprise outfit is t
   assert.notDeepEqual(d.characters[0].IDP[0], before.IDP[0], 'a surprise changes the look');
   assert.equal(d.characters[0].SkinTone, 2, 'but never the skin tone');
   await command(page, 'wait 0.3');
-  await page.screenshot({path: path.join(shots, 'web-05-surprise.png')});
+  await web.shot(page, 'web-05-surprise');
   await touch(page, BG + 'Undo');
   d = await dump(page);
   assert.deepEqual(d.characters[0], before, 'the undo brings back the look before the surprise');
@@ -99,15 +83,14 @@ function pngSize(bytes) {
 }
 
 test('the browser reads a whole web manifest, whose every picture is served at its size, and the site has the licences', async () => {
-  const context = await phone(browser);
-  const {page, errors} = await open(context, url);
+  const {context, page, errors} = await web.game({scene: null});
   const cdp = await context.newCDPSession(page);
   const read = await cdp.send('Page.getAppManifest');
   assert.deepEqual(read.errors, [], 'chromium reads the manifest without complaint');
   const m = JSON.parse(read.data);
   for (const key of ['id', 'name', 'short_name', 'description', 'lang', 'dir', 'start_url', 'scope', 'display', 'orientation'])
     assert.ok(m[key], `the manifest has ${key}`);
-  assert.equal(new URL(m.id, url).origin, new URL(url).origin, 'the id stays on the site');
+  assert.equal(new URL(m.id, web.url).origin, new URL(web.url).origin, 'the id stays on the site');
   assert.deepEqual(m.categories, ['games', 'kids']);
   assert.ok(m.icons.some((i) => i.purpose === 'maskable'), 'a maskable icon');
   assert.ok(m.screenshots.length >= 1 && m.screenshots.every((s) => s.form_factor === 'narrow' && s.label), 'labelled narrow screenshots');
@@ -125,7 +108,7 @@ test('the browser reads a whole web manifest, whose every picture is served at i
   assert.deepEqual(installabilityErrors.map((e) => e.errorId).filter((id) => id !== 'in-incognito'), [], 'the game can be installed');
   // The full licences of what the game is made with, among them the two text libraries and the
   // LGPL's offer for the FriBidi compiled into the program.
-  const licences = await (await fetch(new URL('licences.txt', url))).text();
+  const licences = await (await fetch(new URL('licences.txt', web.url))).text();
   for (const part of ['FreeType 2.12.1', 'HarfBuzz 6.0.0', 'SDL 2.26.5', 'libunibreak', 'GNU FriBidi 1.0.8',
                       'GNU LESSER GENERAL PUBLIC LICENSE', 'linked again with the changed FriBidi'])
     assert.ok(licences.includes(part), `licences.txt has ${part}`);
@@ -134,22 +117,19 @@ test('the browser reads a whole web manifest, whose every picture is served at i
 });
 
 test('the game starts and plays with the network off once the service worker has the build', async () => {
-  const context = await phone(browser);
-  const {page, errors} = await open(context, url);
+  const {context, page, errors} = await web.game({scene: null});
   await page.evaluate(() => navigator.serviceWorker.ready);
   // The worker takes the page over once it has cached the build.
   await waitUntil(page, () => navigator.serviceWorker.controller !== null, null, {timeout: 60000});
   await context.setOffline(true);
-  await page.reload();
-  await page.evaluate(() => window.dressup.ready);
+  await reload(page);
   await waitForScene(page, 'Menu');
   assert.deepEqual(errors, []);
   await context.close();
 });
 
 test('a reload in the middle of a save finds the old file or the new one, never a mix', async () => {
-  const context = await phone(browser);
-  const {page, errors} = await open(context, url);
+  const {context, page, errors} = await web.game({scene: null});
   const size = 1 << 20;
   const write = (letter) => page.evaluate(([l, n]) => FS.writeFile('/data/probe.txt', l.repeat(n)), [letter, size]);
   await write('A');
@@ -161,8 +141,7 @@ test('a reload in the middle of a save finds the old file or the new one, never 
     await write(letter);
     await command(page, 'frames 1');  // the game notices the change and starts its sync
     await page.waitForTimeout(delay);
-    await page.reload();
-    await page.evaluate(() => window.dressup.ready);
+    await reload(page);
     const text = await page.evaluate(() => new TextDecoder().decode(FS.readFile('/data/probe.txt')));
     assert.equal(text.length, size);
     assert.ok(text === 'A'.repeat(size) || text === 'B'.repeat(size), `torn after ${delay} ms`);
@@ -175,10 +154,8 @@ test('a reload in the middle of a save finds the old file or the new one, never 
 
 for (const [name, screen] of Object.entries(screens)) {
   test(`the ${name} screen (${screen.width}x${screen.height}) shows the whole game inside the page`, async () => {
-    const context = await phone(browser, screen);
-    const {page, errors} = await open(context, url);
-    const d = await waitForScene(page, 'Menu');
-    await page.screenshot({path: path.join(shots, `web-screen-${name}.png`)});
+    const {context, page, errors, first: d} = await web.game({screen});
+    await web.shot(page, `web-screen-${name}`);
     const box = await page.evaluate(() => { const r = document.getElementById('canvas').getBoundingClientRect(); return [r.width, r.height]; });
     assert.deepEqual(box, [screen.width, screen.height], 'the canvas fills the page');
     const {scale, offset} = d.view;
@@ -194,9 +171,7 @@ for (const [name, screen] of Object.entries(screens)) {
 // A phone held sideways shows the picture asking to turn it (no words), over the game; upright, or
 // in a desktop browser's wide window, the game shows, boxed in the middle with the banner below.
 test('a phone on its side is asked, in a picture, to turn upright; a wide desktop window boxes the game', async () => {
-  const sideways = await phone(browser, {width: screens.phone.height, height: screens.phone.width, deviceScaleFactor: 2});
-  const turned = await open(sideways, url);
-  await waitForScene(turned.page, 'Menu');
+  const turned = await web.game({screen: {width: screens.phone.height, height: screens.phone.width, deviceScaleFactor: 2}});
   const shown = await turned.page.evaluate(() => {
     const e = document.getElementById('turn');
     return {display: getComputedStyle(e).display, text: e.textContent.trim(), pictures: e.querySelectorAll('svg').length};
@@ -204,17 +179,16 @@ test('a phone on its side is asked, in a picture, to turn upright; a wide deskto
   assert.equal(shown.display, 'flex');
   assert.equal(shown.text, '', 'the picture has no words');
   assert.equal(shown.pictures, 1);
-  await turned.page.screenshot({path: path.join(shots, 'web-turn-phone.png')});
+  await web.shot(turned.page, 'web-turn-phone');
   assert.deepEqual(turned.errors, []);
-  await sideways.close();
+  await turned.context.close();
 
-  const upright = await phone(browser);
-  const standing = await open(upright, url);
+  const standing = await web.game({scene: null});
   assert.equal(await standing.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display), 'none');
-  await upright.close();
+  await standing.context.close();
 
-  const desktop = await browser.newContext({viewport: {width: 1280, height: 720}});
-  const wide = await open(desktop, url);
+  const desktop = await web.browser.newContext({viewport: {width: 1280, height: 720}});
+  const wide = await open(desktop, web.url);
   const d = await waitForScene(wide.page, 'Menu');
   assert.equal(await wide.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display), 'none');
   const {scale, offset} = d.view;
@@ -224,7 +198,7 @@ test('a phone on its side is asked, in a picture, to turn upright; a wide deskto
     // The dump's banner is in the drawing buffer's pixels; the view in CSS pixels (1 here).
     assert.ok(banner[1] >= offset[1] + 1920 * scale - 1, 'the banner stands below the game');
   }
-  await wide.page.screenshot({path: path.join(shots, 'web-desktop-wide.png')});
+  await web.shot(wide.page, 'web-desktop-wide');
   assert.deepEqual(wide.errors, []);
   await desktop.close();
 });
@@ -321,17 +295,16 @@ async function sceneComponent(page, scene, p, type) {
 const NAME = BG + 'DeTestat/Settings/MainPage/LanguageButton/Name';
 for (const [code, script, rightToLeft] of [['ar', 'Arabic', true], ['hi', 'Devanagari', false]]) {
   test(`in ${code} the browser draws the texts shaped`, async () => {
-    const context = await phone(browser, screens.phone, {locale: code});
-    const {page, errors} = await open(context, url);
-    let d = await waitForScene(page, 'Menu');
+    const {context, page, errors, first} = await web.game({more: {locale: code}});
+    let d = first;
     assert.equal(d.language, code, 'the browser\'s language is the game\'s');
     assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.documentElement.dir]),
                      [code, rightToLeft ? 'rtl' : 'ltr'], 'the page says the language and direction it shows');
     await answerAgeGate(page);
-    await page.screenshot({path: path.join(shots, `web-${code}-menu.png`)});
+    await web.shot(page, `web-${code}-menu`);
     await touch(page, BG + 'SettingsButton');
     await command(page, 'wait 0.6');
-    await page.screenshot({path: path.join(shots, `web-${code}-settings.png`)});
+    await web.shot(page, `web-${code}-settings`);
     d = await dump(page);
     const style = await sceneComponent(page, 'Menu', NAME, 'Text');
     const pixels = style.fontSize * d.view.scale * screens.phone.deviceScaleFactor;

@@ -4,36 +4,13 @@
 // while playing does not stop the next save; persistent storage is asked once something is kept; web
 // links open with no hold on the page. No test may see a page error (a policy violation is one).
 // Run: npm test (after bash scripts/web.sh --build-only).
-import {test, before, after} from 'node:test';
+import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {launch, startServer, phone, open, waitUntil, command, dump, object, waitForScene, siteDir} from './browser.mjs';
-import path from 'node:path';
-import fs from 'node:fs';
+import {browserFixture, open, reload, waitUntil, command, dump, object, waitForScene, answerAgeGate, BG} from './browser.mjs';
 
-const shots = process.env.DRESSUP_WEB_SHOTS || path.join(siteDir, '..', 'shots');
-let browser, server, url;
+const web = browserFixture();
 
-before(async () => {
-  fs.mkdirSync(shots, {recursive: true});
-  browser = await launch();
-  ({server, url} = await startServer());
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
-
-const BG = 'Canvas/Background/';
-const AGE = BG + 'AgeGate/AgePanel/Card/';
 const MAGAZINE = 5;
-
-async function answerAgeGate(page) {
-  await command(page, `select ${AGE}Year 20`);
-  await command(page, `select ${AGE}Month 5`);
-  await command(page, `select ${AGE}Day 10`);
-  await command(page, `tap ${AGE}Ok`);
-  await command(page, 'wait 1');
-}
 
 // Straight to the cover editor with photo 1 on the cover and `frame` presses of the frame button, so
 // each cover is told apart by its frame.
@@ -63,20 +40,19 @@ const framesIn = (d) => (d.saves ? JSON.parse(d.saves).Poze.map((c) => c.Vec[16]
 const elsewhereShown = (page) => page.evaluate(() => document.getElementById('elsewhere').classList.contains('shown'));
 
 test('two tabs of the game keep both covers: the new tab takes over after re-reading, the old one says so and can take it back', async () => {
-  const context = await phone(browser);
-  const a = await open(context, url);
-  await waitForScene(a.page, 'Menu');
+  const a = await web.game();
+  const context = a.context;
   await answerAgeGate(a.page);
   await coverWithFrame(a.page, 1);
   assert.equal(await save(a.page), 'saved');
 
-  const b = await open(context, url);
+  const b = await open(context, web.url);
   await waitForScene(b.page, 'Menu');
   await command(b.page, 'wait 0.5');
   assert.equal(await elsewhereShown(b.page), false);
   assert.equal(await elsewhereShown(a.page), true, 'the first tab shows that the game is open elsewhere');
   assert.equal(await a.page.evaluate(() => document.getElementById('playhere').classList.contains('shown')), true);
-  await a.page.screenshot({path: path.join(shots, 'web-open-elsewhere.png')});
+  await web.shot(a.page, 'web-open-elsewhere');
   let d = await dump(b.page);
   assert.deepEqual(framesIn(d), [1], 'the new tab read what the first one saved');
   assert.ok(!asksAge(d), 'and its answered age gate');
@@ -96,18 +72,15 @@ test('two tabs of the game keep both covers: the new tab takes over after re-rea
 });
 
 test('a save the browser refuses (its storage full) shows the failure sign, keeps Save, and the next try saves the cover once', async () => {
-  const context = await phone(browser);
   // The browser's storage full: each write transaction is aborted, as a quota refusal aborts it.
-  await context.addInitScript(() => {
+  const {context, page, errors} = await web.game({prepare: (c) => c.addInitScript(() => {
     const put = IDBObjectStore.prototype.put;
     IDBObjectStore.prototype.put = function (...args) {
       const request = put.apply(this, args);
       if (window.__storageFull) this.transaction.abort();
       return request;
     };
-  });
-  const {page, errors} = await open(context, url);
-  await waitForScene(page, 'Menu');
+  })});
   await answerAgeGate(page);
   await page.evaluate(() => window.dressup.persisted());
   await coverWithFrame(page, 3);
@@ -118,8 +91,7 @@ test('a save the browser refuses (its storage full) shows the failure sign, keep
 
   await page.evaluate(() => { window.__storageFull = false; });
   assert.equal(await save(page), 'saved');
-  await page.reload();
-  await page.evaluate(() => window.dressup.ready);
+  await reload(page);
   assert.deepEqual(framesIn(await waitForScene(page, 'Menu')), [3], 'stored once');
   errors.splice(0, errors.length, ...errors.filter((e) => !/did not keep/.test(e)));
   assert.deepEqual(errors, []);
@@ -127,18 +99,15 @@ test('a save the browser refuses (its storage full) shows the failure sign, keep
 });
 
 test('the site data cleared while playing: the next save stores everything again, and persistent storage was asked', async () => {
-  const context = await phone(browser);
-  const {page, errors} = await open(context, url);
-  await waitForScene(page, 'Menu');
+  const {context, page, errors} = await web.game();
   await answerAgeGate(page);
   await page.evaluate(() => window.dressup.persisted());
   assert.equal(typeof (await page.evaluate(() => window.dressup.persistent)), 'boolean', 'asked once the answer was kept');
   const cdp = await context.newCDPSession(page);
-  await cdp.send('Storage.clearDataForOrigin', {origin: new URL(url).origin, storageTypes: 'indexeddb'});
+  await cdp.send('Storage.clearDataForOrigin', {origin: new URL(web.url).origin, storageTypes: 'indexeddb'});
   await coverWithFrame(page, 4);
   assert.equal(await save(page), 'saved');
-  await page.reload();
-  await page.evaluate(() => window.dressup.ready);
+  await reload(page);
   await waitForScene(page, 'Menu');
   await command(page, 'wait 0.5');  // the age gate goes in the menu's first moments once it finds an age
   const d = await dump(page);
@@ -149,13 +118,10 @@ test('the site data cleared while playing: the next save stores everything again
 });
 
 test('without IndexedDB the game plays, and a save shows the failure sign', async () => {
-  const context = await phone(browser);
   // As a private window of some browsers: IndexedDB refuses to open.
-  await context.addInitScript(() => {
+  const {context, page, errors} = await web.game({prepare: (c) => c.addInitScript(() => {
     IDBFactory.prototype.open = function () { throw new DOMException('not in this window', 'InvalidStateError'); };
-  });
-  const {page, errors} = await open(context, url);
-  await waitForScene(page, 'Menu');
+  })});
   await answerAgeGate(page);
   await coverWithFrame(page, 1);
   assert.equal(await save(page), 'failed');
@@ -164,13 +130,10 @@ test('without IndexedDB the game plays, and a save shows the failure sign', asyn
 });
 
 test('web links open in a new tab without window.opener or a referrer', async () => {
-  const context = await phone(browser);
-  await context.addInitScript(() => {
+  const {context, page, errors} = await web.game({prepare: (c) => c.addInitScript(() => {
     window.__opened = [];
     window.open = (...args) => { window.__opened.push(args); return null; };
-  });
-  const {page, errors} = await open(context, url);
-  await waitForScene(page, 'Menu');
+  })});
   await answerAgeGate(page);
   // The grown-ups' gate in front of the link is answered as a grown-up would.
   const more = BG + 'More';
