@@ -1,8 +1,11 @@
-# Copies the page's files next to the built game and writes the service worker: its version is a
-# hash of every file it caches, so any change to the build is a new worker (and an update). The list
-# of the files the site ships (every data package among them) is also written to LIST, one a line,
-# for whatever else serves or checks the site.
-#   cmake -DSOURCE=site -DSITE=DIR "-DPACKAGES=splash;menu;..." -DLIST=FILE -DICONS=DIR -DLICENCES=FILE -P MakeSite.cmake
+# Copies the page's files next to the built game, stamps this build's version into the page, the
+# program and the package list, and writes the service worker with the build's manifest: every file
+# of the site with its SHA-256. The version is a hash of the files as built (before the stamps), so
+# any change to the build is a new version, a new worker and an update. The list of the files the
+# site ships (every data package among them) is also written to LIST, one a line, for whatever else
+# serves or checks the site.
+#   cmake -DSOURCE=site -DSITE=DIR "-DPACKAGES=splash;menu;..." -DLIST=FILE -DICONS=DIR -DLICENCES=FILE
+#         -DPYTHON=python3 -P MakeSite.cmake
 # The manifest's pictures: the icons the art tool draws (the maskable one keeps the title inside the
 # circle every launcher's mask leaves) and the install prompt's screenshots (made by
 # scripts/install-shots.txt); and the full licences of the programs and fonts inside the game.
@@ -22,17 +25,53 @@ set(files index.html page.js page.css manifest.webmanifest icon-192.png icon-512
 foreach(p ${PACKAGES})
   list(APPEND files dressup-${p}.data dressup-${p}.json)
 endforeach()
+
+# The stamps are one line at the end of dressup.js and packages.js, and a custom section at the end
+# of dressup.wasm (StampWasm.py). A file not made again since the last run has its stamp already:
+# the version is taken from the files without them.
+set(stamp_dressup.js dressupProgramVersion)
+set(stamp_packages.js dressupPackagesVersion)
+foreach(f dressup.js packages.js)
+  file(READ ${SITE}/${f} text)
+  string(REGEX REPLACE "\n// This build's version\\.\nself\\.${stamp_${f}} = '[0-9a-f]*';\n$" "" "unstamped_${f}" "${text}")
+endforeach()
+execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/StampWasm.py ${SITE}/dressup.wasm
+                OUTPUT_VARIABLE wasm_hash OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 set(hashes "")
-set(list "")
 foreach(f ${files})
-  file(SHA256 ${SITE}/${f} h)
-  string(APPEND hashes "${h}")
-  string(APPEND list "'${f}', ")
+  if(f STREQUAL "dressup.wasm")
+    set(h ${wasm_hash})
+  elseif(DEFINED "unstamped_${f}")
+    string(SHA256 h "${unstamped_${f}}")
+  else()
+    file(SHA256 ${SITE}/${f} h)
+  endif()
+  string(APPEND hashes "${f}${h}")
 endforeach()
 string(SHA256 version "${hashes}")
 string(SUBSTRING "${version}" 0 16 DRESSUP_SITE_VERSION)
-set(DRESSUP_SITE_FILES "'./', ${list}")
-string(REGEX REPLACE ", $" "" DRESSUP_SITE_FILES "${DRESSUP_SITE_FILES}")
+
+# The page knows its version; the program and the package list say theirs, so a page that finds
+# itself beside files of another version (a deploy in progress) knows it before it starts them.
+file(READ ${SITE}/page.js page)
+string(CONFIGURE "${page}" page @ONLY)
+file(WRITE ${SITE}/page.js "${page}")
+foreach(f dressup.js packages.js)
+  set(stamped "${unstamped_${f}}\n// This build's version.\nself.${stamp_${f}} = '${DRESSUP_SITE_VERSION}';\n")
+  file(READ ${SITE}/${f} text)
+  if(NOT text STREQUAL stamped)
+    file(WRITE ${SITE}/${f} "${stamped}")
+  endif()
+endforeach()
+execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/StampWasm.py ${SITE}/dressup.wasm ${DRESSUP_SITE_VERSION}
+                COMMAND_ERROR_IS_FATAL ANY)
+
+set(manifest "")
+foreach(f ${files})
+  file(SHA256 ${SITE}/${f} h)
+  string(APPEND manifest "\n  '${f}': '${h}',")
+endforeach()
+string(REGEX REPLACE ",$" "" DRESSUP_SITE_MANIFEST "${manifest}")
 configure_file(${SOURCE}/sw.js.in ${SITE}/sw.js @ONLY)
 list(APPEND files sw.js)
 list(JOIN files "\n" lines)

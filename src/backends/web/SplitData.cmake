@@ -1,6 +1,7 @@
 # Splits the assets into the browser's data packages (packages.json says which file goes where) and
 # packs each with Emscripten's file packager: SITE/dressup-NAME.data with its index SITE/dressup-NAME.json
-# (where each file lies in it), and SITE/packages.js, the list the page fetches them by.
+# (where each file lies in it), and SITE/packages.js, the list the page fetches them by (with the
+# SHA-256 of each package's two files).
 #   cmake -DASSETS=DIR -DPACKAGES=packages.json -DSTAGE=DIR -DSITE=DIR -DPYTHON=python3
 #         -DPACKAGER=.../file_packager.py -P SplitData.cmake
 # Each package's files are also copied under STAGE/NAME (the bare benchmark program preloads the
@@ -65,9 +66,13 @@ foreach(i RANGE ${last})
   endif()
   file(COPY_FILE ${STAGE}/dressup-${name}.js.metadata ${SITE}/dressup-${name}.json)
   file(SIZE ${SITE}/dressup-${name}.data bytes)
+  # The page checks each package against its hashes: a data file and an index of two builds (a
+  # deploy in progress) would give the game pieces of the wrong files.
+  file(SHA256 ${SITE}/dressup-${name}.data dataHash)
+  file(SHA256 ${SITE}/dressup-${name}.json indexHash)
   string(JSON for GET "${json}" packages ${i} for)
   string(REGEX REPLACE "[ \n]+" " " for "${for}")
-  string(APPEND entries "  {\"name\": \"${name}\", \"data\": \"dressup-${name}.data\", \"index\": \"dressup-${name}.json\", \"bytes\": ${bytes}, \"for\": ${for}},\n")
+  string(APPEND entries "  {\"name\": \"${name}\", \"data\": \"dressup-${name}.data\", \"index\": \"dressup-${name}.json\", \"bytes\": ${bytes}, \"for\": ${for},\n   \"sha256\": {\"data\": \"${dataHash}\", \"index\": \"${indexHash}\"}},\n")
 endforeach()
 
 # A screen must find every picture its scene file names in its own package or an earlier one.

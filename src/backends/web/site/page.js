@@ -1,13 +1,14 @@
-// The page around the game: the loading bar, the game's data packages, the data folder in the
-// browser's storage (and which tab owns it), the browser's back key, the page going to the background,
-// kept pictures offered as downloads, web links, the service worker, and the scripted driver for the
-// browser tests (window.dressup).
+// The page around the game: the loading bar, the game's data packages, one version of the game
+// whole, the data folder in the browser's storage (and which tab owns it), the browser's back key,
+// the page going to the background, kept pictures offered as downloads, web links, the service
+// worker, and the scripted driver for the browser tests (window.dressup).
 'use strict';
 (function () {
   const fill = document.getElementById('fill');
   const loading = document.getElementById('loading');
   const message = document.getElementById('message');
   const canvas = document.getElementById('canvas');
+  const VERSION = '@DRESSUP_SITE_VERSION@';
 
   function showProblem(text) {
     loading.classList.remove('gone');
@@ -40,6 +41,8 @@
       queue = next.catch(() => {});
       return next;
     },
+    // This page's version (the build's; see "one version, whole" below).
+    version: VERSION,
     // Resolves once every write made so far is in the browser's storage.
     persisted() {
       if (!syncing) return Promise.resolve();
@@ -269,6 +272,91 @@
   }
   if (channel) channel.onmessage = (e) => { if (e.data && e.data.type === 'take-over') handOver(); };
 
+  // --- one version, whole ------------------------------------------------------------------------
+  // The build stamps its version into this page, the package list (packages.js), the program
+  // (dressup.js, and a custom section of dressup.wasm), and lists each package's hashes. In the middle
+  // of a deploy a server may hand out files of two versions side by side (a new page beside the old
+  // program, or the reverse); such a mix is never started: the page loads again, a little later each
+  // time, until it finds one version whole (from the service worker, or from the finished deploy), and
+  // after a few tries says the game could not start rather than loading for ever. Every check rides on
+  // a fetch the page makes anyway: none adds a round trip before the program starts.
+  const RELOADS_KEY = 'dressup-version-reloads';
+  const RELOAD_DELAYS = [1, 2, 4, 8];   // seconds before each load again
+  // The tab's count of loads again (a browser that keeps no storage for the site refuses even this:
+  // then the page does not load again at all, and so never loops).
+  function reloadsSoFar(count) {
+    try {
+      if (count === undefined) return Number(sessionStorage.getItem(RELOADS_KEY) || 0);
+      if (count === 0) sessionStorage.removeItem(RELOADS_KEY);
+      else sessionStorage.setItem(RELOADS_KEY, String(count));
+      return count;
+    } catch (e) {
+      return RELOAD_DELAYS.length;
+    }
+  }
+  const reloads = reloadsSoFar();
+  let reloading = false;
+  let started = false;         // the first frame is up
+
+  class OtherVersion extends Error {}
+
+  function reloadForOneVersion(what) {
+    if (reloading) return;
+    reloading = true;
+    console.warn('Dress Up Stars: ' + what + ' (this page is version ' + VERSION + ')');
+    if (reloads >= RELOAD_DELAYS.length || reloadsSoFar(reloads + 1) !== reloads + 1) {
+      // A site that stays mixed is broken, not being deployed: the screens already in go on.
+      if (!started) showProblem('The game could not start. Please try again later.');
+      return;
+    }
+    setTimeout(() => window.dressup.persisted().then(() => location.reload()), 1000 * RELOAD_DELAYS[reloads]);
+  }
+  // After a load again, the fetches ask the server afresh rather than the browser's own cache.
+  const fetchOptions = reloads > 0 ? {cache: 'no-cache'} : {};
+
+  async function sha256(buffer) {
+    const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', buffer));
+    return Array.from(digest, (b) => b.toString(16).padStart(2, '0')).join('');
+  }
+  // Resolves with `buffer` if it has the hash the package list gives it. Without WebCrypto (a page
+  // served over plain http from another machine) there is no worker either, and nothing is checked.
+  function checked(buffer, hash, name) {
+    if (!hash || !(self.crypto && crypto.subtle)) return Promise.resolve(buffer);
+    return sha256(buffer).then((h) => {
+      if (h !== hash) throw new OtherVersion(name + ' is of another version');
+      return buffer;
+    });
+  }
+
+  const packagesOfVersion = self.dressupPackagesVersion === VERSION;
+  if (!packagesOfVersion) reloadForOneVersion('packages.js is version ' + self.dressupPackagesVersion);
+
+  // The program, compiled as it streams in; its version is read from the compiled module before it
+  // is instantiated (dressup.js calls this in place of its own fetch).
+  function instantiateProgram(imports, receive) {
+    const compile = () => fetch('dressup.wasm', {credentials: 'same-origin', ...fetchOptions}).then((response) => {
+      if (!response.ok) throw new Error('dressup.wasm: ' + response.status + ' ' + response.statusText);
+      return WebAssembly.compileStreaming(response);
+    });
+    // A server that does not call it application/wasm: compiled from its bytes.
+    const compileBytes = () => fetch('dressup.wasm', {credentials: 'same-origin', ...fetchOptions})
+      .then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes));
+    const compiled = typeof WebAssembly.compileStreaming === 'function'
+      ? compile().catch((e) => (e instanceof TypeError ? compileBytes() : Promise.reject(e))) : compileBytes();
+    compiled.then((module) => {
+      const stamp = WebAssembly.Module.customSections(module, 'dressup-version');
+      const wasmVersion = stamp.length ? new TextDecoder().decode(stamp[0]) : 'unstamped';
+      if (wasmVersion !== VERSION) throw new OtherVersion('dressup.wasm is version ' + wasmVersion);
+      if (self.dressupProgramVersion !== VERSION) throw new OtherVersion('dressup.js is version ' + self.dressupProgramVersion);
+      if (!packagesOfVersion) throw new OtherVersion('packages.js is of another version');
+      return module;
+    }).then((module) => {
+      WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module),
+        (e) => showProblem('The game could not be loaded: ' + e.message));
+    }, (e) => reloadForOneVersion(e instanceof OtherVersion ? e.message : 'the program could not be loaded: ' + e.message));
+    return {};
+  }
+
   // --- the game's data ----------------------------------------------------------------------------
   // The packages (packages.js, made by the build) in the order the screens need them. The first, the
   // splash's, is fetched at once beside the program and is in before the game starts; the others one
@@ -277,7 +365,7 @@
   const packages = self.dressupPackages || [];
 
   function fetchOnce(url, onProgress) {
-    return fetch(url).then((response) => {
+    return fetch(url, fetchOptions).then((response) => {
       if (!response.ok) throw new Error(url + ': ' + response.status + ' ' + response.statusText);
       if (!onProgress || !response.body) return response.arrayBuffer();
       const total = Number(response.headers.get('Content-Length')) || 0;
@@ -300,11 +388,15 @@
     });
   }
 
+  // A package of another version is not tried again: the page loads again (see above).
   function fetchPackage(p, onProgress) {
     let delay = 500, told = false;
-    const attempt = () => Promise.all([fetchOnce(p.index).then((b) => JSON.parse(new TextDecoder().decode(b))),
-                                       fetchOnce(p.data, onProgress)])
+    const hashes = p.sha256 || {};
+    const attempt = () => Promise.all([
+      fetchOnce(p.index).then((b) => checked(b, hashes.index, p.index)).then((b) => JSON.parse(new TextDecoder().decode(b))),
+      fetchOnce(p.data, onProgress).then((b) => checked(b, hashes.data, p.data))])
       .catch((e) => {
+        if (e instanceof OtherVersion) throw e;
         if (!told) console.warn('Dress Up Stars: the data package ' + p.name + ' could not be fetched; trying again', e);
         told = true;
         delay = Math.min(delay * 2, 15000);
@@ -321,7 +413,7 @@
     }
   }
 
-  const first = packages.length ? fetchPackage(packages[0], (got, total) => {
+  const first = !packagesOfVersion ? new Promise(() => {}) : packages.length ? fetchPackage(packages[0], (got, total) => {
     // The content length is the compressed size when the server compresses: the bar stops at full.
     if (total > 0) fill.style.width = Math.min(100, (100 * got) / total).toFixed(1) + '%';
   }) : Promise.reject(new Error('packages.js is missing'));
@@ -337,7 +429,9 @@
         Module.ccall('dressup_data_arrived', null, ['string'], [p.name]);
       });
     }
-    return chain.then(registerWorker);
+    // The whole version is in: a later mix may load again as many times as this one could.
+    return chain.then(() => { reloadsSoFar(0); registerWorker(); },
+                      (e) => reloadForOneVersion(e.message));
   }
 
   // --- the module ------------------------------------------------------------------------------
@@ -365,13 +459,15 @@
       first.then((pkg) => {
         install(pkg);
         Module.removeRunDependency('dressup-first-package');
-      }, (e) => showProblem('The game could not be loaded: ' + e.message));
+      }, (e) => (e instanceof OtherVersion ? reloadForOneVersion(e.message) : showProblem('The game could not be loaded: ' + e.message)));
     }],
+    instantiateWasm: instantiateProgram,
     print(text) { console.log(text); },
     printErr(text) { console.warn(text); },
     onAbort(what) { showProblem('The game stopped: ' + what); },
     // Called by the game.
     dressupFirstFrame() {
+      started = true;
       fill.style.width = '100%';
       loading.classList.add('gone');
       resolveReady(performance.now());
