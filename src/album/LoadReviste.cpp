@@ -97,7 +97,7 @@ void LoadReviste::Awake() {
 }
 
 void LoadReviste::Update() {
-  // The album closed: its neighbouring covers are no longer wanted.
+  // The album closed: its next cover is no longer wanted.
   if (wantingNeighbours_ && Personaj && !Personaj->ActiveInHierarchy()) {
     wantingNeighbours_ = false;
     WantCovers({0});
@@ -135,7 +135,7 @@ void LoadReviste::PrevItem() {
   const int count = CoverCount();
   if (count == 0) return;
   NrCurent = NrCurent <= 0 || NrCurent > count ? count - 1 : NrCurent - 1;
-  ShowCover(NrCurent);
+  ShowCover(NrCurent, -1);
 }
 
 void LoadReviste::AskDelete() {
@@ -221,11 +221,13 @@ void LoadReviste::Draw(const Serilizer2& Nre, platform::Image* body, platform::I
 
 int LoadReviste::CoverCount() { return S ? static_cast<int>(S->Poze.size()) : 0; }
 
-void LoadReviste::ShowCover(int position) {
+void LoadReviste::ShowCover(int position, int direction) {
   ShowRevista(S->Poze[static_cast<std::size_t>(position)]);
-  // The covers either arrow turns to next are decoded while this one is on show.
+  // The cover the next page turn most likely shows (the one further in the direction she is paging)
+  // is decoded while this one is on show. Only that one: a cover's decor is several full-screen
+  // pictures, and both neighbours ahead beside the cover on show cost more memory than the phone has.
   const int count = CoverCount();
-  if (count > 1) WantCovers({(position + count - 1) % count, (position + 1) % count});
+  if (count > 1) WantCovers({((position + direction) % count + count) % count});
   wantingNeighbours_ = count > 1;
 }
 

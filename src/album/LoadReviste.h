@@ -103,7 +103,8 @@ class LoadReviste : public platform::Behaviour {
   // Reads the file into S; false when it could not be read now (S is then none).
   bool ReadCovers();
   platform::Routine ReadAgain();
-  void ShowCover(int position);
+  // Shows the cover at `position`, turned to in `direction` (+1 next, -1 previous).
+  void ShowCover(int position, int direction = 1);
   void CloseQuestion() const;
   static void Draw(const Serilizer2& Nre, platform::GameObject* personaj, const std::vector<platform::Image*>& imagini);
   static void Draw(const Serilizer2& Nre, platform::Image* body, platform::Image* hand, platform::GameObject* facing,

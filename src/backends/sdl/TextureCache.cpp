@@ -204,12 +204,15 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), id_(Ne
 struct TextureCache::Ahead {
   // Main thread only: the files named last, and those whose textures are not made yet.
   std::set<std::string> wanted;
+  // Files named that do not fit yet beside what is held and under way, in the order named.
+  std::deque<std::pair<std::string, long long>> deferred;
   std::deque<std::unique_ptr<Load>> waiting;
   // Shared with the thread.
   std::mutex mutex;
   std::condition_variable changed;
   std::deque<std::unique_ptr<Load>> queue;  // textures made, for the thread to decode into
   std::string busy;                         // the file the thread is decoding
+  long long busyBytes = 0;                  // and the bytes its picture will hold
   std::vector<std::unique_ptr<Load>> done;
   bool stop = false;
   SDL_Thread* thread = nullptr;
@@ -260,12 +263,14 @@ int TextureCache::AheadWork(void* data) {
       load = std::move(a.queue.front());
       a.queue.pop_front();
       a.busy = load->file;
+      a.busyBytes = load->bytes;
     }
     cache->Decode(*load);
     {
       std::lock_guard<std::mutex> lock(a.mutex);
       a.done.push_back(std::move(load));
       a.busy.clear();
+      a.busyBytes = 0;
     }
     a.changed.notify_all();
   }
@@ -299,17 +304,42 @@ void TextureCache::DecodeAhead(const std::vector<std::string>& files) {
   }
   for (auto& load : dropped) Drop(*load);
   for (const auto& load : a.waiting) underway.insert(load->file);
-  long long incoming = 0;
-  for (const std::string& file : files) {
-    if (byFile_.count(file) || !underway.insert(file).second) continue;
-    a.waiting.push_back(std::make_unique<Load>());
-    a.waiting.back()->file = file;
-    incoming += ExpectedBytes(file);
+  a.deferred.clear();
+  for (const std::string& file : files)
+    if (!byFile_.count(file) && underway.insert(file).second) a.deferred.emplace_back(file, ExpectedBytes(file));
+  // Pictures neither wanted nor drawn in the last frame may make room for them.
+  QueueAhead(frame_ - 1);
+}
+
+long long TextureCache::AheadBytes() const {
+  const Ahead& a = *ahead_;
+  long long bytes = 0;
+  for (const auto& load : a.waiting) bytes += load->bytes;
+  std::lock_guard<std::mutex> lock(ahead_->mutex);
+  for (const auto& load : a.queue) bytes += load->bytes;
+  for (const auto& load : a.done) bytes += load->bytes;
+  return bytes + a.busyBytes;
+}
+
+void TextureCache::QueueAhead(long long keepFrom) {
+  Ahead& a = *ahead_;
+  const long long limit = budget_ + aheadAllowance_;
+  long long underway = AheadBytes();
+  while (!a.deferred.empty()) {
+    const auto& [file, bytes] = a.deferred.front();
+    if (!byFile_.count(file)) {
+      // Room is made for it as before a new screen decodes (the screens before the one on show make
+      // way for the one coming, the least recently drawn first); what cannot be made room for waits,
+      // with the files named after it, until pictures are dropped or drawn.
+      Trim(std::max(0LL, limit - underway - bytes), keepFrom);
+      if (heldBytes_ + underway + bytes > limit) return;
+      a.waiting.push_back(std::make_unique<Load>());
+      a.waiting.back()->file = file;
+      a.waiting.back()->bytes = bytes;
+      underway += bytes;
+    }
+    a.deferred.pop_front();
   }
-  // Room is made for them now, as before a new screen decodes: pictures neither wanted nor drawn in
-  // the last frame go, the least recently drawn first, so the screens before the one on show make way
-  // for the one coming.
-  Trim(std::max(0LL, budget_ - incoming), frame_ - 1);
 }
 
 int TextureCache::AheadPending() const {
@@ -376,6 +406,7 @@ bool TextureCache::TakeAhead(const std::string& file) {
   if (!ahead_) return false;
   Ahead& a = *ahead_;
   const auto named = [&](const std::unique_ptr<Load>& load) { return load->file == file; };
+  std::erase_if(a.deferred, [&](const auto& d) { return d.first == file; });
   if (std::erase_if(a.waiting, named) > 0) return false;
   std::unique_ptr<Load> queued;
   {
@@ -742,6 +773,8 @@ SDL_Texture* TextureCache::MakeFitted(const Entry& entry, int width, int height,
 void TextureCache::EndFrame() {
   fittedBytesThisFrame_ = 0;
   CollectAhead();
+  // Pictures not drawn in this frame may make way for the files still to be decoded ahead.
+  if (ahead_ && !ahead_->deferred.empty()) QueueAhead(frame_);
   AdvanceAhead();
   if (heldBytes_ > budget_) Trim(budget_);
   ++frame_;

@@ -21,13 +21,15 @@
 // its first frame at once. A dropped picture's sprites notice it and decode the file again if drawn.
 //
 // Files can be decoded ahead of the frame that first draws them (the next screen's while the splash
-// or a transition plays, the album's neighbouring covers): on a thread of their own at low priority,
+// or a transition plays, the album's next cover): on a thread of their own at low priority,
 // which on a single core works in the time the main thread leaves between frames. Their textures are
 // made on the main thread, one per frame, so no frame pays for a whole screen's. Without threads (the
-// browser) the files are decoded on the main thread, one at the end of each frame. Room is made for
-// them when they are asked for (the pictures of the screens before the one on show go first), and
-// the files asked for ahead last are held whatever the budget until they are drawn; one drawn before
-// it is ready is waited for, never decoded twice.
+// browser) the files are decoded on the main thread, one at the end of each frame. They are taken in
+// the order asked for while they fit the budget and an allowance beyond it beside what is held and
+// under way; room is made for them (pictures not drawn lately go first, the screens before the one
+// on show), and those that still do not fit wait until pictures are dropped or drawn, or are decoded
+// when first drawn. The files taken in are held whatever the budget until they are drawn; one drawn
+// before it is ready is waited for, never decoded twice.
 #pragma once
 #include <SDL.h>
 
@@ -67,6 +69,10 @@ class TextureCache {
   // Bytes of pixels kept before the least recently drawn pictures are dropped: the busiest screen's
   // pictures and a previous screen's at the full canvas.
   static constexpr long long kDefaultBudgetBytes = 32LL << 20;
+  // Bytes beyond the budget that pictures wanted ahead may take, beside what is held: the next
+  // screen's (or the album's next cover) beside the one on show. Larger lets the process's peak
+  // grow with each screen's; smaller leaves the album's next cover to be decoded when turned to.
+  static constexpr long long kDefaultAheadAllowanceBytes = 48LL << 20;
 
   explicit TextureCache(SDL_Renderer* renderer);
   ~TextureCache();
@@ -96,6 +102,7 @@ class TextureCache {
   // Waits until every file asked for ahead is decoded and taken in (tests, tools).
   void FinishAhead();
   void SetBudget(long long bytes) { budget_ = bytes; }
+  void SetAheadAllowance(long long bytes) { aheadAllowance_ = bytes; }
 
   // Files decoded so far (a dropped file decoded again counts again), ahead or not.
   int Decodes() const { return decodes_; }
@@ -123,6 +130,7 @@ class TextureCache {
     int pitch = 0;
     Uint32 format = 0;
     int width = 0, height = 0;
+    long long bytes = 0;  // what its picture will hold, as far as its header tells
     bool written = false;  // the decoder filled `texture` (`opaque` then tells its pixels)
     bool opaque = false;
     bool noLibrary = false;  // the file needed the picture library, which is missing
@@ -138,6 +146,11 @@ class TextureCache {
   // A file about to be decoded for a frame: waited for when it is being decoded ahead (true: it is
   // held now), taken off the queue when it is only queued (false: decode it now).
   bool TakeAhead(const std::string& file);
+  // Main thread: the bytes the files under way ahead will hold.
+  long long AheadBytes() const;
+  // Main thread: queues the files named ahead in turn while they fit the budget and the allowance
+  // beside what is held and under way, dropping pictures last drawn before frame `keepFrom` for them.
+  void QueueAhead(long long keepFrom);
   void Keep(const std::string& file, Entry entry);
   // A load given up: its texture destroyed, its pixels freed.
   static void Drop(Load& load);
@@ -177,6 +190,7 @@ class TextureCache {
   std::vector<Entry*> withFitted_;
   long long frame_ = 0;
   long long budget_ = kDefaultBudgetBytes;
+  long long aheadAllowance_ = kDefaultAheadAllowanceBytes;
   long long heldBytes_ = 0;
   int decodes_ = 0;
   int decodesAhead_ = 0;

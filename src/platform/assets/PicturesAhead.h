@@ -1,6 +1,6 @@
 // The pictures the game expects to show soon, so the backend can decode them before the frame that
 // first draws them: the next screen's once a transition to it begins (or while the splash is up), the
-// album's neighbouring covers while one is on show. Each purpose ("scene", "album") keeps one list;
+// album's next cover while one is on show. Each purpose ("scene", "album") keeps one list;
 // a new list for a purpose replaces its old one (the pictures of a screen the player turned away from
 // are no longer wanted). The backend reads the union of the lists whenever the generation changes.
 //

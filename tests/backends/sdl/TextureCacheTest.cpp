@@ -380,6 +380,55 @@ TEST_F(TextureCacheTest, PicturesWantedAheadAreReadyWhenShownAndDecodedOnce) {
   }
 }
 
+TEST_F(TextureCacheTest, PicturesWantedAheadTakeNoMoreThanTheAllowanceAndTheRestFollowAsRoomIsMade) {
+  GreenPanel();
+  Go();
+  auto& textures = shot->Drawer().Textures();
+  constexpr long long kPicture = 4LL * 300 * 300;
+  textures.SetBudget(0);
+  textures.SetAheadAllowance(3 * kPicture);  // three of the pictures at a time
+  constexpr int kFiles = 6;
+  std::vector<platform::SpriteRef> sprites;
+  std::vector<platform::GameObject*> shown;
+  for (int i = 0; i < kFiles; ++i) {
+    Png png{.width = 300, .height = 300, .colourType = 2};
+    png.left = png.right = Bytes{static_cast<std::uint8_t>(40 * i), 200, 90};
+    sprites.push_back(Write("allowance-" + std::to_string(i), png));
+    shown.push_back(Place(Root("Allowance" + std::to_string(i), false), {static_cast<float>(i % 3) * 320, static_cast<float>(i / 3) * 320, 200, 200}));
+    shown.back()->AddComponent<platform::Image>()->sprite = sprites.back();
+  }
+  platform::PicturesAhead::Want("scene", sprites);
+  for (int f = 0; f < 3; ++f) {
+    Frame();
+    Draw();
+    textures.FinishAhead();
+  }
+  EXPECT_EQ(textures.DecodesAhead(), 3) << "the first three named, no more";
+  EXPECT_LE(textures.HeldBytes(), 3 * kPicture);
+  // The first three drawn: they now count against the budget, and pictures not drawn make way for
+  // the rest, which are decoded ahead in turn.
+  for (int i = 0; i < 3; ++i) shown[static_cast<std::size_t>(i)]->SetActive(true);
+  Frame();
+  Draw();
+  for (int i = 0; i < 3; ++i) shown[static_cast<std::size_t>(i)]->SetActive(false);
+  for (int f = 0; f < 3; ++f) {
+    Frame();
+    Draw();
+    textures.FinishAhead();
+  }
+  EXPECT_EQ(textures.DecodesAhead(), kFiles);
+  EXPECT_LE(textures.HeldBytes(), 3 * kPicture);
+  for (int i = 3; i < kFiles; ++i) shown[static_cast<std::size_t>(i)]->SetActive(true);
+  Frame();
+  Draw();
+  for (int i = 3; i < kFiles; ++i) {
+    const SDL_Color got = At(static_cast<float>(i % 3) * 320 + 100, 420);
+    EXPECT_TRUE(Near(got, {static_cast<Uint8>(40 * i), 200, 90, 255})) << i << ": " << Show(got);
+  }
+  EXPECT_EQ(textures.Decodes(), kFiles) << "each file decoded once, ahead";
+  platform::PicturesAhead::Want("scene", {});
+}
+
 TEST_F(TextureCacheTest, AQuickBackAndForthBetweenWishesDecodesNothingTwiceAndLeavesNothingBehind) {
   GreenPanel();
   Go();
