@@ -5,8 +5,9 @@ namespace bench {
 void DrawBareFrame(SDL_Renderer* r, const std::vector<sdlbackend::SpriteDraw>& draws) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(r, &w, &h);
-  const bool covered = !draws.empty() && draws.front().blend == SDL_BLENDMODE_NONE && draws.front().dst.x <= 0 && draws.front().dst.y <= 0 &&
-                       draws.front().dst.x + draws.front().dst.w >= static_cast<float>(w) && draws.front().dst.y + draws.front().dst.h >= static_cast<float>(h);
+  const bool covered = !draws.empty() && draws.front().blend == SDL_BLENDMODE_NONE && draws.front().dst.x <= 0 &&
+                       draws.front().dst.y <= 0 && draws.front().dst.x + draws.front().dst.w >= static_cast<float>(w) &&
+                       draws.front().dst.y + draws.front().dst.h >= static_cast<float>(h);
   if (!covered) {
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);

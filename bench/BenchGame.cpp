@@ -12,9 +12,9 @@
 #include "app/ScriptDriver.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "platform/adsdk/TestAdNetwork.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/ProcessState.h"
 #include "platform/core/Time.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Dropdown.h"
 #include "shell/Tranzition.h"
 

@@ -25,7 +25,7 @@ extern char** environ;
 namespace {
 
 constexpr const char* kPresentMarker = "first-present-ns ";  // what both programs print
-constexpr const char* kGameFrameMarker = "first-frame-ns ";   // what the game prints for its first frame
+constexpr const char* kGameFrameMarker = "first-frame-ns ";  // what the game prints for its first frame
 
 long long MonotonicNs() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -38,8 +38,8 @@ double SecondsTo(const char* marker, const std::vector<std::string>& argv, doubl
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e)
     if (std::strncmp(*e, "SDL_", 4) != 0 && std::strncmp(*e, "DRESSUP_", 8) != 0) env.emplace_back(*e);
-  for (const char* v : {"SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0", "SDL_AUDIODRIVER=dummy",
-                        "DRESSUP_EXIT_AFTER_FRAMES=1"})
+  for (const char* v : {"SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
+                        "SDL_AUDIODRIVER=dummy", "DRESSUP_EXIT_AFTER_FRAMES=1"})
     env.emplace_back(v);
   std::vector<char*> args, envp;
   for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -140,12 +140,14 @@ void GameOverBare(benchmark::State& state, Bare launchBare, Game launchGame) {
 // Until the game's first present (the window's backdrop), and until its first frame of the game (the
 // splash screen), against the bare program's present.
 void BM_FirstPresentGameOverBare(benchmark::State& state) {
-  GameOverBare(state, [] { return SecondsToBare(); }, [] { return SecondsToGame(kPresentMarker); });
+  GameOverBare(
+      state, [] { return SecondsToBare(); }, [] { return SecondsToGame(kPresentMarker); });
 }
 BENCHMARK(BM_FirstPresentGameOverBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_FirstFrameGameOverBare(benchmark::State& state) {
-  GameOverBare(state, [] { return SecondsToBare(); }, [] { return SecondsToGame(kGameFrameMarker); });
+  GameOverBare(
+      state, [] { return SecondsToBare(); }, [] { return SecondsToGame(kGameFrameMarker); });
 }
 BENCHMARK(BM_FirstFrameGameOverBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

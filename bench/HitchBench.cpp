@@ -92,8 +92,8 @@ class Player {
       if (frame > 60 * 60) BenchGame::Fail(name + ": the screen did not settle within a minute of game time");
       const double ms = Frame();
       if (trace_ && ms > kTraceMs)
-        std::fprintf(stderr, "  %.6f %s frame %d: %.2f ms (the game's step %.2f ms) on %s, %d files decoded so far\n", startS_, name.c_str(), frame, ms,
-                     stepMs_, platform::Engine::ActiveScene()->Name().c_str(), Decodes() - decodesBefore);
+        std::fprintf(stderr, "  %.6f %s frame %d: %.2f ms (the game's step %.2f ms) on %s, %d files decoded so far\n", startS_,
+                     name.c_str(), frame, ms, stepMs_, platform::Engine::ActiveScene()->Name().c_str(), Decodes() - decodesBefore);
       c.worstMs = std::max(c.worstMs, ms);
       const bool moving = shell::Tranzition::DO_NOT_SHOW_THE_BANNER() || platform::adsdk::TestAdNetwork::Instance().Screen().fullScreen ||
                           platform::Engine::ActiveScene()->Name() != scene;

@@ -55,9 +55,7 @@ void ItemTap(benchmark::State& state) {
 }
 BENCHMARK(ItemTap);
 
-void PodiumStep(benchmark::State& state) {
-  TapInTurn(state, "PhotoShoot", {"Walls", "Floor", "Lights", "Confetti"});
-}
+void PodiumStep(benchmark::State& state) { TapInTurn(state, "PhotoShoot", {"Walls", "Floor", "Lights", "Confetti"}); }
 BENCHMARK(PodiumStep);
 
 void AlbumCover(benchmark::State& state) {

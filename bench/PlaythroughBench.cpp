@@ -21,11 +21,11 @@
 #include "BenchGame.h"
 #include "album/SerilizeElements.h"
 #include "app/GameRuntime.h"
-#include "platform/core/ProcessState.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/OffscreenShot.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/Time.h"
+#include "platform/engine/Engine.h"
 
 namespace bench {
 namespace {
@@ -72,7 +72,8 @@ void Play(benchmark::State& state, int itemTaps, int covers) {
     TapAndSettle("Next");
     ExpectScene("DressUp");
     for (int tap = 0; tap < itemTaps; ++tap) {
-      if (tap % kItemsPerCategory == 0) TapInList(kCategory + std::to_string(tap / kItemsPerCategory % kCategories + 1), "CatNext", "CatPrev");
+      if (tap % kItemsPerCategory == 0)
+        TapInList(kCategory + std::to_string(tap / kItemsPerCategory % kCategories + 1), "CatNext", "CatPrev");
       TapInList(kItem + std::to_string(tap % kItemsPerCategory + 1), "Down", "Up");
     }
     for (int cover = 0; cover < covers; ++cover) {

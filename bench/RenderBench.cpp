@@ -13,9 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "BenchGame.h"
-
 #include "BareSdlLoop.h"
+#include "BenchGame.h"
 #include "app/CommandLine.h"
 #include "app/GameRuntime.h"
 #include "backends/headless/HeadlessBackend.h"
@@ -77,7 +76,8 @@ class RenderedGame {
         continue;
       }
       const double pixels = Pixels(frame);
-      survey += scenes[static_cast<std::size_t>(i)] + " " + std::to_string(frame.size()) + "/" + std::to_string(std::lround(pixels / 1e5) / 10.0).substr(0, 4) + ", ";
+      survey += scenes[static_cast<std::size_t>(i)] + " " + std::to_string(frame.size()) + "/" +
+                std::to_string(std::lround(pixels / 1e5) / 10.0).substr(0, 4) + ", ";
       if (pixels > most) {
         most = pixels;
         best = i;

@@ -37,7 +37,8 @@ void SaveAddToElevenCovers(benchmark::State& state) {
   if (!platform::DataFolder::WriteAtomic(album::SerilizeElements::kFileName, text)) BenchGame::Fail("cannot write the save file");
   album::SerilizeElements store;
   for (auto _ : state) store.SaveDataAddElement();
-  if (album::SerilizeElements::LoadData()->Poze.size() != album::SerilizeElements::kMaxCovers) BenchGame::Fail("the save file lost its cap");
+  if (album::SerilizeElements::LoadData()->Poze.size() != album::SerilizeElements::kMaxCovers)
+    BenchGame::Fail("the save file lost its cap");
 }
 BENCHMARK(SaveAddToElevenCovers)->UseRealTime()->Unit(benchmark::kMicrosecond);
 

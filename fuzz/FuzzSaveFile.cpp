@@ -36,11 +36,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t cap = album::SerilizeElements::kMaxCovers;
     Require(after->Poze.size() == std::min(list->Poze.size(), cap - 1) + 1);
     if (list->Poze.size() > cap) {
-      const auto kept = platform::DataFolder::ReadAll(std::string(album::SerilizeElements::kFileName) + album::SerilizeElements::kOverCapSuffix);
+      const auto kept =
+          platform::DataFolder::ReadAll(std::string(album::SerilizeElements::kFileName) + album::SerilizeElements::kOverCapSuffix);
       Require(kept && *kept == bytes);
     }
   } else if (!bytes.empty()) {
-    const auto kept = platform::DataFolder::ReadAll(std::string(album::SerilizeElements::kFileName) + album::SerilizeElements::kDamagedSuffix);
+    const auto kept =
+        platform::DataFolder::ReadAll(std::string(album::SerilizeElements::kFileName) + album::SerilizeElements::kDamagedSuffix);
     Require(kept && *kept == bytes);
   }
   platform::Debug::Clear();

@@ -10,10 +10,10 @@
 #include "FuzzDataFolder.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Debug.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/ProcessState.h"
-#include "platform/engine/SceneLoader.h"
 #include "platform/core/Time.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static fuzzing::FuzzDataFolder folder;

@@ -64,7 +64,7 @@ int main() {
   renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   EM_ASM({
     var list = Module.bareList;
-    for (var i = 0; i < list.length; i++) Module.ccall('bare_add', null, ['string', 'number', 'number', 'number', 'number'], list[i]);
+    for (var i = 0; i < list.length; i++) Module.ccall('bare_add', null, [ 'string', 'number', 'number', 'number', 'number' ], list[i]);
   });
   emscripten_set_main_loop(Frame, 0, false);
   return 0;

@@ -22,10 +22,8 @@ void AdBanner::SetHidden(bool v) {
     return;
   }
   hidden = v;
-  if (v)
-    ad->Hide();
-  else
-    hidden = !Show();
+  if (v) ad->Hide();
+  else hidden = !Show();
 }
 
 void AdBanner::SetBannerHidden(bool v) {
@@ -51,9 +49,8 @@ void AdBanner::Request() {
   DestroyView();
   platform::Debug::Log("Requesting banner ad...");
   relay_.Renew();
-  ad = std::make_unique<platform::adsdk::BannerView>(AdMob::TestAds() ? adTestId : adUnitId,
-                                                      platform::adsdk::AdSize::Banner,
-                                                      platform::adsdk::AdPosition::Bottom);
+  ad = std::make_unique<platform::adsdk::BannerView>(AdMob::TestAds() ? adTestId : adUnitId, platform::adsdk::AdSize::Banner,
+                                                     platform::adsdk::AdPosition::Bottom);
   const platform::adsdk::AdRequest request = AdMob::GetAdRequest();
   ad->OnAdLoaded.AddListener(relay_.Relay([this] { OnLoaded(); }));
   ad->OnAdFailedToLoad.AddListener(relay_.RelayError([this](const std::string& message) { OnFailedToLoad(message); }));
@@ -64,10 +61,8 @@ void AdBanner::OnLoaded() {
   platform::Debug::Log("Loaded banner ad");
   bannerHeight = ad->GetHeightInPixels() + 10;
   // A new view starts off the screen, so one that is to stay away needs no hide of its own.
-  if (hideRequested || !HasView())
-    hidden = true;
-  else
-    hidden = !Show();
+  if (hideRequested || !HasView()) hidden = true;
+  else hidden = !Show();
 }
 
 void AdBanner::OnFailedToLoad(const std::string& message) {

@@ -18,8 +18,7 @@ std::function<void()> AdEventRelay::Relay(std::function<void()> work) const {
   return [ticket = Ticket(), work = std::move(work)] { Post(ticket, work); };
 }
 
-std::function<void(const platform::adsdk::AdError&)> AdEventRelay::RelayError(
-    std::function<void(const std::string&)> work) const {
+std::function<void(const platform::adsdk::AdError&)> AdEventRelay::RelayError(std::function<void(const std::string&)> work) const {
   return [ticket = Ticket(), work = std::move(work)](const platform::adsdk::AdError& error) {
     Post(ticket, [work, message = error.GetMessage()] { work(message); });
   };

@@ -9,8 +9,8 @@
 #include "ads/AgeData.h"
 #include "platform/adsdk/MobileAds.h"
 #include "platform/adsdk/RequestConfiguration.h"
-#include "platform/device/Application.h"
 #include "platform/core/Debug.h"
+#include "platform/device/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/storage/Prefs.h"
 
@@ -94,8 +94,7 @@ void AdMob::Initialize() {
 
 void AdMob::OnInitializationComplete(const platform::adsdk::InitializationStatus& status) {
   for (const auto& [name, adapter] : status.GetAdapterStatusMap()) {
-    if (adapter.initializationState == platform::adsdk::AdapterState::NotReady)
-      platform::Debug::Log("Adapter: " + name + " not ready.");
+    if (adapter.initializationState == platform::adsdk::AdapterState::NotReady) platform::Debug::Log("Adapter: " + name + " not ready.");
     else if (adapter.initializationState == platform::adsdk::AdapterState::Ready)
       platform::Debug::Log("Adapter: " + name + " is initialized.");
   }

@@ -49,10 +49,8 @@ void AdReward::Show() {
   if (ad && ad->IsLoaded()) {
     // A show refused at once is followed by the failed-to-show event, which starts the pause; the
     // screen hears now that there is nothing to watch.
-    if (ad->Show())
-      NotAvailable();
-    else
-      onScreen_ = true;
+    if (ad->Show()) NotAvailable();
+    else onScreen_ = true;
     return;
   }
   NotAvailable();
@@ -94,9 +92,7 @@ platform::Routine AdReward::CompletionRoutine() {
 }
 
 void AdReward::Declare(platform::TypeBuilder<AdReward>& t) {
-  t.Field("adUnitId", &AdReward::adUnitId)
-      .Field("adTestId", &AdReward::adTestId)
-      .Field("timeoutSeconds", &AdReward::timeoutSeconds);
+  t.Field("adUnitId", &AdReward::adUnitId).Field("adTestId", &AdReward::adTestId).Field("timeoutSeconds", &AdReward::timeoutSeconds);
   t.Custom("ad", nullptr, [](const AdReward& r) -> nlohmann::json {
     if (!r.ad) return nullptr;
     return {{"unit", r.ad->GetAdUnitID()}, {"loaded", r.ad->IsLoaded()}};

@@ -22,7 +22,8 @@ std::optional<std::string> SettingsMenu::PolicyText(bool underage) {
   const std::string name = underage ? kUnderagePolicy : kOveragePolicy;
   const std::string& language = Language::Current();
   std::optional<std::string> text;
-  if (language != "en" && language != Language::kPseudo) text = platform::Resources::LoadText(std::string(kPolicyFolder) + language + "/" + name);
+  if (language != "en" && language != Language::kPseudo)
+    text = platform::Resources::LoadText(std::string(kPolicyFolder) + language + "/" + name);
   if (!text) {
     text = platform::Resources::LoadText(std::string(kPolicyFolder) + name);
     if (text && language == Language::kPseudo) text = Language::Pseudo(*text);
@@ -42,10 +43,8 @@ void SettingsMenu::OnEnable() {
   const std::string policy = std::string(kPolicyFolder) + (AgeData::IsUnderage ? kUnderagePolicy : kOveragePolicy);
   if (privacyPolicy) {
     const std::optional<std::string> text = PolicyText(AgeData::IsUnderage);
-    if (text)
-      privacyPolicy->text = *text;
-    else
-      platform::Debug::Log("SettingsMenu: the privacy policy \"" + policy + "\" is missing");
+    if (text) privacyPolicy->text = *text;
+    else platform::Debug::Log("SettingsMenu: the privacy policy \"" + policy + "\" is missing");
   }
   AdBanner::SetBannerHidden(true);
   IsOpen = true;
@@ -60,12 +59,14 @@ void SettingsMenu::Start() {
   // A volume is kept when the slider is let go, so a closed tab or a killed game keeps it too.
   for (platform::Slider* slider : {MusicSlider, SoundSlider})
     if (slider) slider->onRelease.AddListener(WhileAlive([](float) { platform::Prefs::Save(); }));
-  if (YesConsent) YesConsent->onValueChanged.AddListener(WhileAlive([this](bool on) {
-    if (on) SetConsent(true);
-  }));
-  if (NoConsent) NoConsent->onValueChanged.AddListener(WhileAlive([this](bool on) {
-    if (on) SetConsent(false);
-  }));
+  if (YesConsent)
+    YesConsent->onValueChanged.AddListener(WhileAlive([this](bool on) {
+      if (on) SetConsent(true);
+    }));
+  if (NoConsent)
+    NoConsent->onValueChanged.AddListener(WhileAlive([this](bool on) {
+      if (on) SetConsent(false);
+    }));
   if (YesWithdrawConsent) YesWithdrawConsent->onClick.AddListener(WhileAlive([this] { SetConsent(false); }));
 }
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/device/Application.h"
 #include "platform/core/Debug.h"
+#include "platform/device/Application.h"
 #include "platform/engine/GameObject.h"
 
 namespace ads {

@@ -43,8 +43,7 @@ void KeepCoverPicture::Failed(const std::string& why) {
 
 std::string KeepCoverPicture::NameFor(const platform::DateTime& when) {
   char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d.%02d.%02d", when.year, when.month, when.day, when.hour, when.minute,
-                when.second);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d.%02d.%02d", when.year, when.month, when.day, when.hour, when.minute, when.second);
   return kNamePrefix + std::string(text);
 }
 

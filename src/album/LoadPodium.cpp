@@ -20,14 +20,10 @@ struct DecorInfo {
   const char* offSprite;
 };
 const std::array<DecorInfo, LoadPodium::kDecorCount> kDecor = {{
-    {"Sprites/decorat/pereti/pereti", &LoadPodium::BPereti, "Sprites/butoane&co/btnPeretiOn",
-     "Sprites/butoane&co/btnPeretiOff"},
-    {"Sprites/decorat/podele/podea", &LoadPodium::BPodea, "Sprites/butoane&co/btnPodeleOn",
-     "Sprites/butoane&co/btnPodeleOff"},
-    {"Sprites/decorat/lumini/lumini", &LoadPodium::BLumini, "Sprites/butoane&co/btnLuminiOn",
-     "Sprites/butoane&co/btnLuminiOff"},
-    {"Sprites/decorat/confetti/confetti", &LoadPodium::BConfetti, "Sprites/butoane&co/btnConfettiOn",
-     "Sprites/butoane&co/btnConfettiOff"},
+    {"Sprites/decorat/pereti/pereti", &LoadPodium::BPereti, "Sprites/butoane&co/btnPeretiOn", "Sprites/butoane&co/btnPeretiOff"},
+    {"Sprites/decorat/podele/podea", &LoadPodium::BPodea, "Sprites/butoane&co/btnPodeleOn", "Sprites/butoane&co/btnPodeleOff"},
+    {"Sprites/decorat/lumini/lumini", &LoadPodium::BLumini, "Sprites/butoane&co/btnLuminiOn", "Sprites/butoane&co/btnLuminiOff"},
+    {"Sprites/decorat/confetti/confetti", &LoadPodium::BConfetti, "Sprites/butoane&co/btnConfettiOn", "Sprites/butoane&co/btnConfettiOff"},
 }};
 
 std::span<const std::int32_t, LoadPodium::kDecorCount> DecorOf(const std::array<std::int32_t, 16>& row) {
@@ -60,8 +56,7 @@ void LoadPodium::LoadPodiumF() { ShowDecor(Layers(), DecorOf(wardrobe::Character
 
 void LoadPodium::LoadPodiumS(int NrCurent, int CC) {
   if (NrCurent < 0 || NrCurent >= wardrobe::TCharacter::kRows || CC < 0 || CC >= wardrobe::TCharacters::kCount) {
-    platform::Debug::Log("LoadPodiumS: there is no look row " + std::to_string(NrCurent) + " of character " +
-                         std::to_string(CC));
+    platform::Debug::Log("LoadPodiumS: there is no look row " + std::to_string(NrCurent) + " of character " + std::to_string(CC));
     return;
   }
   const auto& row = wardrobe::CharacterInit::Personaje.Caracter[static_cast<std::size_t>(CC)].IDP[static_cast<std::size_t>(NrCurent)];
@@ -72,16 +67,14 @@ void LoadPodium::ShowPhoto(platform::GameObject* frame, int row, int CC) {
   if (!frame) return;
   if (auto* podium = frame->GetComponent<LoadPodium>()) podium->LoadPodiumS(row, CC);
   platform::GameObject* character = frame->ChildOrNull(kCharacterChild);
-  if (auto* dressed = character ? character->GetComponent<wardrobe::LoadCharacterDressup>() : nullptr)
-    dressed->LoadAllSelected(row, CC);
+  if (auto* dressed = character ? character->GetComponent<wardrobe::LoadCharacterDressup>() : nullptr) dressed->LoadAllSelected(row, CC);
 }
 
 std::string LoadPodium::DecorSprite(int decor, std::int32_t value) {
   return Choice::SpritePath(kDecor[static_cast<std::size_t>(decor)].prefix, value);
 }
 
-void LoadPodium::ShowDecor(const std::array<platform::Image*, kDecorCount>& layers,
-                           std::span<const std::int32_t, kDecorCount> values) {
+void LoadPodium::ShowDecor(const std::array<platform::Image*, kDecorCount>& layers, std::span<const std::int32_t, kDecorCount> values) {
   for (int d = kWalls; d <= kLights; ++d)
     wardrobe::OutfitComposer::SetSprite(layers[static_cast<std::size_t>(d)], DecorSprite(d, values[static_cast<std::size_t>(d)]));
   const std::int32_t confetti = values[kConfetti];

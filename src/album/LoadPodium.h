@@ -60,8 +60,7 @@ class LoadPodium : public platform::Behaviour {
   // Draws four decor values: walls, floor and lights get their sprite (their on/off state is kept),
   // confetti is switched on with its sprite for a value above 0 and off otherwise. Null layers are
   // skipped.
-  static void ShowDecor(const std::array<platform::Image*, kDecorCount>& layers,
-                        std::span<const std::int32_t, kDecorCount> values);
+  static void ShowDecor(const std::array<platform::Image*, kDecorCount>& layers, std::span<const std::int32_t, kDecorCount> values);
 
   static void Declare(platform::TypeBuilder<LoadPodium>& t);
 

@@ -26,12 +26,10 @@ struct OverlayInfo {
 const std::array<OverlayInfo, 4> kOverlays = {{
     {1, "Sprites/revista/rame/ramaRevista", &LoadRevista::BCoperta, "Sprites/butoane&co/btnFrameRevistaOn",
      "Sprites/butoane&co/btnFrameRevistaOff"},
-    {4, "Sprites/revista/titluri/titlu", &LoadRevista::BTitlu, "Sprites/butoane&co/btnTitluriOn",
-     "Sprites/butoane&co/btnTitluriOff"},
+    {4, "Sprites/revista/titluri/titlu", &LoadRevista::BTitlu, "Sprites/butoane&co/btnTitluriOn", "Sprites/butoane&co/btnTitluriOff"},
     {3, "Sprites/revista/subtitlu/subtitlu", &LoadRevista::BSubtitlu, "Sprites/butoane&co/btnSubtitluriOn",
      "Sprites/butoane&co/btnSubtitluriOff"},
-    {2, "Sprites/revista/filtre/filtru", &LoadRevista::BFiltre, "Sprites/butoane&co/btnFiltreOn",
-     "Sprites/butoane&co/btnFiltreOff"},
+    {2, "Sprites/revista/filtre/filtru", &LoadRevista::BFiltre, "Sprites/butoane&co/btnFiltreOn", "Sprites/butoane&co/btnFiltreOff"},
 }};
 
 const OverlayInfo& Overlay(int recordIndex) { return kOverlays[static_cast<std::size_t>(recordIndex - LoadRevista::kFrame)]; }

@@ -7,10 +7,10 @@
 #include <limits>
 #include <span>
 
+#include "ads/BannerAddControl.h"
 #include "album/LoadPodium.h"
 #include "album/LoadRevista.h"
 #include "album/SerilizeElements.h"
-#include "ads/BannerAddControl.h"
 #include "platform/assets/DataArrival.h"
 #include "platform/assets/PicturesAhead.h"
 #include "platform/core/Debug.h"
@@ -210,11 +210,12 @@ void LoadReviste::Draw(const Serilizer2& Nre, platform::Image* body, platform::I
   layers.crown = Layer(kCrown);
   const std::int32_t character = v[Serilizer2::kCharacter];
   const int number = character < std::numeric_limits<std::int32_t>::max() ? character + 1 : character;
-  OutfitComposer::Compose(OutfitComposer::Look(v.data(), wardrobe::CoverRecord::kLookValues), OutfitComposer::Girl{number, Nre.SkinTone, Nre.HairColour}, layers);
+  OutfitComposer::Compose(OutfitComposer::Look(v.data(), wardrobe::CoverRecord::kLookValues),
+                          OutfitComposer::Girl{number, Nre.SkinTone, Nre.HairColour}, layers);
 
-  LoadPodium::ShowDecor({Layer(kWalls), Layer(kWalls + 1), Layer(kWalls + 2), Layer(kWalls + 3)},
-                        std::span<const std::int32_t, LoadPodium::kDecorCount>(v.data() + LoadPodium::kFirstColumn,
-                                                                               LoadPodium::kDecorCount));
+  LoadPodium::ShowDecor(
+      {Layer(kWalls), Layer(kWalls + 1), Layer(kWalls + 2), Layer(kWalls + 3)},
+      std::span<const std::int32_t, LoadPodium::kDecorCount>(v.data() + LoadPodium::kFirstColumn, LoadPodium::kDecorCount));
   for (int index = LoadRevista::kFrame; index <= LoadRevista::kFilter; ++index)
     LoadRevista::ShowOverlay(Layer(kOverlays + LoadRevista::OverlayChild(index)), index, v[static_cast<std::size_t>(index)]);
 }

@@ -38,7 +38,10 @@ void SaveCover::Save() {
   const std::uint64_t change = platform::DataFolder::Changes();
   switch (platform::DataFolder::KeptState(change)) {
     case platform::DataFolder::Kept::Yes: Saved(); return;
-    case platform::DataFolder::Kept::Refused: store->LastAddNotKept(); Failed(); return;
+    case platform::DataFolder::Kept::Refused:
+      store->LastAddNotKept();
+      Failed();
+      return;
     case platform::DataFolder::Kept::NotYet: break;
   }
   waitingFor = change;

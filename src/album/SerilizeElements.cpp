@@ -115,9 +115,9 @@ bool SerilizeElements::SaveDataAddElement() {
   // Held in memory either way; a failed write leaves it for the next try (which replaces it).
   unsavedLast = !WriteFile(path, Seriz);
   if (kept) {
-    platform::Debug::Log("SerilizeElements: " + FileNameOf(path) + (contents.state == FileState::Read ? " was over the cap (" : " was damaged (") +
-                         contents.reason + "); kept it as " +
-                         FileNameOf(*kept) + (unsavedLast ? " and could not write " : " and wrote ") + "the " +
+    platform::Debug::Log("SerilizeElements: " + FileNameOf(path) +
+                         (contents.state == FileState::Read ? " was over the cap (" : " was damaged (") + contents.reason +
+                         "); kept it as " + FileNameOf(*kept) + (unsavedLast ? " and could not write " : " and wrote ") + "the " +
                          std::to_string(held) + " covers held in memory with the new one");
   }
   return !unsavedLast;
@@ -131,8 +131,7 @@ void SerilizeElements::DeleteElement(int ID) {
   switch (contents.state) {
     case FileState::Missing: throw std::runtime_error("DeleteElement: there is no save file");
     case FileState::Empty: throw std::runtime_error("DeleteElement: the save file is empty");
-    case FileState::Unreadable:
-      throw std::runtime_error("DeleteElement: the save file cannot be read now (" + contents.reason + ")");
+    case FileState::Unreadable: throw std::runtime_error("DeleteElement: the save file cannot be read now (" + contents.reason + ")");
     case FileState::Damaged: throw std::runtime_error("DeleteElement: the save file is damaged");
     case FileState::Read: break;
   }

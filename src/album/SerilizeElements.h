@@ -1,8 +1,8 @@
 // The store of finished magazine covers: the save file "Saves.json" in the data folder, holding at
 // most eleven covers after any add (the oldest go first). A file that holds more (a hand edit, another
 // version) shows them all in the album; an add keeps the whole file aside as "Saves.json.over-cap"
-// (".1", ...) and then writes the newest ten with the new cover, so the cap holds and nothing is lost. The cover editor's save button appends
-// the current girl's cover record; the album reads the list and deletes covers by position.
+// (".1", ...) and then writes the newest ten with the new cover, so the cap holds and nothing is lost. The cover editor's save button
+// appends the current girl's cover record; the album reads the list and deletes covers by position.
 //
 // Every write replaces the file atomically, so it always holds either the old list or the new one.
 // A damaged file (one that does not parse, is not a regular file, or is larger than kMaxFileBytes) is

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <iterator>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <vector>
 
 #include "platform/calendar/Calendar.h"
@@ -45,18 +45,16 @@ std::optional<double> ParseFiniteNumber(const std::string& s) {
 
 std::string Usage(const std::string& program) {
   const std::string p = "  " + program, pad(p.size(), ' ');
-  return "usage:\n" +
-         p + " [--fullscreen] [--window WxH] [--data DIR] [--assets DIR]   play on the desktop\n" +
-         p + " --headless [--script FILE|-] [--data DIR] [--seed N] [--date YYYY-MM-DDTHH:MM:SS]\n" +
-         pad + "            [--screen WxH] [--safe-area X,Y,W,H] [--dump FILE] [--assets DIR]\n" +
-         pad + "            [--pictures DIR]   (kept cover pictures; default DATA/Pictures when headless)\n" +
-         pad + "            (--seed N fixes the random numbers; without it each run draws a fresh seed)\n" +
-         p + " --screenshot FILE [--after SECONDS] [--data DIR] [--screen WxH]\n" +
-         p + " --check-content [--assets DIR]                       validate every scene\n" +
+  return "usage:\n" + p + " [--fullscreen] [--window WxH] [--data DIR] [--assets DIR]   play on the desktop\n" + p +
+         " --headless [--script FILE|-] [--data DIR] [--seed N] [--date YYYY-MM-DDTHH:MM:SS]\n" + pad +
+         "            [--screen WxH] [--safe-area X,Y,W,H] [--dump FILE] [--assets DIR]\n" + pad +
+         "            [--pictures DIR]   (kept cover pictures; default DATA/Pictures when headless)\n" + pad +
+         "            (--seed N fixes the random numbers; without it each run draws a fresh seed)\n" + p +
+         " --screenshot FILE [--after SECONDS] [--data DIR] [--screen WxH]\n" + p +
+         " --check-content [--assets DIR]                       validate every scene\n" +
          "  every mode but --check-content also takes --lang CODE: the language for the run\n"
          "                     (en es pt fr de it ro ru tr ar hi ja, or qps for a pseudo-language)\n" +
-         p + " --version                                            the game's version\n" +
-         p + " --help\n";
+         p + " --version                                            the game's version\n" + p + " --help\n";
 }
 
 std::string ProgramName(int argc, char** argv) {
@@ -78,12 +76,9 @@ struct Switch {
   void (*set)(Options& o, Modes& m);
 };
 const Switch kSwitches[] = {
-    {"--headless", [](Options&, Modes& m) { m.headless = true; }},
-    {"--check-content", [](Options&, Modes& m) { m.check = true; }},
-    {"--help", [](Options&, Modes& m) { m.help = true; }},
-    {"-h", [](Options&, Modes& m) { m.help = true; }},
-    {"--version", [](Options&, Modes& m) { m.version = true; }},
-    {"--fullscreen", [](Options& o, Modes&) { o.fullscreen = true; }},
+    {"--headless", [](Options&, Modes& m) { m.headless = true; }}, {"--check-content", [](Options&, Modes& m) { m.check = true; }},
+    {"--help", [](Options&, Modes& m) { m.help = true; }},         {"-h", [](Options&, Modes& m) { m.help = true; }},
+    {"--version", [](Options&, Modes& m) { m.version = true; }},   {"--fullscreen", [](Options& o, Modes&) { o.fullscreen = true; }},
 };
 
 // A flag whose value is a file or folder name, taken as it is.
@@ -92,7 +87,7 @@ struct Named {
   std::string Options::*field;
 };
 const Named kNamed[] = {
-    {"--script", &Options::script},     {"--data", &Options::dataDir},  {"--assets", &Options::assetsDir},
+    {"--script", &Options::script},        {"--data", &Options::dataDir},  {"--assets", &Options::assetsDir},
     {"--pictures", &Options::picturesDir}, {"--dump", &Options::dumpFile},
 };
 
@@ -114,29 +109,34 @@ std::optional<std::string> Size(const std::string& v, int& width, int& height) {
 }
 
 const Valued kValued[] = {
-    {"--screenshot", [](const std::string& v, Options& o, Modes& m) -> std::optional<std::string> {
+    {"--screenshot",
+     [](const std::string& v, Options& o, Modes& m) -> std::optional<std::string> {
        m.shot = true;
        o.screenshotFile = v;
        return std::nullopt;
      }},
-    {"--after", [](const std::string& v, Options& o, Modes&) -> std::optional<std::string> {
+    {"--after",
+     [](const std::string& v, Options& o, Modes&) -> std::optional<std::string> {
        const auto after = ParseFiniteNumber(v);
        if (!after || *after < 0 || *after > kMaxRunSeconds) return "seconds from 0 to " + std::to_string(static_cast<int>(kMaxRunSeconds));
        o.screenshotAfter = *after;
        return std::nullopt;
      }},
-    {"--seed", [](const std::string& v, Options& o, Modes&) -> std::optional<std::string> {
+    {"--seed",
+     [](const std::string& v, Options& o, Modes&) -> std::optional<std::string> {
        long long n = 0;
        if (!ParseInt(v, n) || n < 0 || n > 0xffffffffLL) return "a whole number from 0 to 4294967295";
        o.seed = static_cast<std::uint32_t>(n);
        return std::nullopt;
      }},
-    {"--date", [](const std::string& v, Options& o, Modes&) -> std::optional<std::string> {
+    {"--date",
+     [](const std::string& v, Options& o, Modes&) -> std::optional<std::string> {
        if (!platform::Calendar::Parse(v)) return "YYYY-MM-DDTHH:MM:SS";
        o.date = v;
        return std::nullopt;
      }},
-    {"--lang", [](const std::string& v, Options& o, Modes&) -> std::optional<std::string> {
+    {"--lang",
+     [](const std::string& v, Options& o, Modes&) -> std::optional<std::string> {
        if (!platform::Language::Find(v)) {
          std::string codes;
          for (const auto& l : platform::Language::All()) codes += l.code + " ";
@@ -145,15 +145,16 @@ const Valued kValued[] = {
        o.language = v;
        return std::nullopt;
      }},
-    {"--screen", [](const std::string& v, Options& o, Modes&) -> std::optional<std::string> {
+    {"--screen",
+     [](const std::string& v, Options& o, Modes&) -> std::optional<std::string> {
        if (auto refused = Size(v, o.screenWidth, o.screenHeight)) return refused;
        o.screenGiven = true;
        return std::nullopt;
      }},
-    {"--window", [](const std::string& v, Options& o, Modes&) -> std::optional<std::string> {
-       return Size(v, o.windowWidth, o.windowHeight);
-     }},
-    {"--safe-area", [](const std::string& v, Options& o, Modes&) -> std::optional<std::string> {
+    {"--window",
+     [](const std::string& v, Options& o, Modes&) -> std::optional<std::string> { return Size(v, o.windowWidth, o.windowHeight); }},
+    {"--safe-area",
+     [](const std::string& v, Options& o, Modes&) -> std::optional<std::string> {
        const auto parts = Split(v, ',');
        long long n[4] = {};
        bool ok = parts.size() == 4;

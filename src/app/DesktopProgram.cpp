@@ -1,7 +1,6 @@
 #include "app/DesktopProgram.h"
 
 #include <cstdlib>
-
 #include <iostream>
 #include <memory>
 #include <stdexcept>
@@ -9,12 +8,12 @@
 #include "app/GameRuntime.h"
 #include "app/ScriptDriver.h"
 #include "platform/adsdk/MobileAds.h"
+#include "platform/assets/Resources.h"
 #include "platform/backend/FrameStep.h"
 #include "platform/backend/WindowConfig.h"
-#include "platform/assets/Resources.h"
-#include "platform/device/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Time.h"
+#include "platform/device/Application.h"
 #include "platform/engine/Screen.h"
 #include "platform/i18n/Language.h"
 

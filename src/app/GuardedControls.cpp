@@ -49,7 +49,8 @@ bool ShownWith(const std::vector<Control>& all, const std::string& control, cons
 }
 
 bool Within(const std::string& path, const std::string& ancestor) {
-  return path == ancestor || (path.size() > ancestor.size() && path.compare(0, ancestor.size(), ancestor) == 0 && path[ancestor.size()] == '/');
+  return path == ancestor ||
+         (path.size() > ancestor.size() && path.compare(0, ancestor.size(), ancestor) == 0 && path[ancestor.size()] == '/');
 }
 
 }  // namespace
@@ -89,7 +90,8 @@ std::string GuardedControls::Problem(const Json& scene) {
       const std::string target = binding["target"].get<std::string>();
       for (const std::string& control : consent)
         if (Within(control, target) && ShownWith(all, control, target))
-          return "object \"" + c.path + "\": opens the consent choices (" + target + ") without a grown-ups' gate (a switched-on GrownUpGate on it)";
+          return "object \"" + c.path + "\": opens the consent choices (" + target +
+                 ") without a grown-ups' gate (a switched-on GrownUpGate on it)";
     }
   }
   return "";

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "app/ScriptDriver.h"
-#include "platform/device/Application.h"
 #include "platform/core/ProcessState.h"
+#include "platform/device/Application.h"
 
 namespace app {
 namespace {

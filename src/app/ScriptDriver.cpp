@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
 #include <climits>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -17,14 +17,14 @@
 #include "platform/adsdk/AdInput.h"
 #include "platform/adsdk/AdNetwork.h"
 #include "platform/calendar/Calendar.h"
-#include "platform/device/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Echo.h"
+#include "platform/core/Time.h"
+#include "platform/device/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HandlerBinding.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/core/Time.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
@@ -132,8 +132,7 @@ struct Line {
         if (text == "true") return true;
         if (text == "false") return false;
         Fail("this handler takes true or false");
-      case ArgKind::String:
-        return text;
+      case ArgKind::String: return text;
     }
     return {};
   }
@@ -281,7 +280,8 @@ const Command kCommands[] = {
        auto* d = l.ComponentOf<platform::Dropdown>(1, "Dropdown");
        const long long index = l.Int(2, "select");
        if (index < 0 || index >= static_cast<long long>(d->options.size()))
-         l.Fail("the dropdown " + Quoted(l[1]) + " has no entry " + std::to_string(index) + " (it has " + std::to_string(d->options.size()) + ")");
+         l.Fail("the dropdown " + Quoted(l[1]) + " has no entry " + std::to_string(index) + " (it has " +
+                std::to_string(d->options.size()) + ")");
        QueueSet(d, [index](platform::Dropdown& dd) { dd.SetValue(static_cast<int>(index)); });
      }},
     {"slide", 2, 2, Then::Frame,
@@ -393,19 +393,14 @@ ScriptDriver::Advance ScriptDriver::Issue(const std::string& raw, int n, std::os
   if (args < command->minArgs || args > command->maxArgs)
     Fail(n, "'" + name + "' takes " + std::to_string(command->minArgs) +
                 (command->minArgs == command->maxArgs ? ""
-                 : command->maxArgs == SIZE_MAX      ? " or more"
-                                                     : " to " + std::to_string(command->maxArgs)) +
+                 : command->maxArgs == SIZE_MAX       ? " or more"
+                                                      : " to " + std::to_string(command->maxArgs)) +
                 " argument(s)");
   command->act(Line{w, text, n, out, &advance});
   switch (command->then) {
-    case Then::Frame:
-      advance.frames = 1;
-      break;
-    case Then::Nothing:
-      break;
-    case Then::Quit:
-      advance.quit = true;
-      break;
+    case Then::Frame: advance.frames = 1; break;
+    case Then::Nothing: break;
+    case Then::Quit: advance.quit = true; break;
   }
   return advance;
 }

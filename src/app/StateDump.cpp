@@ -3,16 +3,16 @@
 #include "app/GameRuntime.h"
 #include "platform/adsdk/AdNetwork.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Debug.h"
+#include "platform/core/StateReport.h"
+#include "platform/core/Time.h"
 #include "platform/device/AndroidBridge.h"
 #include "platform/device/Application.h"
-#include "platform/core/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GUI.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/Screen.h"
-#include "platform/core/StateReport.h"
-#include "platform/core/Time.h"
 #include "platform/i18n/Language.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"
@@ -47,7 +47,8 @@ json Objects() {
           auto* r = static_cast<platform::RectTransform*>(c.get());
           components[key] = json{{"anchored", json::array({r->AnchoredPosition().x, r->AnchoredPosition().y})},
                                  {"size", json::array({r->RectSize().x, r->RectSize().y})},
-                                 {"mirrored", r->Mirrored()}, {"flipped", r->Flipped()}};
+                                 {"mirrored", r->Mirrored()},
+                                 {"flipped", r->Flipped()}};
           continue;
         }
         for (int n = 2; components.contains(key); ++n) key = c->TypeName() + "#" + std::to_string(n);

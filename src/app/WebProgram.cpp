@@ -7,10 +7,9 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
 #include "app/GameRuntime.h"
@@ -33,9 +32,15 @@ constexpr const char* kPictures = "/data/Pictures";
 std::unique_ptr<webbackend::WebBackend> backend;
 std::unique_ptr<webbackend::WebStorage> storage;
 
-EM_JS(void, dressup_leave, (), { if (Module.dressupLeave) Module.dressupLeave(); });
-EM_JS(void, dressup_command_done, (), { if (Module.dressupCommandDone) Module.dressupCommandDone(); });
-EM_JS(void, dressup_failed, (const char* message), { if (Module.onAbort) Module.onAbort(UTF8ToString(message)); });
+EM_JS(void, dressup_leave, (), {
+  if (Module.dressupLeave) Module.dressupLeave();
+});
+EM_JS(void, dressup_command_done, (), {
+  if (Module.dressupCommandDone) Module.dressupCommandDone();
+});
+EM_JS(void, dressup_failed, (const char* message), {
+  if (Module.onAbort) Module.onAbort(UTF8ToString(message));
+});
 
 // The page's <html lang dir> follow the game's language, so the browser's own reading aids (a screen
 // reader, the translate offer, text the page draws around the canvas) take it for what it is.

@@ -25,20 +25,12 @@ int main(int argc, char** argv) {
   }
   options->programFolder = app::DesktopProgram::ProgramFolder();
   switch (options->mode) {
-    case app::Options::Mode::Help:
-      std::cout << app::Usage(program);
-      return 0;
-    case app::Options::Mode::Version:
-      std::cout << "Dress Up Stars " << platform::Application::Version() << "\n";
-      return 0;
-    case app::Options::Mode::CheckContent:
-      return app::GameRuntime::CheckContent(*options);
-    case app::Options::Mode::Headless:
-      app::DesktopProgram::InstallShots();
-      return app::ScriptDriver::Run(*options);
+    case app::Options::Mode::Help: std::cout << app::Usage(program); return 0;
+    case app::Options::Mode::Version: std::cout << "Dress Up Stars " << platform::Application::Version() << "\n"; return 0;
+    case app::Options::Mode::CheckContent: return app::GameRuntime::CheckContent(*options);
+    case app::Options::Mode::Headless: app::DesktopProgram::InstallShots(); return app::ScriptDriver::Run(*options);
     case app::Options::Mode::Screenshot:
-    case app::Options::Mode::Desktop:
-      return app::DesktopProgram::Run(*options);
+    case app::Options::Mode::Desktop: return app::DesktopProgram::Run(*options);
   }
   return 1;
 }

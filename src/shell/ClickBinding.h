@@ -4,8 +4,8 @@
 #pragma once
 #include <string>
 
-#include "platform/engine/Behaviour.h"
 #include "platform/core/Debug.h"
+#include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 

@@ -5,9 +5,9 @@
 
 #include "ads/AdBanner.h"
 #include "ads/BannerAddControl.h"
+#include "platform/core/Debug.h"
 #include "platform/device/AndroidBridge.h"
 #include "platform/device/Application.h"
-#include "platform/core/Debug.h"
 #include "platform/storage/Prefs.h"
 #include "shell/ClickBinding.h"
 #include "shell/SoundManager.h"
@@ -91,8 +91,7 @@ void CloseApp::YesF() {
   // this session (volumes, the rate agreement) is written out first.
   platform::Prefs::Save();
   try {
-    platform::AndroidBridge::Current().CallStatic("java.lang.System", "exit", platform::AndroidBridge::Returns::Void(),
-                                                  {std::int32_t{0}});
+    platform::AndroidBridge::Current().CallStatic("java.lang.System", "exit", platform::AndroidBridge::Returns::Void(), {std::int32_t{0}});
   } catch (const std::exception& e) {
     platform::Debug::Log(std::string("CloseApp: ending the app failed: ") + e.what());
   }

@@ -1,7 +1,5 @@
 #include "shell/DeviceKeys.h"
 
-#include "shell/GrownUpGate.h"
-
 #include <exception>
 #include <string>
 
@@ -13,6 +11,7 @@
 #include "platform/core/Debug.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneManager.h"
+#include "shell/GrownUpGate.h"
 #include "shell/SoundManager.h"
 
 namespace shell {

@@ -2,9 +2,9 @@
 
 #include <exception>
 
+#include "platform/core/Debug.h"
 #include "platform/device/AndroidBridge.h"
 #include "platform/device/Application.h"
-#include "platform/core/Debug.h"
 #include "shell/ClickBinding.h"
 #include "shell/SoundManager.h"
 

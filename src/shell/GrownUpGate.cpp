@@ -15,8 +15,8 @@
 #include "platform/core/Time.h"
 #include "platform/i18n/Language.h"
 #include "platform/i18n/NumberWords.h"
-#include "platform/ui/Image.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RichText.h"
 #include "shell/SoundManager.h"
 
@@ -99,10 +99,9 @@ void GrownUpGate::KeepRest() {
   Prefs::SetInt(kWrongAnswersKey, WrongInARow);
   const double left = RestUntil - platform::Time::Now();
   if (left > 0)
-    Prefs::SetString(kRestEndsKey, platform::Calendar::Format(platform::Calendar::AddSeconds(
-                                       platform::Calendar::Now(), static_cast<long long>(std::ceil(left)))));
-  else
-    Prefs::DeleteKey(kRestEndsKey);
+    Prefs::SetString(kRestEndsKey, platform::Calendar::Format(
+                                       platform::Calendar::AddSeconds(platform::Calendar::Now(), static_cast<long long>(std::ceil(left)))));
+  else Prefs::DeleteKey(kRestEndsKey);
   if (left > 0) Prefs::Save();
 }
 
@@ -233,7 +232,8 @@ void GrownUpGate::NewTask() {
   taskDigits = Digits(first * second);
   keyDigits.resize(kKeys);
   std::iota(keyDigits.begin(), keyDigits.end(), 0);
-  for (int i = kKeys - 1; i > 0; --i) std::swap(keyDigits[static_cast<std::size_t>(i)], keyDigits[static_cast<std::size_t>(platform::Random::Range(0, i + 1))]);
+  for (int i = kKeys - 1; i > 0; --i)
+    std::swap(keyDigits[static_cast<std::size_t>(i)], keyDigits[static_cast<std::size_t>(platform::Random::Range(0, i + 1))]);
 }
 
 std::string GrownUpGate::TaskText(int first, int second) {

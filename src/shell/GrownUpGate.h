@@ -24,9 +24,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Component.h"
-#include "platform/core/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Pointer.h"
 #include "platform/engine/Registry.h"

@@ -1,7 +1,7 @@
 // Where the game's outbound links point: the store's web host, the maker's developer id on the store
 // and the maker's privacy page, and the maker's contact address that the privacy texts give. They are
-// settings with defaults in this one place, not literals spread over the screens or the texts; a build for another store listing or a test may replace them with Use(). The sound
-// manager builds its three link addresses from the settings in force when it starts.
+// settings with defaults in this one place, not literals spread over the screens or the texts; a build for another store listing or a test
+// may replace them with Use(). The sound manager builds its three link addresses from the settings in force when it starts.
 #pragma once
 #include <string>
 

@@ -12,9 +12,9 @@
 
 namespace shell {
 namespace {
-constexpr std::array<const char*, 5> kBubbles = {
-    "Sprites/butoane&co/norisorAmelia", "Sprites/butoane&co/norisorElle", "Sprites/butoane&co/norisorLydia",
-    "Sprites/butoane&co/norisorMia", "Sprites/butoane&co/norisorViolet"};
+constexpr std::array<const char*, 5> kBubbles = {"Sprites/butoane&co/norisorAmelia", "Sprites/butoane&co/norisorElle",
+                                                 "Sprites/butoane&co/norisorLydia", "Sprites/butoane&co/norisorMia",
+                                                 "Sprites/butoane&co/norisorViolet"};
 // What each girl says, written over her bubble in the player's language.
 constexpr std::array<const char*, 5> kLines = {platform::TrLater("Dress me up!"), platform::TrLater("Let's play!"),
                                                platform::TrLater("Pick my look!"), platform::TrLater("So stylish!"),

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/RectTransform.h"
 #include "platform/core/Time.h"
+#include "platform/engine/RectTransform.h"
 #include "shell/ClickBinding.h"
 
 namespace shell {

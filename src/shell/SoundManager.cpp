@@ -4,11 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/Resources.h"
-#include "platform/device/Application.h"
 #include "platform/core/Debug.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/StateReport.h"
 #include "platform/core/Time.h"
+#include "platform/device/Application.h"
+#include "platform/engine/Engine.h"
 #include "platform/storage/Prefs.h"
 #include "shell/DeviceKeys.h"
 #include "shell/LinkSettings.h"

@@ -89,8 +89,15 @@ void TextBoxes::PlaceHand() {
 }
 
 void TextBoxes::Declare(platform::TypeBuilder<TextBoxes>& t) {
-  t.Field("Text1", &TextBoxes::Text1).Field("Text2", &TextBoxes::Text2).Field("Text3", &TextBoxes::Text3).Field("Text3After", &TextBoxes::Text3After).Field("Timer", &TextBoxes::Timer);
-  t.Field("Until1", &TextBoxes::Until1).Field("Until2", &TextBoxes::Until2).Field("Hand", &TextBoxes::Hand).Field("Points", &TextBoxes::Points);
+  t.Field("Text1", &TextBoxes::Text1)
+      .Field("Text2", &TextBoxes::Text2)
+      .Field("Text3", &TextBoxes::Text3)
+      .Field("Text3After", &TextBoxes::Text3After)
+      .Field("Timer", &TextBoxes::Timer);
+  t.Field("Until1", &TextBoxes::Until1)
+      .Field("Until2", &TextBoxes::Until2)
+      .Field("Hand", &TextBoxes::Hand)
+      .Field("Points", &TextBoxes::Points);
   t.Custom("hint", nullptr, [](const TextBoxes& x) { return nlohmann::json(x.Current()); });
 }
 

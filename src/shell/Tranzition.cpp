@@ -5,10 +5,10 @@
 #include "ads/AdMob.h"
 #include "platform/assets/PicturesAhead.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Time.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/core/Time.h"
 #include "shell/SoundManager.h"
 
 namespace shell {

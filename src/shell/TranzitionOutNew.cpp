@@ -1,8 +1,8 @@
 #include "shell/TranzitionOutNew.h"
 
 #include "platform/assets/PicturesAhead.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/engine/SceneManager.h"
 
 namespace shell {
 

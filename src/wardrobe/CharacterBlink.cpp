@@ -33,7 +33,8 @@ void CharacterBlink::ShowEyes(bool on, const char* picture) {
   if (!eyes) return;
   eyes->SetEnabled(on);
   // Read at every step, so a change of girl or of skin tone shows in the very next picture.
-  if (picture) OutfitComposer::SetSprite(eyes, OutfitComposer::BodySprite(OutfitComposer::GirlOf(CharacterInit::CurrentNumber() - 1)) + picture);
+  if (picture)
+    OutfitComposer::SetSprite(eyes, OutfitComposer::BodySprite(OutfitComposer::GirlOf(CharacterInit::CurrentNumber() - 1)) + picture);
 }
 
 platform::Routine CharacterBlink::Blink() {

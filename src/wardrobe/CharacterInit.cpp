@@ -45,7 +45,8 @@ void CharacterInit::Declare(platform::TypeBuilder<CharacterInit>& t) {
   (void)kReported;
   // The holder always exists, so it reports as a set reference; its contents are the "characters"
   // section of the dump.
-  t.StaticReported("Personaje", [] { return nlohmann::json(true); }, [] { Personaje = TCharacters{}; });
+  t.StaticReported(
+      "Personaje", [] { return nlohmann::json(true); }, [] { Personaje = TCharacters{}; });
   t.Static("CC", &CC);
 }
 

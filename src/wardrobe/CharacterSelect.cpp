@@ -38,13 +38,9 @@ bool IsChoice(int k, const char* what) {
 }
 }  // namespace
 
-std::string CharacterSelect::SkinSwatchSprite(int girl, int choice) {
-  return Swatch("skin", girl, LookPalette::SkinEntry(girl, choice));
-}
+std::string CharacterSelect::SkinSwatchSprite(int girl, int choice) { return Swatch("skin", girl, LookPalette::SkinEntry(girl, choice)); }
 
-std::string CharacterSelect::HairSwatchSprite(int girl, int choice) {
-  return Swatch("hair", girl, LookPalette::HairEntry(girl, choice));
-}
+std::string CharacterSelect::HairSwatchSprite(int girl, int choice) { return Swatch("hair", girl, LookPalette::HairEntry(girl, choice)); }
 
 void CharacterSelect::ChangeSkinTone(int k) {
   if (!IsChoice(k, "skin tone")) return;
@@ -85,9 +81,7 @@ void CharacterSelect::CharacterReset() {
   ShowSwatches();
 }
 
-void CharacterSelect::LoadAll() {
-  OutfitComposer::ComposeLiveLook(*Object());
-}
+void CharacterSelect::LoadAll() { OutfitComposer::ComposeLiveLook(*Object()); }
 
 void CharacterSelect::ShowCurrent() {
   LoadAll();
@@ -112,7 +106,8 @@ const bool kShowsTheGirl = platform::PicturesAhead::AddShownBy("CharacterSelect"
   std::vector<platform::SpriteRef> sprites = OutfitComposer::CurrentGirlSprites();
   const int girl = CharacterInit::CurrentNumber() - 1;
   if (const auto names = CharacterSelect::DefaultNames(); girl >= 0 && girl < static_cast<int>(names.size()))
-    if (platform::SpriteRef name = platform::Resources::LoadSprite(names[static_cast<std::size_t>(girl)])) sprites.push_back(std::move(name));
+    if (platform::SpriteRef name = platform::Resources::LoadSprite(names[static_cast<std::size_t>(girl)]))
+      sprites.push_back(std::move(name));
   for (int k = 0; k < LookPalette::kChoices; ++k)
     for (const std::string& path : {CharacterSelect::SkinSwatchSprite(girl, k), CharacterSelect::HairSwatchSprite(girl, k)})
       if (platform::SpriteRef sprite = platform::Resources::LoadSprite(path)) sprites.push_back(std::move(sprite));

@@ -14,12 +14,10 @@ class ElementeMenu {
  public:
   // Item-picture prefix of each category, index = category - 1; item k's picture is prefix + k.
   static constexpr std::array<std::string_view, 11> NumeButoane = {
-      "Sprites/PREZENTARE ELEMENTE/B-coafura",  "Sprites/PREZENTARE ELEMENTE/B-rochie",
-      "Sprites/PREZENTARE ELEMENTE/B-bluza",    "Sprites/PREZENTARE ELEMENTE/B-fusta",
-      "Sprites/PREZENTARE ELEMENTE/B-pantaloni", "Sprites/PREZENTARE ELEMENTE/B-pantalonasi",
-      "Sprites/PREZENTARE ELEMENTE/B-colanti",  "Sprites/PREZENTARE ELEMENTE/B-pantofi",
-      "Sprites/PREZENTARE ELEMENTE/B-poseta",   "Sprites/PREZENTARE ELEMENTE/B-colier",
-      "Sprites/PREZENTARE ELEMENTE/B-coronita",
+      "Sprites/PREZENTARE ELEMENTE/B-coafura", "Sprites/PREZENTARE ELEMENTE/B-rochie",    "Sprites/PREZENTARE ELEMENTE/B-bluza",
+      "Sprites/PREZENTARE ELEMENTE/B-fusta",   "Sprites/PREZENTARE ELEMENTE/B-pantaloni", "Sprites/PREZENTARE ELEMENTE/B-pantalonasi",
+      "Sprites/PREZENTARE ELEMENTE/B-colanti", "Sprites/PREZENTARE ELEMENTE/B-pantofi",   "Sprites/PREZENTARE ELEMENTE/B-poseta",
+      "Sprites/PREZENTARE ELEMENTE/B-colier",  "Sprites/PREZENTARE ELEMENTE/B-coronita",
   };
 
   ElementeMenu() = delete;

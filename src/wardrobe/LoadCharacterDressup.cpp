@@ -8,8 +8,8 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
 #include "platform/engine/GameObject.h"
-#include "wardrobe/LookPalette.h"
 #include "wardrobe/CharacterInit.h"
+#include "wardrobe/LookPalette.h"
 #include "wardrobe/OutfitComposer.h"
 #include "wardrobe/SelectMenuScript.h"
 
@@ -24,22 +24,22 @@ using C = OutfitComposer;
 // What putting on an item of a category does besides showing it, index = category - 1.
 struct PutOn {
   int effect;
-  int extraLayerOff;      // a layer switched off as well, or -1
-  bool onlyOverADress;    // ...but only when a dress was worn before the tap
+  int extraLayerOff;                  // a layer switched off as well, or -1
+  bool onlyOverADress;                // ...but only when a dress was worn before the tap
   std::array<int, 4> clearedColumns;  // look columns set to 0; unused places hold 0
 };
 const std::array<PutOn, C::kCategoryCount> kPutOn = {{
-    {0, -1, false, {}},                                               // hairstyle
+    {0, -1, false, {}},                                                              // hairstyle
     {2, C::kBlouseLayer, false, {C::kBlouse, C::kSkirt, C::kTrousers, C::kShorts}},  // dress
-    {1, C::kLowerBodyLayer, true, {C::kDress}},                       // blouse
-    {3, -1, false, {C::kDress, C::kTrousers, C::kShorts}},            // skirt
-    {4, -1, false, {C::kDress, C::kSkirt, C::kShorts}},               // trousers
-    {3, -1, false, {C::kDress, C::kSkirt, C::kTrousers}},             // shorts
-    {4, -1, false, {}},                                               // tights
-    {5, -1, false, {}},                                               // shoes
-    {6, -1, false, {}},                                               // bag
-    {1, -1, false, {}},                                               // necklace
-    {0, -1, false, {}},                                               // crown
+    {1, C::kLowerBodyLayer, true, {C::kDress}},                                      // blouse
+    {3, -1, false, {C::kDress, C::kTrousers, C::kShorts}},                           // skirt
+    {4, -1, false, {C::kDress, C::kSkirt, C::kShorts}},                              // trousers
+    {3, -1, false, {C::kDress, C::kSkirt, C::kTrousers}},                            // shorts
+    {4, -1, false, {}},                                                              // tights
+    {5, -1, false, {}},                                                              // shoes
+    {6, -1, false, {}},                                                              // bag
+    {1, -1, false, {}},                                                              // necklace
+    {0, -1, false, {}},                                                              // crown
 }};
 
 }  // namespace
@@ -89,9 +89,7 @@ void LoadCharacterDressup::RestartEffect(int index) {
   effect->Play();
 }
 
-void LoadCharacterDressup::LoadAll() {
-  C::ComposeLiveLook(*Object());
-}
+void LoadCharacterDressup::LoadAll() { C::ComposeLiveLook(*Object()); }
 
 void LoadCharacterDressup::LoadAllSelected(int Nr, int CC) {
   if (Nr < 0 || Nr >= TCharacter::kRows || CC < 0 || CC >= TCharacters::kCount) {

@@ -76,7 +76,8 @@ void OutfitComposer::Compose(Look look, const Girl& girl, const Layers& layers) 
 std::vector<platform::SpriteRef> OutfitComposer::LookSprites(Look look, const Girl& girl) {
   // Drawn onto images of no object, which only remember what they were given.
   std::array<platform::Image, 10> scratch;
-  Layers layers{&scratch[0], &scratch[1], &scratch[2], &scratch[3], &scratch[4], &scratch[5], &scratch[6], &scratch[7], &scratch[8], &scratch[9]};
+  Layers layers{&scratch[0], &scratch[1], &scratch[2], &scratch[3], &scratch[4],
+                &scratch[5], &scratch[6], &scratch[7], &scratch[8], &scratch[9]};
   Compose(look, girl, layers);
   std::vector<platform::SpriteRef> sprites;
   for (const platform::Image& image : scratch)

@@ -65,8 +65,7 @@ std::string SelectMenuScript::ContentProblem() const {
 
 void SelectMenuScript::SetButtonPicture(int category, const std::string& suffix) {
   if (category < 1 || static_cast<std::size_t>(category) > NumeButoane.size()) return;
-  OutfitComposer::SetSprite(OutfitComposer::Layer(*Object(), category - 1),
-                            NumeButoane[static_cast<std::size_t>(category - 1)] + suffix);
+  OutfitComposer::SetSprite(OutfitComposer::Layer(*Object(), category - 1), NumeButoane[static_cast<std::size_t>(category - 1)] + suffix);
 }
 
 void SelectMenuScript::ShowNextButton() {
@@ -87,4 +86,3 @@ void SelectMenuScript::Declare(platform::TypeBuilder<SelectMenuScript>& t) {
 DRESSUP_REGISTER(SelectMenuScript)
 
 }  // namespace wardrobe
-

@@ -1,11 +1,10 @@
-#include "ads/AdBanner.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <ostream>
 #include <string>
 
+#include "ads/AdBanner.h"
 #include "ads/AdsFixture.h"
 #include "ads/AgeData.h"
 #include "ads/BannerAddControl.h"
@@ -207,37 +206,35 @@ TEST_P(AdBannerCoverTest, ABannerThatLoadsUnderTheOverlayStaysHiddenUntilTheOver
   EXPECT_EQ(platform::GUI::LastPass().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AdCovers, AdBannerCoverTest,
-    ::testing::Values(
-        CoverCase{"SettingsPanel", [](AdBannerCoverTest& t) { t.settings->SetActive(true); },
-                  [](AdBannerCoverTest& t) { t.settingsMenu->CloseSettings(); }},
-        // The album button opens the view and hides the banner; its close button does the reverse.
-        CoverCase{"AlbumView",
-                  [](AdBannerCoverTest& t) {
-                    t.albumView->SetActive(true);
-                    t.control->HideBanner();
-                  },
-                  [](AdBannerCoverTest& t) {
-                    t.albumView->SetActive(false);
-                    t.control->ShowBanner();
-                  }},
-        // The back key opens the dialog and hides the banner; the no-button closes it and asks back.
-        CoverCase{"ExitDialog",
-                  [](AdBannerCoverTest& t) {
-                    t.exitDialog->SetActive(true);
-                    AdBanner::SetBannerHidden(true);
-                  },
-                  [](AdBannerCoverTest& t) {
-                    t.exitDialog->SetActive(false);
-                    BannerAddControl::ShowBanner2();
-                  }},
-        // Answering the gate starts the ads again, so the banner shows once the next load is in.
-        CoverCase{"AgeGate", [](AdBannerCoverTest& t) { t.OpenAgeGate(); },
-                  [](AdBannerCoverTest& t) { t.gate->OnPressCancel(); }},
-        CoverCase{"LostFocus", [](AdBannerCoverTest&) { shell::DeviceKeys::OnFocus(false); },
-                  [](AdBannerCoverTest&) { shell::DeviceKeys::OnFocus(true); }}),
-    [](const ::testing::TestParamInfo<CoverCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AdCovers, AdBannerCoverTest,
+                         ::testing::Values(CoverCase{"SettingsPanel", [](AdBannerCoverTest& t) { t.settings->SetActive(true); },
+                                                     [](AdBannerCoverTest& t) { t.settingsMenu->CloseSettings(); }},
+                                           // The album button opens the view and hides the banner; its close button does the reverse.
+                                           CoverCase{"AlbumView",
+                                                     [](AdBannerCoverTest& t) {
+                                                       t.albumView->SetActive(true);
+                                                       t.control->HideBanner();
+                                                     },
+                                                     [](AdBannerCoverTest& t) {
+                                                       t.albumView->SetActive(false);
+                                                       t.control->ShowBanner();
+                                                     }},
+                                           // The back key opens the dialog and hides the banner; the no-button closes it and asks back.
+                                           CoverCase{"ExitDialog",
+                                                     [](AdBannerCoverTest& t) {
+                                                       t.exitDialog->SetActive(true);
+                                                       AdBanner::SetBannerHidden(true);
+                                                     },
+                                                     [](AdBannerCoverTest& t) {
+                                                       t.exitDialog->SetActive(false);
+                                                       BannerAddControl::ShowBanner2();
+                                                     }},
+                                           // Answering the gate starts the ads again, so the banner shows once the next load is in.
+                                           CoverCase{"AgeGate", [](AdBannerCoverTest& t) { t.OpenAgeGate(); },
+                                                     [](AdBannerCoverTest& t) { t.gate->OnPressCancel(); }},
+                                           CoverCase{"LostFocus", [](AdBannerCoverTest&) { shell::DeviceKeys::OnFocus(false); },
+                                                     [](AdBannerCoverTest&) { shell::DeviceKeys::OnFocus(true); }}),
+                         [](const ::testing::TestParamInfo<CoverCase>& info) { return std::string(info.param.name); });
 
 // Behind the settings panel the banner stays away through a focus round trip and a load, and the
 // panel's own close brings it back.
@@ -274,12 +271,12 @@ TEST_F(AdBannerTest, BannerControlShowsTheBannerOnStartAndItsButtonsHideAndShowI
 
 struct OverlayCase {
   const char* name;
-  bool holder;     // an active "DeTestat" exists
-  int children;    // how many children it has
+  bool holder;      // an active "DeTestat" exists
+  int children;     // how many children it has
   int activeChild;  // the child that is up, or -1
   bool activeAds;
-  bool shows;      // the banner ends up shown
-  bool logs;       // a line explains why nothing changed
+  bool shows;  // the banner ends up shown
+  bool logs;   // a line explains why nothing changed
 };
 void PrintTo(const OverlayCase& c, std::ostream* os) { *os << c.name; }
 
@@ -301,16 +298,15 @@ TEST_P(AdBannerOverlayTest, ShowBanner2LeavesTheBannerAloneWhileAnOverlayIsUp) {
   EXPECT_EQ(LogFrom(mark).size(), c.logs ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AdOverlays, AdBannerOverlayTest,
-    ::testing::Values(OverlayCase{"NothingUp", true, 2, -1, true, true, false},
-                      OverlayCase{"FirstChildUp", true, 2, 0, true, false, false},
-                      OverlayCase{"SecondChildUp", true, 3, 1, true, false, false},
-                      OverlayCase{"ThirdChildUpDoesNotCount", true, 3, 2, true, true, false},
-                      OverlayCase{"NoHolder", false, 0, -1, true, false, true},
-                      OverlayCase{"HolderWithOneChild", true, 1, -1, true, false, true},
-                      OverlayCase{"AdsSwitchOff", true, 2, -1, false, false, false}),
-    [](const ::testing::TestParamInfo<OverlayCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AdOverlays, AdBannerOverlayTest,
+                         ::testing::Values(OverlayCase{"NothingUp", true, 2, -1, true, true, false},
+                                           OverlayCase{"FirstChildUp", true, 2, 0, true, false, false},
+                                           OverlayCase{"SecondChildUp", true, 3, 1, true, false, false},
+                                           OverlayCase{"ThirdChildUpDoesNotCount", true, 3, 2, true, true, false},
+                                           OverlayCase{"NoHolder", false, 0, -1, true, false, true},
+                                           OverlayCase{"HolderWithOneChild", true, 1, -1, true, false, true},
+                                           OverlayCase{"AdsSwitchOff", true, 2, -1, false, false, false}),
+                         [](const ::testing::TestParamInfo<OverlayCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ads::test

@@ -1,9 +1,8 @@
-#include "ads/AdInterstitial.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "ads/AdInterstitial.h"
 #include "ads/AdsFixture.h"
 #include "ads/LateShowFailureNetwork.h"
 #include "platform/adsdk/MobileAds.h"

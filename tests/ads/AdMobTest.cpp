@@ -1,18 +1,17 @@
-#include "ads/AdMob.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "ads/AdMob.h"
 #include "ads/AdUnitSettings.h"
 #include "ads/AdsFixture.h"
 #include "ads/AgeData.h"
 #include "platform/adsdk/RequestConfiguration.h"
+#include "platform/core/MainLoopExecutor.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Engine.h"
-#include "platform/core/MainLoopExecutor.h"
 
 namespace ads::test {
 namespace {
@@ -165,8 +164,8 @@ TEST_P(AdMobAgeLineTest, TheAgeIsLoggedAndTheConfigurationIsTheSameForEveryAge) 
 }
 
 INSTANTIATE_TEST_SUITE_P(AdAgeLines, AdMobAgeLineTest,
-                         ::testing::Values(AgeLineCase{0, "Age: not set"}, AgeLineCase{8, "Age: 8"},
-                                           AgeLineCase{30, "Age: 30"}, AgeLineCase{-1, "Age: -1"}));
+                         ::testing::Values(AgeLineCase{0, "Age: not set"}, AgeLineCase{8, "Age: 8"}, AgeLineCase{30, "Age: 30"},
+                                           AgeLineCase{-1, "Age: -1"}));
 
 TEST_F(AdMobTest, SwitchSettersStoreFlushLogAndSteerTheBanner) {
   StartAds();
@@ -218,16 +217,15 @@ TEST_F(AdMobTest, WithTestAdsOffEveryFormatLoadsTheMakersUnit) {
 TEST(AdUnitSettingsTest, UnitIdsMustHaveThePublishersForm) {
   platform::ProcessState::ResetAll();
   const AdUnitSettings defaults;
-  for (const std::string& id : {defaults.banner, defaults.interstitial, defaults.rewarded})
-    EXPECT_TRUE(AdUnitSettings::IsUnitId(id)) << id;
+  for (const std::string& id : {defaults.banner, defaults.interstitial, defaults.rewarded}) EXPECT_TRUE(AdUnitSettings::IsUnitId(id)) << id;
   struct Case {
     const char* id;
     bool valid;
   };
-  for (const Case& c : {Case{"ca-app-pub-3940256099942544/6300978111", true}, Case{"ca-app-pub-394025609994254/6300978111", false},
-                        Case{"ca-app-pub-3940256099942544/630097811", false}, Case{"ca-app-pub-3940256099942544-6300978111", false},
-                        Case{"ca-app-pub-39402560999425x4/6300978111", false}, Case{"ca-app-pub-3940256099942544/6300978111 ", false},
-                        Case{"", false}})
+  for (const Case& c :
+       {Case{"ca-app-pub-3940256099942544/6300978111", true}, Case{"ca-app-pub-394025609994254/6300978111", false},
+        Case{"ca-app-pub-3940256099942544/630097811", false}, Case{"ca-app-pub-3940256099942544-6300978111", false},
+        Case{"ca-app-pub-39402560999425x4/6300978111", false}, Case{"ca-app-pub-3940256099942544/6300978111 ", false}, Case{"", false}})
     EXPECT_EQ(AdUnitSettings::IsUnitId(c.id), c.valid) << '"' << c.id << '"';
 
   AdUnitSettings broken;

@@ -74,15 +74,17 @@ TEST_P(AdRetryTest, AFailedLoadPausesIgnoresRequestsAndThenRequestsExactlyOnce) 
   EXPECT_TRUE(format.loaded());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AdFormats, AdRetryTest,
-    ::testing::Values(RetryCase{"Banner", AdFormat::Banner, {"Failed to load banner ad: No fill", "Timing out banner..."},
-                                {"Finish timeout for banner"}},
-                      RetryCase{"Interstitial", AdFormat::Interstitial,
-                                {"Failed to load interstitial ad (No fill)", "Timing out interstitial ad..."},
-                                {"Finish timeout for interstitial ad"}},
-                      RetryCase{"Rewarded", AdFormat::Rewarded, {"Failed to load reward ad:No fill"}, {}}),
-    [](const ::testing::TestParamInfo<RetryCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AdFormats, AdRetryTest,
+                         ::testing::Values(RetryCase{"Banner",
+                                                     AdFormat::Banner,
+                                                     {"Failed to load banner ad: No fill", "Timing out banner..."},
+                                                     {"Finish timeout for banner"}},
+                                           RetryCase{"Interstitial",
+                                                     AdFormat::Interstitial,
+                                                     {"Failed to load interstitial ad (No fill)", "Timing out interstitial ad..."},
+                                                     {"Finish timeout for interstitial ad"}},
+                                           RetryCase{"Rewarded", AdFormat::Rewarded, {"Failed to load reward ad:No fill"}, {}}),
+                         [](const ::testing::TestParamInfo<RetryCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ads::test

@@ -1,7 +1,6 @@
-#include "ads/AdReward.h"
-
 #include <gtest/gtest.h>
 
+#include "ads/AdReward.h"
 #include "ads/AdsFixture.h"
 
 namespace ads::test {

@@ -1,5 +1,3 @@
-#include "ads/AgeData.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "ads/AdsFixture.h"
+#include "ads/AgeData.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ProcessState.h"
 #include "platform/engine/Engine.h"
@@ -93,8 +92,8 @@ TEST_P(AgeDataDaysTest, TheDayListFollowsTheChosenMonthAndYearAndForgetsTheChose
 }
 
 INSTANTIATE_TEST_SUITE_P(Months, AgeDataDaysTest,
-                         ::testing::Values(MonthCase{2024, 2, 29}, MonthCase{2023, 2, 28}, MonthCase{2000, 2, 29},
-                                           MonthCase{2026, 4, 30}, MonthCase{2019, 1, 31}, MonthCase{2010, 12, 31}));
+                         ::testing::Values(MonthCase{2024, 2, 29}, MonthCase{2023, 2, 28}, MonthCase{2000, 2, 29}, MonthCase{2026, 4, 30},
+                                           MonthCase{2019, 1, 31}, MonthCase{2010, 12, 31}));
 
 TEST_F(AgeDataTest, ChangingTheYearAloneRebuildsFebruary) {
   StartGate();
@@ -132,17 +131,16 @@ TEST_P(AgeDataAgeTest, OkStoresTheAgeInWholeYearsAndRemovesTheGate) {
   EXPECT_EQ(scene->Find("AgeGate"), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edges, AgeDataAgeTest,
-    ::testing::Values(AgeCase{"BirthdayToday", {2026, 6, 15, 0, 0, 0}, 2013, 6, 15, 13, false},
-                      AgeCase{"BirthdayTomorrow", {2026, 6, 15, 23, 59, 59}, 2013, 6, 16, 12, true},
-                      AgeCase{"LeapDayOnTheLast28February", {2025, 2, 28, 9, 0, 0}, 2012, 2, 29, 13, false},
-                      AgeCase{"LeapDayOnTheDayBefore", {2025, 2, 27, 9, 0, 0}, 2012, 2, 29, 12, true},
-                      AgeCase{"LaterThisYear", {2026, 6, 15, 12, 0, 0}, 2026, 9, 1, -1, true},
-                      AgeCase{"AtTheCutoff", {2026, 6, 15, 12, 0, 0}, 2013, 1, 1, 13, false},
-                      AgeCase{"OneBelowTheCutoff", {2026, 6, 15, 12, 0, 0}, 2014, 1, 1, 12, true},
-                      AgeCase{"Grown", {2026, 6, 15, 12, 0, 0}, 1980, 12, 31, 45, false}),
-    [](const ::testing::TestParamInfo<AgeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Edges, AgeDataAgeTest,
+                         ::testing::Values(AgeCase{"BirthdayToday", {2026, 6, 15, 0, 0, 0}, 2013, 6, 15, 13, false},
+                                           AgeCase{"BirthdayTomorrow", {2026, 6, 15, 23, 59, 59}, 2013, 6, 16, 12, true},
+                                           AgeCase{"LeapDayOnTheLast28February", {2025, 2, 28, 9, 0, 0}, 2012, 2, 29, 13, false},
+                                           AgeCase{"LeapDayOnTheDayBefore", {2025, 2, 27, 9, 0, 0}, 2012, 2, 29, 12, true},
+                                           AgeCase{"LaterThisYear", {2026, 6, 15, 12, 0, 0}, 2026, 9, 1, -1, true},
+                                           AgeCase{"AtTheCutoff", {2026, 6, 15, 12, 0, 0}, 2013, 1, 1, 13, false},
+                                           AgeCase{"OneBelowTheCutoff", {2026, 6, 15, 12, 0, 0}, 2014, 1, 1, 12, true},
+                                           AgeCase{"Grown", {2026, 6, 15, 12, 0, 0}, 1980, 12, 31, 45, false}),
+                         [](const ::testing::TestParamInfo<AgeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AgeDataTest, TheCutoffIsTheScenes) {
   MakeGate();
@@ -178,8 +176,7 @@ TEST_P(AgeDataMessageTest, AnIncompleteDateNamesWhatIsMissingAndStoresNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Parts, AgeDataMessageTest,
                          ::testing::Values(MessageCase{false, true, true, "Select a year"},
-                                           MessageCase{true, false, true, "Select a month"},
-                                           MessageCase{true, true, false, "Select a day"},
+                                           MessageCase{true, false, true, "Select a month"}, MessageCase{true, true, false, "Select a day"},
                                            MessageCase{false, false, true, "Select a year and month"},
                                            MessageCase{false, true, false, "Select a year and day"},
                                            MessageCase{true, false, false, "Select a month and day"},

@@ -1,5 +1,3 @@
-#include "ads/SettingsMenu.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,6 +5,7 @@
 
 #include "ads/AdsFixture.h"
 #include "ads/AgeData.h"
+#include "ads/SettingsMenu.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSource.h"
 #include "shell/SoundManager.h"

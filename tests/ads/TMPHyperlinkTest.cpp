@@ -1,9 +1,8 @@
-#include "ads/TMPHyperlink.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "ads/TMPHyperlink.h"
 #include "platform/device/Application.h"
 #include "platform/engine/RectTransform.h"
 #include "support/EngineFixture.h"

@@ -1,9 +1,8 @@
-#include "album/CoverWords.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "album/CoverWords.h"
 #include "platform/core/ProcessState.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/i18n/Language.h"

@@ -1,11 +1,10 @@
-#include "album/KeepCoverPicture.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "album/KeepCoverPicture.h"
 #include "platform/calendar/Calendar.h"
 #include "platform/core/Debug.h"
 #include "platform/engine/RectTransform.h"
@@ -138,9 +137,11 @@ TEST_F(KeepCoverPictureTest, WhenNothingCanBeKeptAGentleSignShowsAndTheGameGoesO
       installed = platform::SubtreeRenderer::Current();
       platform::SubtreeRenderer::Install(nullptr);
     }
-    platform::DataFolder::SetFaultHook(c.fault == Case::DiskFull ? std::function<bool(platform::DataFolder::WriteStep)>(
-                                                                      [](platform::DataFolder::WriteStep s) { return s != platform::DataFolder::WriteStep::SyncTemp; })
-                                                                : nullptr);
+    platform::DataFolder::SetFaultHook(c.fault == Case::DiskFull
+                                           ? std::function<bool(platform::DataFolder::WriteStep)>([](platform::DataFolder::WriteStep s) {
+                                               return s != platform::DataFolder::WriteStep::SyncTemp;
+                                             })
+                                           : nullptr);
     if (c.fault == Case::FolderIsAFile) {
       scratch.Write(pictures, "a file where the folder goes");
     }

@@ -1,10 +1,9 @@
-#include "album/LoadPodium.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "AlbumFixture.h"
+#include "album/LoadPodium.h"
 #include "wardrobe/CharacterInit.h"
 
 namespace album {
@@ -38,12 +37,12 @@ struct DecorCase {
   const char* offSprite;
 };
 const DecorCase kDecorCases[] = {
-    {"walls", &LoadPodium::ChangePereti, 0, &LoadPodium::BPereti, "Sprites/decorat/pereti/pereti",
-     "Sprites/butoane&co/btnPeretiOn", "Sprites/butoane&co/btnPeretiOff"},
-    {"floor", &LoadPodium::ChangePodea, 1, &LoadPodium::BPodea, "Sprites/decorat/podele/podea",
-     "Sprites/butoane&co/btnPodeleOn", "Sprites/butoane&co/btnPodeleOff"},
-    {"lights", &LoadPodium::ChangeLumini, 2, &LoadPodium::BLumini, "Sprites/decorat/lumini/lumini",
-     "Sprites/butoane&co/btnLuminiOn", "Sprites/butoane&co/btnLuminiOff"},
+    {"walls", &LoadPodium::ChangePereti, 0, &LoadPodium::BPereti, "Sprites/decorat/pereti/pereti", "Sprites/butoane&co/btnPeretiOn",
+     "Sprites/butoane&co/btnPeretiOff"},
+    {"floor", &LoadPodium::ChangePodea, 1, &LoadPodium::BPodea, "Sprites/decorat/podele/podea", "Sprites/butoane&co/btnPodeleOn",
+     "Sprites/butoane&co/btnPodeleOff"},
+    {"lights", &LoadPodium::ChangeLumini, 2, &LoadPodium::BLumini, "Sprites/decorat/lumini/lumini", "Sprites/butoane&co/btnLuminiOn",
+     "Sprites/butoane&co/btnLuminiOff"},
     {"confetti", &LoadPodium::ChangeConfetti, 3, &LoadPodium::BConfetti, "Sprites/decorat/confetti/confetti",
      "Sprites/butoane&co/btnConfettiOn", "Sprites/butoane&co/btnConfettiOff"},
 };

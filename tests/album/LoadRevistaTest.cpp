@@ -1,10 +1,9 @@
-#include "album/LoadRevista.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "AlbumFixture.h"
+#include "album/LoadRevista.h"
 #include "platform/audio/AudioSource.h"
 #include "shell/SoundManager.h"
 #include "wardrobe/CharacterInit.h"
@@ -52,8 +51,7 @@ TEST_F(LoadRevistaTest, OpeningReturnsToTheMainSongDrawsThePhotosAndClearsTheCov
   EXPECT_EQ(music->clip->path, "Sounds/melodie-principala");
   for (int k = 0; k < 3; ++k) {
     platform::GameObject* thumb = editor->Contents[static_cast<std::size_t>(k)];
-    EXPECT_EQ(SpriteOf(ChildImage(thumb->Child(4), 9)),
-              "Sprites/ELEMENTE JOC/ELEMENTE_DRESSUP/coafuri/E-coafura" + std::to_string(k + 1));
+    EXPECT_EQ(SpriteOf(ChildImage(thumb->Child(4), 9)), "Sprites/ELEMENTE JOC/ELEMENTE_DRESSUP/coafuri/E-coafura" + std::to_string(k + 1));
     EXPECT_EQ(SpriteOf(ChildImage(thumb, 0)), "Sprites/decorat/pereti/pereti" + std::to_string(k + 1));
     EXPECT_EQ(SpriteOf(ChildImage(thumb->Child(4), 0)), "Sprites/ELEMENTE JOC/ELEMENTE_DRESSUP/pers4");
   }
@@ -102,12 +100,12 @@ struct OverlayCase {
 const OverlayCase kOverlayCases[] = {
     {"frame", &LoadRevista::ChangeCoperta, 16, 1, "Sprites/revista/rame/ramaRevista", &LoadRevista::BCoperta,
      "Sprites/butoane&co/btnFrameRevistaOn", "Sprites/butoane&co/btnFrameRevistaOff"},
-    {"title", &LoadRevista::ChangeTitlu, 17, 4, "Sprites/revista/titluri/titlu", &LoadRevista::BTitlu,
-     "Sprites/butoane&co/btnTitluriOn", "Sprites/butoane&co/btnTitluriOff"},
+    {"title", &LoadRevista::ChangeTitlu, 17, 4, "Sprites/revista/titluri/titlu", &LoadRevista::BTitlu, "Sprites/butoane&co/btnTitluriOn",
+     "Sprites/butoane&co/btnTitluriOff"},
     {"subtitle", &LoadRevista::ChangeSubtitlu, 18, 3, "Sprites/revista/subtitlu/subtitlu", &LoadRevista::BSubtitlu,
      "Sprites/butoane&co/btnSubtitluriOn", "Sprites/butoane&co/btnSubtitluriOff"},
-    {"filter", &LoadRevista::ChangeFiltru, 19, 2, "Sprites/revista/filtre/filtru", &LoadRevista::BFiltre,
-     "Sprites/butoane&co/btnFiltreOn", "Sprites/butoane&co/btnFiltreOff"},
+    {"filter", &LoadRevista::ChangeFiltru, 19, 2, "Sprites/revista/filtre/filtru", &LoadRevista::BFiltre, "Sprites/butoane&co/btnFiltreOn",
+     "Sprites/butoane&co/btnFiltreOff"},
 };
 
 TEST_F(LoadRevistaTest, EachOverlayStepsThroughNineValuesAndWraps) {

@@ -1,10 +1,9 @@
-#include "album/LoadReviste.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "AlbumFixture.h"
+#include "album/LoadReviste.h"
 #include "album/SerilizeElements.h"
 #include "platform/assets/DataArrival.h"
 #include "platform/core/Debug.h"
@@ -89,8 +88,7 @@ TEST_F(LoadRevisteTest, AlbumButtonIsPressableOnlyWithSavedCovers) {
   };
   Go();
   for (const Case& c : {Case{"no file", std::nullopt, false, false}, Case{"empty file", "", false, false},
-                        Case{"damaged file", "{\"Poze\":[{", false, false},
-                        Case{"no covers", "{\"Poze\":[]}", true, false},
+                        Case{"damaged file", "{\"Poze\":[{", false, false}, Case{"no covers", "{\"Poze\":[]}", true, false},
                         Case{"one cover", SaveFile::Text({SaveFile::MakeCover({})}), true, true}}) {
     SCOPED_TRACE(c.what);
     platform::DataFolder::Delete("Saves.json");
@@ -231,14 +229,12 @@ TEST_F(LoadRevisteTest, CoverIsDrawnFromItsOwnValuesOnTheSixteenLayers) {
   EXPECT_EQ(SpriteOf(ChildImage(girl, 0)), kDressup + "pers3");
   EXPECT_EQ(SpriteOf(ChildImage(girl, 5)), kDressup + "pers3_mana");
   const std::pair<int, std::string> shown[] = {
-      {0, kDressup + "coafuri/E-coafura3"},     {1, kDressup + "fuste/E-fusta4"},
-      {2, kDressup + "bluze/E-bluza2"},         {3, kDressup + "colanti/E-colanti6"},
-      {4, kDressup + "pantofi/E-pantofi7"},     {5, kDressup + "posete/E-poseta8"},
-      {6, kDressup + "coliere/E-colier9"},      {7, kDressup + "coronite/E-coronita10"},
-      {8, "Sprites/decorat/pereti/pereti1"},    {9, "Sprites/decorat/podele/podea2"},
-      {10, "Sprites/decorat/lumini/lumini3"},   {11, "Sprites/decorat/confetti/confetti4"},
-      {12, "Sprites/revista/rame/ramaRevista5"}, {13, "Sprites/revista/filtre/filtru8"},
-      {14, "Sprites/revista/subtitlu/subtitlu7"}, {15, "Sprites/revista/titluri/titlu6"},
+      {0, kDressup + "coafuri/E-coafura3"},      {1, kDressup + "fuste/E-fusta4"},        {2, kDressup + "bluze/E-bluza2"},
+      {3, kDressup + "colanti/E-colanti6"},      {4, kDressup + "pantofi/E-pantofi7"},    {5, kDressup + "posete/E-poseta8"},
+      {6, kDressup + "coliere/E-colier9"},       {7, kDressup + "coronite/E-coronita10"}, {8, "Sprites/decorat/pereti/pereti1"},
+      {9, "Sprites/decorat/podele/podea2"},      {10, "Sprites/decorat/lumini/lumini3"},  {11, "Sprites/decorat/confetti/confetti4"},
+      {12, "Sprites/revista/rame/ramaRevista5"}, {13, "Sprites/revista/filtre/filtru8"},  {14, "Sprites/revista/subtitlu/subtitlu7"},
+      {15, "Sprites/revista/titluri/titlu6"},
   };
   for (const auto& [layer, path] : shown) {
     EXPECT_EQ(SpriteOf(Layer(layer)), path) << "layer " << layer;
@@ -260,9 +256,9 @@ TEST_F(LoadRevisteTest, LowerBodyTakesTheFirstGarmentInItsOrder) {
     std::vector<std::pair<int, int>> values;
     std::string sprite;
   };
-  for (const Case& c : {Case{{{2, 3}, {4, 2}}, kDressup + "rochii/E-rochie3"}, Case{{{4, 2}, {5, 1}}, kDressup + "fuste/E-fusta2"},
-                        Case{{{5, 1}, {6, 4}}, kDressup + "pantaloni/E-pantaloni1"},
-                        Case{{{6, 4}}, kDressup + "pantalonasi/E-pantalonasi4"}}) {
+  for (const Case& c :
+       {Case{{{2, 3}, {4, 2}}, kDressup + "rochii/E-rochie3"}, Case{{{4, 2}, {5, 1}}, kDressup + "fuste/E-fusta2"},
+        Case{{{5, 1}, {6, 4}}, kDressup + "pantaloni/E-pantaloni1"}, Case{{{6, 4}}, kDressup + "pantalonasi/E-pantalonasi4"}}) {
     SCOPED_TRACE(c.sprite);
     Serilizer2 cover;
     for (auto [index, value] : c.values) cover.Vec[static_cast<std::size_t>(index)] = value;
@@ -276,8 +272,8 @@ TEST_F(LoadRevisteTest, OddValuesDrawWhatExistsAndNeverCrash) {
   Build();
   const int big = std::numeric_limits<std::int32_t>::max();
   for (const std::vector<std::int32_t>& vec :
-       {std::vector<std::int32_t>{2, 3}, std::vector<std::int32_t>(30, 1), std::vector<std::int32_t>{},
-        std::vector<std::int32_t>(21, big), std::vector<std::int32_t>(21, -big - 1)}) {
+       {std::vector<std::int32_t>{2, 3}, std::vector<std::int32_t>(30, 1), std::vector<std::int32_t>{}, std::vector<std::int32_t>(21, big),
+        std::vector<std::int32_t>(21, -big - 1)}) {
     Serilizer2 cover;
     cover.Vec = vec;
     album->ShowRevista(cover);

@@ -1,8 +1,7 @@
-#include "album/PhotosLoad.h"
-
 #include <gtest/gtest.h>
 
 #include "AlbumFixture.h"
+#include "album/PhotosLoad.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Animator.h"
 #include "shell/SoundManager.h"

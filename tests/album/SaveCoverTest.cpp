@@ -2,11 +2,10 @@
 // refuses shows the failure sign, keeps Save for another try, and that try saves the cover once. Where
 // the folder is kept after the frame (the browser), "saved" waits for the keeping, and a refusal there
 // is a failed save like any other.
-#include "album/SaveCover.h"
-
 #include <gtest/gtest.h>
 
 #include "AlbumFixture.h"
+#include "album/SaveCover.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/ui/Button.h"
 #include "wardrobe/CharacterInit.h"

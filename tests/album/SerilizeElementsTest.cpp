@@ -1,10 +1,9 @@
-#include "album/SerilizeElements.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "AlbumFixture.h"
+#include "album/SerilizeElements.h"
 #include "platform/core/Debug.h"
 #include "platform/storage/DataFolder.h"
 #include "wardrobe/CharacterInit.h"
@@ -106,8 +105,12 @@ TEST_F(SerilizeElementsTest, SavedCoverIsACopyThatLaterChangesNeverReach) {
 TEST_F(SerilizeElementsTest, AddOverADamagedFileKeepsItAsideAndStartsFromTheHeldList) {
   SetCoverRecord(SaveFile::MakeCover({{1, 1}}));
   Store()->SaveDataAddElement();  // the store now holds one cover
-  const std::vector<std::string> damaged = {"{\"Poze\":[{\"Vec\":[1,2", "[1,2,3]", "{\"Poze\":5}",
-                                            "{\"Poze\":[{\"Vec\":[1.5]}]}", "{\"Poze\":[{\"Vec\":[4294967296]}]}", " ",
+  const std::vector<std::string> damaged = {"{\"Poze\":[{\"Vec\":[1,2",
+                                            "[1,2,3]",
+                                            "{\"Poze\":5}",
+                                            "{\"Poze\":[{\"Vec\":[1.5]}]}",
+                                            "{\"Poze\":[{\"Vec\":[4294967296]}]}",
+                                            " ",
                                             "{\"Poze\":[{\"Vec\":[1]}],\"Poze\":[]}"};
   std::vector<std::string> kept;
   for (std::size_t k = 0; k < damaged.size(); ++k) {
@@ -181,9 +184,8 @@ TEST_F(SerilizeElementsTest, DeleteThatCannotBeDoneRaisesAndLeavesTheFileAsItWas
     int id;
   };
   const std::string three = SaveFile::Text(NumberedCovers(3));
-  for (const Case& c : {Case{"missing file", std::nullopt, 0}, Case{"empty file", "", 0},
-                        Case{"damaged file", "{\"Poze\":[", 0}, Case{"position after the last", three, 3},
-                        Case{"negative position", three, -1}, Case{"no covers", "{}", 0}}) {
+  for (const Case& c : {Case{"missing file", std::nullopt, 0}, Case{"empty file", "", 0}, Case{"damaged file", "{\"Poze\":[", 0},
+                        Case{"position after the last", three, 3}, Case{"negative position", three, -1}, Case{"no covers", "{}", 0}}) {
     SCOPED_TRACE(c.what);
     platform::DataFolder::Delete("Saves.json");
     if (c.file) PutDataFile(*c.file);

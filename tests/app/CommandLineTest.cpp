@@ -20,9 +20,10 @@ std::optional<app::Options> Parse(const std::string& line, std::string& error) {
 
 TEST(CommandLineTest, EachFlagSetsItsOption) {
   std::string error;
-  const auto o = Parse("--headless --script s.txt --data d --assets a --pictures p --dump x.json --seed 7 "
-                       "--date 2026-06-15T12:00:00 --lang de --screen 1080x2400 --window 300x500 --safe-area 0,10,1080,2300 --fullscreen",
-                       error);
+  const auto o = Parse(
+      "--headless --script s.txt --data d --assets a --pictures p --dump x.json --seed 7 "
+      "--date 2026-06-15T12:00:00 --lang de --screen 1080x2400 --window 300x500 --safe-area 0,10,1080,2300 --fullscreen",
+      error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->mode, app::Options::Mode::Headless);
   EXPECT_EQ(o->script, "s.txt");

@@ -2,7 +2,6 @@
 // scene is given, as a maintainer would after an edit: its exit status and what it wrote on stderr.
 #pragma once
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>

@@ -1,14 +1,13 @@
 // The dressup binary's command line and scripted driver, run as a player's harness would run them.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <map>
-#include <vector>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "support/ScratchFolder.h"
 
@@ -39,8 +38,8 @@ TEST(DriverTest, TwoLineScriptWritesADumpWithEveryKey) {
   ASSERT_EQ(r.status, 0) << r.err;
   std::ifstream f(dump);
   const auto j = nlohmann::json::parse(f);
-  for (const char* key : {"seed", "view", "frame", "time", "scene", "scenes", "targetFrameRate", "statics", "characters", "objects", "log",
-                          "prefs", "saves", "dataFiles", "audio", "ads", "overlay", "opened", "android", "quit"})
+  for (const char* key : {"seed", "view",  "frame", "time",      "scene", "scenes", "targetFrameRate", "statics", "characters", "objects",
+                          "log",  "prefs", "saves", "dataFiles", "audio", "ads",    "overlay",         "opened",  "android",    "quit"})
     EXPECT_TRUE(j.contains(key)) << key;
   EXPECT_GE(j["frame"].get<int>(), 3);
   EXPECT_GE(j["time"].get<double>(), 0.5);
@@ -73,8 +72,8 @@ TEST(DriverTest, DumpPlacesTheCanvasAndEveryLayoutRectangleOnTheScreen) {
   struct Case {
     const char* args;
     float scale, offsetX, offsetY;
-    std::vector<float> canvas;    // the root's rect
-    float safeLeft, safeBottom;   // the safe area's left and bottom edges, in screen pixels from top-left
+    std::vector<float> canvas;   // the root's rect
+    float safeLeft, safeBottom;  // the safe area's left and bottom edges, in screen pixels from top-left
   };
   const Case cases[] = {
       {"--screen 1080x1920", 1, 0, 0, {0, 0, 1080, 1920}, 0, 1920},

@@ -1,11 +1,6 @@
 // The content check's rule for the controls behind the grown-ups' gate: every web link and every way
 // into the consent choices keeps its gate, and the check names the control that lost it.
-#include "app/GuardedControls.h"
-
-#include "app/ContentCheckRun.h"
-
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +9,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+
+#include "app/ContentCheckRun.h"
+#include "app/GuardedControls.h"
 
 namespace app {
 namespace {

@@ -65,7 +65,8 @@ std::vector<Rule> PlatformLayerRules() {
   for (const auto& layer : kPlatformLayers) {
     for (const std::string& folder : layer) {
       const std::string allowed = below.empty() ? folder : below + "|" + folder;
-      rules.push_back({{"platform/" + folder}, "^\"platform/(?!(" + allowed + ")/)",
+      rules.push_back({{"platform/" + folder},
+                       "^\"platform/(?!(" + allowed + ")/)",
                        "platform/" + folder + " includes only " + allowed + " of the platform"});
     }
     for (const std::string& folder : layer) below += (below.empty() ? "" : "|") + folder;
@@ -91,7 +92,8 @@ TEST(LayersTest, NoLayerIncludesWhatLiesAboveIt) {
       {{"platform", "backends"}, R"(^"app/)", "the program is the composition root; nothing below it knows it"},
       {{"platform"}, R"(^"backends/)", "the engine reaches a backend only through platform/backend/Backend.h"},
       {{"wardrobe", "album", "shell", "ads"}, R"(^"(app|backends)/)", "the game's behaviours run on any backend"},
-      {{"app/GameRuntime.h", "app/GameRuntime.cpp"}, R"(^"(backends/|app/(DesktopProgram|WebProgram|ScriptDriver)\.h))",
+      {{"app/GameRuntime.h", "app/GameRuntime.cpp"},
+       R"(^"(backends/|app/(DesktopProgram|WebProgram|ScriptDriver)\.h))",
        "the runtime is given what the host knows (the program folder, the options); it calls no host"},
       {{"platform", "app", "wardrobe", "album", "shell", "ads", "backends/headless"}, R"(^[<"]SDL)", "SDL stays in backends/sdl"},
   };

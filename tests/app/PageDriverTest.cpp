@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/PageDriver.h"
-#include "platform/device/Application.h"
 #include "platform/core/ProcessState.h"
+#include "platform/device/Application.h"
 #include "support/TestAds.h"
 
 namespace {
@@ -39,8 +39,8 @@ TEST_F(PageDriverTest, CommandsFinishAfterTheFramesOrSecondsTheyLeaveToPlay) {
   const struct {
     const char* line;
     int frame;
-  } cases[] = {{"frames 3", 3}, {"frames 1", 1}, {"frames 0", 0}, {"wait 0.5", 30}, {"wait 0", 0}, {"", 0}, {"# a note", 0},
-               {"focus lost", 1}, {"key Escape", 1}};
+  } cases[] = {{"frames 3", 3}, {"frames 1", 1}, {"frames 0", 0},   {"wait 0.5", 30}, {"wait 0", 0},
+               {"", 0},         {"# a note", 0}, {"focus lost", 1}, {"key Escape", 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(FinishingFrame(c.line), c.frame);

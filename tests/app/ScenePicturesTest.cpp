@@ -2,9 +2,9 @@
 // start active (any field, arrays too), not those of inactive objects or switched-off components,
 // except the transition cover's, which shows whenever the player leaves; and the classes of the
 // behaviours on show, which may add pictures chosen while playing.
-#include "app/ScenePictures.h"
-
 #include <gtest/gtest.h>
+
+#include "app/ScenePictures.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ TEST(ScenePicturesTest, TheSpritesOfTheObjectsThatStartActiveAndOfTheTransitionC
   })");
   std::vector<std::string> types;
   EXPECT_EQ(app::ScenePictures::Named(scene, &types),
-            (std::vector<std::string>{"Sprites/ui/transition", "Sprites/ui/spin", "Sprites/ui/black", "Sprites/ui/bg",
-                                      "Sprites/names/a", "Sprites/names/b"}))
+            (std::vector<std::string>{"Sprites/ui/transition", "Sprites/ui/spin", "Sprites/ui/black", "Sprites/ui/bg", "Sprites/names/a",
+                                      "Sprites/names/b"}))
       << "the transition cover's first, each once";
   EXPECT_EQ(types, (std::vector<std::string>{"CanvasScript", "Image", "CharacterSelect", "Text"}))
       << "only the behaviours on show when the screen is entered";

@@ -1,10 +1,5 @@
 // The content check's rule for where buttons lead: a transition binding must name a scene in the list.
-#include "app/SceneTargets.h"
-
-#include "app/ContentCheckRun.h"
-
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include "app/ContentCheckRun.h"
+#include "app/SceneTargets.h"
 
 namespace app {
 namespace {

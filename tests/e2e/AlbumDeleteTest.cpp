@@ -21,8 +21,8 @@ TEST(AlbumDeleteTest, DeletingEveryCoverRemovesTheFileAndTheAlbum) {
   game.WriteDataFile("Saves.json", SaveFile::Text({first, second, third}));
 
   const Session s = game.Play(AnswerAgeGate() + Tap(paths::kAlbum) + "DUMP\n" + Cooldown() + Tap(paths::kAlbumNext) + "DUMP\n" +
-                              Cooldown() + DeleteOnShow() + "DUMP\n" + Cooldown() + DeleteOnShow() + "DUMP\n" +
-                              Cooldown() + DeleteOnShow() + "DUMP\n" + Cooldown() + Tap(paths::kAlbum) + "DUMP\n");
+                              Cooldown() + DeleteOnShow() + "DUMP\n" + Cooldown() + DeleteOnShow() + "DUMP\n" + Cooldown() +
+                              DeleteOnShow() + "DUMP\n" + Cooldown() + Tap(paths::kAlbum) + "DUMP\n");
   ASSERT_EQ(s.status, 0) << s.Describe();
   ASSERT_EQ(s.dumps.size(), 6u);
 
@@ -67,9 +67,9 @@ TEST(AlbumDeleteTest, QuickTapsOnTheAlbumsButtonsCountOnce) {
   const auto third = SaveFile::MakeCover({{16, 3}});
   game.WriteDataFile("Saves.json", SaveFile::Text({first, second, third}));
 
-  const Session s = game.Play(AnswerAgeGate() + Tap(paths::kAlbum) + Cooldown() + Taps(paths::kAlbumDelete, 3) +
-                              Taps(paths::kAlbumConfirmDelete, 3) + "DUMP\n" +
-                              Cooldown() + Taps(paths::kAlbumNext, 2) + "DUMP\n" + Cooldown() + Taps(paths::kAlbumPrev, 2) + "DUMP\n");
+  const Session s =
+      game.Play(AnswerAgeGate() + Tap(paths::kAlbum) + Cooldown() + Taps(paths::kAlbumDelete, 3) + Taps(paths::kAlbumConfirmDelete, 3) +
+                "DUMP\n" + Cooldown() + Taps(paths::kAlbumNext, 2) + "DUMP\n" + Cooldown() + Taps(paths::kAlbumPrev, 2) + "DUMP\n");
   ASSERT_EQ(s.status, 0) << s.Describe();
 
   EXPECT_EQ(s.dumps[0].Saves(), SaveFile::Text({second, third})) << "three taps in three frames each, one cover";

@@ -44,8 +44,8 @@ struct AlbumLayer {
     };
     // The lower body: the first of dress, skirt, trousers, shorts that is worn.
     AlbumLayer lower{girl + "LowerBody", false, ""};
-    const std::pair<int, const char*> garments[] = {{2, "rochii/E-rochie"}, {4, "fuste/E-fusta"}, {5, "pantaloni/E-pantaloni"},
-                                                    {6, "pantalonasi/E-pantalonasi"}};
+    const std::pair<int, const char*> garments[] = {
+        {2, "rochii/E-rochie"}, {4, "fuste/E-fusta"}, {5, "pantaloni/E-pantaloni"}, {6, "pantalonasi/E-pantalonasi"}};
     for (auto [index, prefix] : garments)
       if (v[static_cast<std::size_t>(index)] != 0) {
         lower = numbered(lower.path, v[static_cast<std::size_t>(index)], d + prefix);

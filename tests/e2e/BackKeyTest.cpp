@@ -20,8 +20,8 @@ class BackKeyTest : public testing::TestWithParam<Screen> {};
 TEST_P(BackKeyTest, OpensTheExitDialogOverTheBannerAndNoClosesIt) {
   const Screen& screen = GetParam();
   Game game(std::string("back-key-") + screen.name);
-  const Session s = game.Play(AnswerAgeGate() + screen.road + AdsReady() + "DUMP\nkey Escape\nDUMP\nkey Escape\nDUMP\n" +
-                              Tap(paths::kExitNo) + "DUMP\n");
+  const Session s =
+      game.Play(AnswerAgeGate() + screen.road + AdsReady() + "DUMP\nkey Escape\nDUMP\nkey Escape\nDUMP\n" + Tap(paths::kExitNo) + "DUMP\n");
   ASSERT_EQ(s.status, 0) << s.Describe();
   ASSERT_EQ(s.dumps.size(), 4u);
 
@@ -38,17 +38,16 @@ TEST_P(BackKeyTest, OpensTheExitDialogOverTheBannerAndNoClosesIt) {
   EXPECT_FALSE(s.last.Json()["quit"].get<bool>());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, BackKeyTest,
-    testing::Values(Screen{"Menu", ""}, Screen{"CharacterSelect", Go(paths::kPlay)}, Screen{"DressUp", MenuToDressUp()},
-                    Screen{"PhotoShoot", MenuToDressUp() + ShowDressUpNext() + GoPastAd(paths::kNext)},
-                    Screen{"Magazine", MenuToMagazine()}),
-    [](const testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, BackKeyTest,
+                         testing::Values(Screen{"Menu", ""}, Screen{"CharacterSelect", Go(paths::kPlay)},
+                                         Screen{"DressUp", MenuToDressUp()},
+                                         Screen{"PhotoShoot", MenuToDressUp() + ShowDressUpNext() + GoPastAd(paths::kNext)},
+                                         Screen{"Magazine", MenuToMagazine()}),
+                         [](const testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
 
 TEST(BackKeyOverlaysTest, HomeAndMenuActAsTheBackKey) {
   Game game("back-key-keys");
-  const Session s =
-      game.Play(AnswerAgeGate() + "key Home\n" + Moment() + "DUMP\n" + Tap(paths::kExitNo) + "DUMP\nkey Menu\nDUMP\n");
+  const Session s = game.Play(AnswerAgeGate() + "key Home\n" + Moment() + "DUMP\n" + Tap(paths::kExitNo) + "DUMP\nkey Menu\nDUMP\n");
   ASSERT_EQ(s.status, 0) << s.Describe();
   EXPECT_TRUE(s.dumps[0].Active(paths::kExitDialog));
   EXPECT_FALSE(s.dumps[1].Active(paths::kExitDialog));

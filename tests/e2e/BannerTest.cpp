@@ -76,18 +76,18 @@ TEST(BannerTest, AwayUnderTheRatePromptAndBackWhenItCloses) {
   const std::string open = Cooldown() + Tap(paths::kRateButton) + Moment();
   Game game("banner-rate");
   const Session s = game.Play(AnswerAgeGate() + "DUMP\n" + open + "DUMP\nfocus lost\nfocus gained\n" + Moment() + "DUMP\n" +
-                              Tap(paths::kRateYes) + "DUMP\n" + Tap(paths::kGateClose) + "DUMP\n" + Tap(paths::kRateNo) + "DUMP\n" +
-                              open + "DUMP\nkey Escape\n" + Moment() + "DUMP\n");
+                              Tap(paths::kRateYes) + "DUMP\n" + Tap(paths::kGateClose) + "DUMP\n" + Tap(paths::kRateNo) + "DUMP\n" + open +
+                              "DUMP\nkey Escape\n" + Moment() + "DUMP\n");
   ASSERT_EQ(s.status, 0) << s.Describe();
   ASSERT_EQ(s.dumps.size(), 8u);
   struct Look {
     const char* what;
     bool rate, gate, banner;
   };
-  const Look looks[] = {{"on the menu", false, false, true},       {"prompt up", true, false, false},
-                        {"focus back", true, false, false},        {"gate over the prompt", true, true, false},
-                        {"gate closed", true, false, false},       {"closed by no", false, false, true},
-                        {"prompt up again", true, false, false},   {"closed by the back key", false, false, true}};
+  const Look looks[] = {{"on the menu", false, false, true},     {"prompt up", true, false, false},
+                        {"focus back", true, false, false},      {"gate over the prompt", true, true, false},
+                        {"gate closed", true, false, false},     {"closed by no", false, false, true},
+                        {"prompt up again", true, false, false}, {"closed by the back key", false, false, true}};
   for (std::size_t k = 0; k < std::size(looks); ++k) {
     SCOPED_TRACE(looks[k].what);
     const Dump& d = s.dumps[k];

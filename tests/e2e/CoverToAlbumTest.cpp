@@ -28,8 +28,8 @@ TEST(CoverToAlbumTest, AWholeLookIsSavedInTheExactFormatAndShownInTheAlbum) {
   Game game("whole-look");
   CoverPlayer player;
   const std::string cover = player.MakeCover(WholeLook());
-  const Session s = game.Play(AnswerAgeGate() + cover + AdsReady() + "DUMP\n" + Tap(paths::kAlbum) + "DUMP\n" + Tap(paths::kAlbumClose) +
-                              "DUMP\n");
+  const Session s =
+      game.Play(AnswerAgeGate() + cover + AdsReady() + "DUMP\n" + Tap(paths::kAlbum) + "DUMP\n" + Tap(paths::kAlbumClose) + "DUMP\n");
   ASSERT_EQ(s.status, 0) << s.Describe();
   ASSERT_EQ(player.Saved().size(), 1u);
   const std::vector<int>& saved = player.Saved()[0];
@@ -88,9 +88,9 @@ TEST(CoverToAlbumTest, SaveStoresTheCoverAndStaysUntilDoneLeaves) {
 
 TEST(CoverToAlbumTest, SaveIsOfferedOnlyForACoverWithAPhotoAndAgainAfterAChange) {
   Game game("save-needs-a-photo");
-  const Session s = game.Play(AnswerAgeGate() + MenuToMagazine() + Tap(paths::kOverlay[0]) + Tap(paths::kSave) + "DUMP\n" +
-                              Tap(paths::Thumb(1)) + "DUMP\n" + Tap(paths::kSave) + "DUMP\n" + Tap(paths::kOverlay[1]) + "DUMP\n" +
-                              Tap(paths::kSave) + "DUMP\n");
+  const Session s =
+      game.Play(AnswerAgeGate() + MenuToMagazine() + Tap(paths::kOverlay[0]) + Tap(paths::kSave) + "DUMP\n" + Tap(paths::Thumb(1)) +
+                "DUMP\n" + Tap(paths::kSave) + "DUMP\n" + Tap(paths::kOverlay[1]) + "DUMP\n" + Tap(paths::kSave) + "DUMP\n");
   ASSERT_EQ(s.status, 0) << s.Describe();
   ASSERT_EQ(s.dumps.size(), 5u);
 

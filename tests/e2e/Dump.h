@@ -66,9 +66,7 @@ class Dump {
 
   bool BannerVisible() const { return Valid() && json_["ads"]["banner"]["visible"].get<bool>(); }
   // "interstitial", "rewarded" or "" when no full-screen ad is on screen.
-  std::string AdShowing() const {
-    return !Valid() || json_["ads"]["showing"].is_null() ? "" : json_["ads"]["showing"].get<std::string>();
-  }
+  std::string AdShowing() const { return !Valid() || json_["ads"]["showing"].is_null() ? "" : json_["ads"]["showing"].get<std::string>(); }
   // The ad requests made so far of one format ("banner", "interstitial", "rewarded").
   std::vector<nlohmann::json> Requests(const std::string& format) const {
     std::vector<nlohmann::json> out;
@@ -91,9 +89,7 @@ class Dump {
   }
 
   // The addresses handed to the URL opener, in order.
-  std::vector<std::string> Opened() const {
-    return Valid() ? json_["opened"].get<std::vector<std::string>>() : std::vector<std::string>{};
-  }
+  std::vector<std::string> Opened() const { return Valid() ? json_["opened"].get<std::vector<std::string>>() : std::vector<std::string>{}; }
 
   // The debug-log lines that start with `prefix`, in order.
   std::vector<std::string> LogLines(const std::string& prefix) const {

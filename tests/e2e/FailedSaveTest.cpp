@@ -57,8 +57,8 @@ TEST_P(FailedSaveTest, SaysSoOnScreenKeepsSaveAndLeavesTheFileAsItWas) {
   game.WriteDataFile("Saves.json", old);
   if (const std::string why = GetParam().make(game); !why.empty()) GTEST_SKIP() << why;
 
-  const Session s = game.Play(AnswerAgeGate() + MenuToMagazine() + Tap(paths::Thumb(1)) + Tap(paths::kSave) + "DUMP\n" +
-                              Cooldown() + Tap(paths::kSave) + "DUMP\n");
+  const Session s = game.Play(AnswerAgeGate() + MenuToMagazine() + Tap(paths::Thumb(1)) + Tap(paths::kSave) + "DUMP\n" + Cooldown() +
+                              Tap(paths::kSave) + "DUMP\n");
   const std::string after = game.ReadDataFile("Saves.json");
   const bool keptAside = game.HasDataFile("Saves.json.damaged");
   ::umount2(game.DataDir().c_str(), MNT_DETACH);  // no tmpfs on the other row: nothing happens

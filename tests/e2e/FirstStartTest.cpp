@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, FirstStartTest,
 TEST(FirstStartIncompleteTest, AnIncompleteDateAsksAgainAndStoresNothing) {
   Game game("first-start-incomplete");
   const std::string year = "select " + paths::kAgeCard + "Year " + std::to_string(YearEntry(2007)) + "\n";
-  const Session s = game.Play(FromSplash() + year + Tap(paths::kAgeCard + "Ok") + "DUMP\n" + Tap(paths::kAgeIncorrectBack) +
-                              "DUMP\n" + BirthdayOk(2007, 5, 10));
+  const Session s = game.Play(FromSplash() + year + Tap(paths::kAgeCard + "Ok") + "DUMP\n" + Tap(paths::kAgeIncorrectBack) + "DUMP\n" +
+                              BirthdayOk(2007, 5, 10));
   ASSERT_EQ(s.status, 0) << s.Describe();
 
   const Dump& asked = s.dumps[0];

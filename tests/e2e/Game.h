@@ -39,7 +39,8 @@ class Game {
   // The shell command that starts the game on this device with `scriptArg` as its script (a quoted
   // file, or - for standard input).
   std::string Command(const std::string& scriptArg, const std::string& extraArgs) const {
-    return launcher_ + Quote(DRESSUP_BINARY) + " --headless --seed 1 --data " + Quote(DataDir()) + " --script " + scriptArg + " " + extraArgs;
+    return launcher_ + Quote(DRESSUP_BINARY) + " --headless --seed 1 --data " + Quote(DataDir()) + " --script " + scriptArg + " " +
+           extraArgs;
   }
   static std::string Quote(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
 

@@ -31,7 +31,7 @@ void ExpectAsking(const Dump& d, const std::string& control) {
   EXPECT_EQ(q.task, product) << "the answer is the product's digits";
   EXPECT_EQ(q.task.size(), 3u);
   EXPECT_EQ(d.Component(paths::kGateTask, "Text")["text"], "For grown-ups: what is " + platform::NumberWords::Spell(first, "en") +
-                                                                " times " + platform::NumberWords::Spell(second, "en") + "?");
+                                                               " times " + platform::NumberWords::Spell(second, "en") + "?");
   for (std::size_t k = 0; k < q.keys.size(); ++k)
     EXPECT_EQ(d.Sprite(paths::GateKey(static_cast<int>(k))), "Sprites/ui/digit-" + std::to_string(q.keys[k])) << "key " << k;
 }
@@ -43,8 +43,8 @@ struct Guarded {
   // The address the control opens: the static that holds it, or the address itself. "" for a
   // settings page, which is shown instead.
   std::string link;
-  std::string under;  // the overlay the control sits on, which the gate leaves open ("" on the menu)
-  std::string back;   // once the action has run, back to where the control shows
+  std::string under;                       // the overlay the control sits on, which the gate leaves open ("" on the menu)
+  std::string back;                        // once the action has run, back to where the control shows
   std::string page = paths::kConsentPage;  // the page shown when there is no link
 };
 
@@ -371,8 +371,7 @@ TEST_P(GrownUpGateKeptRestTest, AStartNeverRestsLongerThanAMinute) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kept, GrownUpGateKeptRestTest,
-                         testing::Values(KeptRest{"ADayAhead", "2026-06-16T10:00:00", true},
-                                         KeptRest{"NotATime", "soon", false},
+                         testing::Values(KeptRest{"ADayAhead", "2026-06-16T10:00:00", true}, KeptRest{"NotATime", "soon", false},
                                          KeptRest{"Over", "2026-06-15T09:59:00", false}),
                          [](const testing::TestParamInfo<KeptRest>& info) { return std::string(info.param.name); });
 

@@ -15,13 +15,13 @@ TEST(InterstitialTest, PlaysAfterFiveCountedPressesAndTheSceneLoadsOnlyOnceItClo
   // The first press (Play, with the count at five) leads into the game: that change carries no ad.
   const std::string intoTheGame = Go(paths::kPlay) + "DUMP\n" + Go(paths::kNext);
   const std::string dressed = Tap(paths::Category(2)) + Tap(paths::Item(3)) + Taps(paths::Category(1), 2);
-  const Session s = game.Play(AnswerAgeGate() + intoTheGame + dressed + Tap(paths::kNext) + Wait(1.1) + "DUMP\n" + Wait(3) +
-                              "DUMP\nads close\n" + Wait(1) + "DUMP\n" +
-                              // Two counted presses only: the next ad-marked change goes on without an ad.
-                              Go(paths::kBack) + Tap(paths::kNext) + Wait(1.5) + "DUMP\n" +
-                              // Five again.
-                              Tap(paths::kDecor[0]) + ThreePhotos() + Tap(paths::kNext) + Wait(1.1) + "DUMP\nads close\n" + Wait(1) +
-                              "DUMP\n");
+  const Session s =
+      game.Play(AnswerAgeGate() + intoTheGame + dressed + Tap(paths::kNext) + Wait(1.1) + "DUMP\n" + Wait(3) + "DUMP\nads close\n" +
+                Wait(1) + "DUMP\n" +
+                // Two counted presses only: the next ad-marked change goes on without an ad.
+                Go(paths::kBack) + Tap(paths::kNext) + Wait(1.5) + "DUMP\n" +
+                // Five again.
+                Tap(paths::kDecor[0]) + ThreePhotos() + Tap(paths::kNext) + Wait(1.1) + "DUMP\nads close\n" + Wait(1) + "DUMP\n");
   ASSERT_EQ(s.status, 0) << s.Describe();
   ASSERT_EQ(s.dumps.size(), 7u);
 
@@ -62,9 +62,8 @@ TEST(InterstitialTest, TakesTheBackKeyAndTheTapsWhileItIsUp) {
   // Where the test ad's card and its close button (top right) are drawn, in the driver's coordinates.
   constexpr const char* kOnTheCard = "tapat 540 1000\n";
   constexpr const char* kOnTheCloseButton = "tapat 890 520\n";
-  const Session s = game.Play(AnswerAgeGate() + MenuToDressUp() + ShowDressUpNext() + Tap(paths::kNext) + Wait(1.1) +
-                              "DUMP\nkey Escape\n" + Moment() + "DUMP\n" + kOnTheCard + "DUMP\n" + kOnTheCloseButton + Wait(1) +
-                              "DUMP\n");
+  const Session s = game.Play(AnswerAgeGate() + MenuToDressUp() + ShowDressUpNext() + Tap(paths::kNext) + Wait(1.1) + "DUMP\nkey Escape\n" +
+                              Moment() + "DUMP\n" + kOnTheCard + "DUMP\n" + kOnTheCloseButton + Wait(1) + "DUMP\n");
   ASSERT_EQ(s.status, 0) << s.Describe();
   ASSERT_EQ(s.dumps.size(), 4u);
   ASSERT_EQ(s.dumps[0].AdShowing(), "interstitial");

@@ -65,7 +65,8 @@ void ExpectTwoNewPictures(const Dump& before, const Dump& first, const Dump& sec
     EXPECT_FALSE(d->Active(keeper.failedSign));
     EXPECT_EQ(d->LogLines("KeepCoverPicture: no picture").size(), 0u);
   }
-  const std::vector<std::string> kept = first.LogLines("KeepCoverPicture: kept the cover as "), both = second.LogLines("KeepCoverPicture: kept the cover as ");
+  const std::vector<std::string> kept = first.LogLines("KeepCoverPicture: kept the cover as "),
+                                 both = second.LogLines("KeepCoverPicture: kept the cover as ");
   ASSERT_EQ(kept.size(), 1u);
   ASSERT_EQ(both.size(), 2u);
 
@@ -110,8 +111,8 @@ TEST(KeepPictureTest, TheAlbumKeepsTheCoverOnShowAsANewPictureAtEachTap) {
   std::string covers = player.MakeCover(first);
   covers += player.MakeCover(second);  // in this order: the player keeps what the game keeps
   const Session s = game.Play(AnswerAgeGate() + covers + AdsReady() + Tap(paths::kAlbum) + Picture(paths::kAlbumCoverRoot, firstCover) +
-                              Cooldown() + Tap(paths::kAlbumNext) + "DUMP\n" + Tap(paths::kAlbumKeep) + "DUMP\n" + Wait(0.6) + Tap(paths::kAlbumKeep) +
-                              "DUMP\n" + Picture(paths::kAlbumCoverRoot, shown) + Wait(2.5) + "DUMP\n");
+                              Cooldown() + Tap(paths::kAlbumNext) + "DUMP\n" + Tap(paths::kAlbumKeep) + "DUMP\n" + Wait(0.6) +
+                              Tap(paths::kAlbumKeep) + "DUMP\n" + Picture(paths::kAlbumCoverRoot, shown) + Wait(2.5) + "DUMP\n");
   ASSERT_EQ(s.status, 0) << s.Describe();
   ASSERT_EQ(s.dumps.size(), 4u);
   ExpectAlbumShows(s.dumps[0], player.Saved()[1]);
@@ -131,9 +132,9 @@ TEST(KeepPictureTest, TheCoverEditorKeepsTheCoverOnceItIsSaved) {
   Game game("keep-magazine");
   const fs::path shown = game.Dir() / "shown.png";
   const std::string cover = Tap(paths::Thumb(2)) + Taps(paths::kOverlay[0], 2) + Tap(paths::kOverlay[1]) + Tap(paths::kOverlay[3]);
-  const Session s = game.Play(AnswerAgeGate() + MenuToMagazine() + cover + "DUMP\n" + Tap(paths::kSave) + "DUMP\n" +
-                              Tap(paths::kKeep) + "DUMP\n" + Wait(0.6) + Tap(paths::kKeep) + "DUMP\n" +
-                              Picture(paths::kMagazineCover, shown, 900) + GoPastAd(paths::kDone) + "DUMP\n");
+  const Session s =
+      game.Play(AnswerAgeGate() + MenuToMagazine() + cover + "DUMP\n" + Tap(paths::kSave) + "DUMP\n" + Tap(paths::kKeep) + "DUMP\n" +
+                Wait(0.6) + Tap(paths::kKeep) + "DUMP\n" + Picture(paths::kMagazineCover, shown, 900) + GoPastAd(paths::kDone) + "DUMP\n");
   ASSERT_EQ(s.status, 0) << s.Describe();
   ASSERT_EQ(s.dumps.size(), 5u);
 

@@ -122,8 +122,8 @@ TEST(LooksTest, SurprisesAreLawfulAndNewAndUndoWalksEveryStepBack) {
 
   // The same seed gives the same surprises.
   Game replay("surprise-replay");
-  const Session again = replay.Play(AnswerAgeGate() + MenuToDressUp() + Tap(paths::Category(2)) + Tap(paths::Item(3)) +
-                                  Taps(kSurprise, 3) + "DUMP\n");
+  const Session again =
+      replay.Play(AnswerAgeGate() + MenuToDressUp() + Tap(paths::Category(2)) + Tap(paths::Item(3)) + Taps(kSurprise, 3) + "DUMP\n");
   ASSERT_EQ(again.status, 0) << again.Describe();
   EXPECT_EQ(WornIn(again.dumps[0]), WornIn(s.dumps[4]));
 }
@@ -146,9 +146,10 @@ const std::string kColourTwoHair = kDressup + "coafuri/pers1-coafura0-hair1";
 TEST(LooksTest, ACoverMadeWithToneThreeAndColourTwoShowsThemInTheAlbumAfterARestart) {
   Game game("tone-colour-cover");
   const std::string select = paths::kBg;
-  const Session s = game.Play(AnswerAgeGate() + Go(paths::kPlay) + Tap(select + "Skin/Tone3") + Tap(select + "HairColour/Colour2") +
-                              "DUMP\n" + Go(paths::kNext) + "DUMP\n" + ShowDressUpNext() + GoPastAd(paths::kNext) + ThreePhotos() +
-                              GoPastAd(paths::kNext) + Tap(paths::Thumb(1)) + "DUMP\n" + Tap(paths::kSave) + GoPastAd(paths::kDone) + "DUMP\n");
+  const Session s =
+      game.Play(AnswerAgeGate() + Go(paths::kPlay) + Tap(select + "Skin/Tone3") + Tap(select + "HairColour/Colour2") + "DUMP\n" +
+                Go(paths::kNext) + "DUMP\n" + ShowDressUpNext() + GoPastAd(paths::kNext) + ThreePhotos() + GoPastAd(paths::kNext) +
+                Tap(paths::Thumb(1)) + "DUMP\n" + Tap(paths::kSave) + GoPastAd(paths::kDone) + "DUMP\n");
   ASSERT_EQ(s.status, 0) << s.Describe();
 
   const Dump& chosen = s.dumps[0];

@@ -8,9 +8,9 @@
 #include "ads/SettingsMenu.h"
 #include "e2e/E2eHarness.h"
 #include "e2e/GateQuestion.h"
+#include "platform/assets/Resources.h"
 #include "platform/core/ProcessState.h"
 #include "platform/i18n/Language.h"
-#include "platform/assets/Resources.h"
 #include "shell/LinkSettings.h"
 
 namespace e2e {
@@ -37,8 +37,8 @@ const std::map<std::string, Named> kNamedSettings = {
     {"Age", {"keeps only that number", "It keeps only how old you are, not the day"}},
     {"AdsOn", {"whether ads are switched on", "whether ads are on"}},
     {"FullOn", {"whether ads are switched on", "whether ads are on"}},
-    {"AdConsent", {"each time the menu opens, the game turns personalised ads off again",
-                   "The choice about ads is forgotten each time the menu opens"}},
+    {"AdConsent",
+     {"each time the menu opens, the game turns personalised ads off again", "The choice about ads is forgotten each time the menu opens"}},
     {"GrownUpGateRestEnds", {"the time its one-minute pause ends", "it remembers the one-minute pause"}},
     {"GrownUpGateWrongAnswers", {"how many wrong answers came in a row", "After three wrong answers"}},
 };
@@ -79,8 +79,8 @@ TEST(PrivacyTextTest, TheGrownUpsTextNamesEverySettingTheGameKeepsAndTheConsentI
   ThroughTheGate(live, kMain + "PrivacySettings");
   live.Send("toggle " + paths::kConsentPage + "/YesConsent on\n" + Tap(paths::kConsentBack));
   ThroughTheGate(live, kMain + "LanguageButton");
-  live.Send(Tap(paths::kSettings + "/LanguagePage/Lang_en") + Moment() + Tap(paths::kSettings + "/LanguagePage/Back") + Tap(kMain + "Close") + Cooldown() + Tap(paths::kRateButton) +
-            Moment());
+  live.Send(Tap(paths::kSettings + "/LanguagePage/Lang_en") + Moment() + Tap(paths::kSettings + "/LanguagePage/Back") +
+            Tap(kMain + "Close") + Cooldown() + Tap(paths::kRateButton) + Moment());
   ThroughTheGate(live, paths::kRateYes);
   for (const std::string& control : {paths::kMore, paths::kPrivacy, paths::kMore}) {
     live.Send(Cooldown() + Tap(control));
@@ -145,8 +145,8 @@ class PrivacyTextReaderTest : public testing::TestWithParam<Reader> {};
 
 TEST_P(PrivacyTextReaderTest, SaysThatKeptPicturesGoToTheSharedFolderAndStay) {
   Game game(std::string("privacy-text-") + GetParam().name);
-  const Session s = game.Play(AnswerAgeGate(GetParam().birthYear) + Tap(paths::kSettingsButton) + Moment() + Tap(paths::kPolicyButton) +
-                              "DUMP\n");
+  const Session s =
+      game.Play(AnswerAgeGate(GetParam().birthYear) + Tap(paths::kSettingsButton) + Moment() + Tap(paths::kPolicyButton) + "DUMP\n");
   ASSERT_EQ(s.status, 0) << s.Describe();
   ASSERT_TRUE(s.dumps[0].Active(paths::kSettingsPolicy));
   const std::string text = s.dumps[0].Component(paths::kPolicyText, "RichText")["text"].get<std::string>();
@@ -184,9 +184,9 @@ TEST_F(PolicyTextsTest, EveryLanguageSaysTheSameThingsWithTheContactAddressFromT
       std::size_t sections = 0;
       for (std::size_t at = text->find("<b>"); at != std::string::npos; at = text->find("<b>", at + 1)) ++sections;
       EXPECT_EQ(sections, 8u);
-      for (const std::string& fact : {std::string("Google AdMob"), kDataFolder, std::string("parents@example.org"),
-                                      std::string("<link=\"https://example.org/privacy\">"),
-                                      std::string("<link=\"https://policies.google.com/technologies/ads\">")})
+      for (const std::string& fact :
+           {std::string("Google AdMob"), kDataFolder, std::string("parents@example.org"),
+            std::string("<link=\"https://example.org/privacy\">"), std::string("<link=\"https://policies.google.com/technologies/ads\">")})
         EXPECT_NE(text->find(fact), std::string::npos) << fact;
       if (!underage) {
         for (const char* fact : {"Pictures/Dress Up Stars", "Saves.json", "prefs.json"})

@@ -49,9 +49,8 @@ inline std::string AdsReady() { return Wait(1.5); }
 // On the age gate: choose a birthday and press OK, or press Cancel; then the ads start.
 inline std::string BirthdayOk(int year, int month, int day) {
   using paths::kAgeCard;
-  return "select " + kAgeCard + "Year " + std::to_string(YearEntry(year)) + "\n" + "select " + kAgeCard + "Month " +
-         std::to_string(month) + "\n" + "select " + kAgeCard + "Day " + std::to_string(day) + "\n" + Tap(kAgeCard + "Ok") +
-         AdsReady();
+  return "select " + kAgeCard + "Year " + std::to_string(YearEntry(year)) + "\n" + "select " + kAgeCard + "Month " + std::to_string(month) +
+         "\n" + "select " + kAgeCard + "Day " + std::to_string(day) + "\n" + Tap(kAgeCard + "Ok") + AdsReady();
 }
 inline std::string BirthdayCancel() { return Tap(paths::kAgeCard + "Cancel") + AdsReady(); }
 

@@ -39,28 +39,27 @@ std::vector<std::pair<std::string, nlohmann::json>> Tappable(const Dump& d) {
 struct Walk {
   static Session Play(Game& game, const std::string& screen = "") {
     const std::string settings = paths::kSettings + "/";
-  const std::string script =
-      FromSplash() + "DUMP\n" + BirthdayOk(2007, 5, 10) + "DUMP\n" +                          // age gate, menu
-      Tap(paths::kSettingsButton) + Moment() + "DUMP\n" +                                       // settings
-      Tap(paths::kPolicyButton) + Moment() + "DUMP\n" +                                         // the policy
-      "call " + settings + "PolicyPage:GameObject.SetActive false\n" +                          // the consent page,
-      "call " + settings + "ConsentPage:GameObject.SetActive true\n" + Moment() + "DUMP\n" +    // past the gate
-      "call " + settings + "ConsentPage:GameObject.SetActive false\n" +
-      "call " + settings + "MainPage:GameObject.SetActive true\n" + "key Escape\n" + Cooldown() +
-      Tap(paths::kMore) + Moment() + "DUMP\n" + Tap(paths::kGateClose) + Cooldown() +           // the grown-ups' gate
-      Tap(paths::kRateButton) + Moment() + "DUMP\n" + Tap(paths::kRateNo) + Cooldown() +        // rate prompt
-      "key Escape\n" + Moment() + "DUMP\n" + Tap(paths::kExitNo) + Cooldown() +                 // exit dialog
-      MenuToDressUp() + "DUMP\n" + ShowDressUpNext() + "DUMP\n" +                                // dress-up
-      GoPastAd(paths::kNext) + "DUMP\n" + ThreePhotos() + "DUMP\n" +                            // photo shoot
-      GoPastAd(paths::kNext) + "DUMP\n" + Tap(paths::Thumb(1)) + "DUMP\n" +                     // magazine
-      Tap(paths::kSave) + "DUMP\n" + GoPastAd(paths::kDone) + Cooldown() +
-      Tap(paths::kAlbum) + Moment() + "DUMP\n" +                                                // album
-      Tap(paths::kAlbumClose) + Cooldown() + Go(paths::kPlay) + "DUMP\n";                       // character select
+    const std::string script = FromSplash() + "DUMP\n" + BirthdayOk(2007, 5, 10) + "DUMP\n" +                          // age gate, menu
+                               Tap(paths::kSettingsButton) + Moment() + "DUMP\n" +                                     // settings
+                               Tap(paths::kPolicyButton) + Moment() + "DUMP\n" +                                       // the policy
+                               "call " + settings + "PolicyPage:GameObject.SetActive false\n" +                        // the consent page,
+                               "call " + settings + "ConsentPage:GameObject.SetActive true\n" + Moment() + "DUMP\n" +  // past the gate
+                               "call " + settings + "ConsentPage:GameObject.SetActive false\n" + "call " + settings +
+                               "MainPage:GameObject.SetActive true\n" + "key Escape\n" + Cooldown() + Tap(paths::kMore) + Moment() +
+                               "DUMP\n" + Tap(paths::kGateClose) + Cooldown() +                                    // the grown-ups' gate
+                               Tap(paths::kRateButton) + Moment() + "DUMP\n" + Tap(paths::kRateNo) + Cooldown() +  // rate prompt
+                               "key Escape\n" + Moment() + "DUMP\n" + Tap(paths::kExitNo) + Cooldown() +           // exit dialog
+                               MenuToDressUp() + "DUMP\n" + ShowDressUpNext() + "DUMP\n" +                         // dress-up
+                               GoPastAd(paths::kNext) + "DUMP\n" + ThreePhotos() + "DUMP\n" +                      // photo shoot
+                               GoPastAd(paths::kNext) + "DUMP\n" + Tap(paths::Thumb(1)) + "DUMP\n" +               // magazine
+                               Tap(paths::kSave) + "DUMP\n" + GoPastAd(paths::kDone) + Cooldown() + Tap(paths::kAlbum) + Moment() +
+                               "DUMP\n" +                                                           // album
+                               Tap(paths::kAlbumClose) + Cooldown() + Go(paths::kPlay) + "DUMP\n";  // character select
     return game.Play(script, std::string("--date ") + Game::kToday + " " + screen);
   }
-  static inline const std::vector<std::string> kScenes = {"Menu", "Menu", "Menu", "Menu", "Menu", "Menu", "Menu", "Menu",
-                                                          "DressUp", "DressUp", "PhotoShoot", "PhotoShoot", "Magazine",
-                                                          "Magazine", "Magazine", "Menu", "CharacterSelect"};
+  static inline const std::vector<std::string> kScenes = {"Menu",     "Menu",     "Menu",     "Menu",    "Menu",           "Menu",
+                                                          "Menu",     "Menu",     "DressUp",  "DressUp", "PhotoShoot",     "PhotoShoot",
+                                                          "Magazine", "Magazine", "Magazine", "Menu",    "CharacterSelect"};
 };
 
 TEST(TouchTargetTest, EveryTappableControlOnEveryScreenIsAtLeast144Pixels) {
@@ -158,7 +157,8 @@ const Shape kShapes[] = {
     {"4x3", "--screen 1536x2048", 2048, 0},
     {"landscape", "--screen 2400x1080", 1080, 0},
 };
-INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest, ::testing::ValuesIn(kShapes), [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest, ::testing::ValuesIn(kShapes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A pulsing button (OK on the girls' screen, Next on dress-up) stays clearly visible: sampled eight
 // times over a whole pulse (about 63 frames) on each screen, its picture's opacity never goes below 0.5.

@@ -153,8 +153,7 @@ TEST_F(FileFaultTest, AFileThatCannotBeReadNowIsLeftAloneAndNothingIsWrittenOver
        }},
       {"no permission (EACCES)",
        [this] {
-         for (const char* file : {platform::Prefs::kFileName, album::SerilizeElements::kFileName})
-           ::chmod((dataDir / file).c_str(), 0);
+         for (const char* file : {platform::Prefs::kFileName, album::SerilizeElements::kFileName}) ::chmod((dataDir / file).c_str(), 0);
          return ChildProcess::DropRootInChild();
        }},
   };
@@ -179,8 +178,7 @@ TEST_F(FileFaultTest, AFileThatCannotBeReadNowIsLeftAloneAndNothingIsWrittenOver
       wardrobe::CharacterInit::Current().IDR[1] = kAddedCover;
       const bool saved = Store()->SaveDataAddElement();
       report += std::string("store empty ") + (empty ? "yes" : "no") + ", flushed " + (flushed ? "yes" : "no") + ", saved " +
-                (saved ? "yes" : "no") + ", cover held " + (wardrobe::CharacterInit::Current().IDR[1] == kAddedCover ? "yes" : "no") +
-                "\n";
+                (saved ? "yes" : "no") + ", cover held " + (wardrobe::CharacterInit::Current().IDR[1] == kAddedCover ? "yes" : "no") + "\n";
       for (const std::string& line : platform::Debug::Lines()) report += line + "\n";
     });
     ::chmod(dataDir.c_str(), 0700);

@@ -45,16 +45,15 @@ class GameFilesFixture : public testing_support::EngineFixture {
   struct Writer {
     const char* name;
     const char* file;
-    std::function<void(GameFilesFixture&)> change;  // the change in memory, before the write
-    std::function<bool(GameFilesFixture&)> write;   // true when the game believes it was written
-    std::function<Found(GameFilesFixture&)> read;   // reads the file back as the next start would
+    std::function<void(GameFilesFixture&)> change;        // the change in memory, before the write
+    std::function<bool(GameFilesFixture&)> write;         // true when the game believes it was written
+    std::function<Found(GameFilesFixture&)> read;         // reads the file back as the next start would
     std::function<bool(GameFilesFixture&)> heldInMemory;  // the change is still in the game's memory
   };
 
   static std::vector<Writer> Writers() {
     return {
-        {"preference flush", platform::Prefs::kFileName,
-         [](GameFilesFixture&) { platform::Prefs::SetFloat("MusicVolume", kNewVolume); },
+        {"preference flush", platform::Prefs::kFileName, [](GameFilesFixture&) { platform::Prefs::SetFloat("MusicVolume", kNewVolume); },
          [](GameFilesFixture&) { return platform::Prefs::Save(); }, [](GameFilesFixture& f) { return f.PrefsFound(); },
          [](GameFilesFixture&) { return platform::Prefs::GetFloat("MusicVolume") == kNewVolume; }},
         {"cover added", album::SerilizeElements::kFileName,
@@ -64,7 +63,9 @@ class GameFilesFixture : public testing_support::EngineFixture {
            f.Store()->SaveDataAddElement();
            return f.DiskText(album::SerilizeElements::kFileName) != before;
          },
-         [](GameFilesFixture& f) { return f.CoversFound({kFirstCover, kSecondCover}, {kFirstCover, kSecondCover, kAddedCover}); },
+         [](GameFilesFixture& f) {
+           return f.CoversFound({kFirstCover, kSecondCover}, {kFirstCover, kSecondCover, kAddedCover});
+         },
          [](GameFilesFixture& f) {
            return Names(f.Store()->Seriz) == std::vector<int>{kFirstCover, kSecondCover, kAddedCover} &&
                   wardrobe::CharacterInit::Current().IDR[1] == kAddedCover;
@@ -78,7 +79,9 @@ class GameFilesFixture : public testing_support::EngineFixture {
              return false;
            }
          },
-         [](GameFilesFixture& f) { return f.CoversFound({kFirstCover, kSecondCover}, {kSecondCover}); },
+         [](GameFilesFixture& f) {
+           return f.CoversFound({kFirstCover, kSecondCover}, {kSecondCover});
+         },
          [](GameFilesFixture&) { return true; }},
     };
   }

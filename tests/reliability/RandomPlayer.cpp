@@ -70,11 +70,9 @@ std::string RandomPlayer::Act() {
     std::string (RandomPlayer::*act)();
   };
   static const Kind kKinds[] = {
-      {"tap", 50, &RandomPlayer::TapReachableButton}, {"mash", 6, &RandomPlayer::MashScreen},
-      {"drag", 4, &RandomPlayer::Drag},               {"select", 4, &RandomPlayer::PickDropdownEntry},
-      {"slide", 3, &RandomPlayer::MoveSlider},        {"key", 2, &RandomPlayer::PressKey},
-      {"focus", 4, &RandomPlayer::ChangeFocus},       {"ads", 12, &RandomPlayer::AdNetworkMove},
-      {"wait", 12, &RandomPlayer::Wait},
+      {"tap", 50, &RandomPlayer::TapReachableButton},  {"mash", 6, &RandomPlayer::MashScreen},    {"drag", 4, &RandomPlayer::Drag},
+      {"select", 4, &RandomPlayer::PickDropdownEntry}, {"slide", 3, &RandomPlayer::MoveSlider},   {"key", 2, &RandomPlayer::PressKey},
+      {"focus", 4, &RandomPlayer::ChangeFocus},        {"ads", 12, &RandomPlayer::AdNetworkMove}, {"wait", 12, &RandomPlayer::Wait},
   };
   int total = 0;
   for (const Kind& k : kKinds) total += k.weight;

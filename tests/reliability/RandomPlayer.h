@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/RandomStream.h"
+#include "platform/engine/GameObject.h"
 
 namespace reliability {
 

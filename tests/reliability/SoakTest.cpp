@@ -20,10 +20,10 @@
 #include "album/SerilizeElements.h"
 #include "app/GameRuntime.h"
 #include "platform/adsdk/TestAdNetwork.h"
-#include "platform/device/Application.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/ProcessState.h"
 #include "platform/core/Time.h"
+#include "platform/device/Application.h"
+#include "platform/engine/Engine.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/RecordJson.h"
 #include "shell/Tranzition.h"
@@ -61,7 +61,8 @@ class SoakTest : public ::testing::TestWithParam<SoakCase> {
 
   void Start() {
     if (GetParam().diskFull)
-      platform::DataFolder::SetFaultHook([](platform::DataFolder::WriteStep step) { return step != platform::DataFolder::WriteStep::WriteTemp; });
+      platform::DataFolder::SetFaultHook(
+          [](platform::DataFolder::WriteStep step) { return step != platform::DataFolder::WriteStep::WriteTemp; });
     app::Options options;
     options.mode = app::Options::Mode::Headless;
     options.seed = 1;
@@ -118,20 +119,19 @@ TEST_P(SoakTest, RandomPlayerNeverCrashesNorGetsStuckAndTheSaveFileAlwaysReads) 
     if (!inTransition) waitingSince = -1;
     else if (waitingSince < 0) waitingSince = platform::Time::Now();
     ASSERT_FALSE(inTransition && platform::Time::Now() - waitingSince > kStuckSeconds)
-        << "a transition has not finished for " << kStuckSeconds << " s on "
-        << platform::Engine::ActiveScene()->Name() << "; " << Recent();
+        << "a transition has not finished for " << kStuckSeconds << " s on " << platform::Engine::ActiveScene()->Name() << "; " << Recent();
 
     if (auto text = platform::DataFolder::ReadAll(album::SerilizeElements::kFileName)) {
       ++actionsWithSaveFile;
-      ASSERT_TRUE(platform::RecordJson::Parse<album::Serilizer>(*text).has_value())
-          << "the save file does not read: " << *text << "\n" << Recent();
+      ASSERT_TRUE(platform::RecordJson::Parse<album::Serilizer>(*text).has_value()) << "the save file does not read: " << *text << "\n"
+                                                                                    << Recent();
     }
   }
 
   std::ostringstream summary;
   summary << GetParam().name << ": " << actions << " actions, seed " << seed << ", " << platform::Time::FrameCount()
-          << " frames since the last start, " << relaunches << " relaunches, a save file present after "
-          << actionsWithSaveFile << " actions; screens:";
+          << " frames since the last start, " << relaunches << " relaunches, a save file present after " << actionsWithSaveFile
+          << " actions; screens:";
   for (const std::string& s : screens) summary << " " << s;
   summary << "; actions:";
   for (const auto& [kind, count] : player.Tally()) summary << " " << kind << " " << count;
@@ -151,8 +151,7 @@ TEST_P(SoakTest, RandomPlayerNeverCrashesNorGetsStuckAndTheSaveFileAlwaysReads) 
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SoakTest,
-                         ::testing::Values(SoakCase{"RandomPlay", 3, false}, SoakCase{"DiskFullThroughout", 2, true}),
+INSTANTIATE_TEST_SUITE_P(Cases, SoakTest, ::testing::Values(SoakCase{"RandomPlay", 3, false}, SoakCase{"DiskFullThroughout", 2, true}),
                          [](const ::testing::TestParamInfo<SoakCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,9 +1,8 @@
-#include "shell/ButtonsCooldown.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 
+#include "shell/ButtonsCooldown.h"
 #include "shell/ShellFixture.h"
 
 namespace shell {

@@ -1,9 +1,8 @@
-#include "shell/CanvasScript.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Screen.h"
+#include "shell/CanvasScript.h"
 #include "shell/ShellFixture.h"
 
 namespace shell {
@@ -28,10 +27,8 @@ TEST_P(CanvasScriptScreenTest, ClassifiesTheScreenWhenTheSceneStarts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CanvasScriptScreenTest,
-                         ::testing::Values(ScreenCase{1080, 1920, AspectRatios::Normal},
-                                           ScreenCase{1080, 2340, AspectRatios::High},
-                                           ScreenCase{1536, 2048, AspectRatios::Wide},
-                                           ScreenCase{720, 1280, AspectRatios::Normal}));
+                         ::testing::Values(ScreenCase{1080, 1920, AspectRatios::Normal}, ScreenCase{1080, 2340, AspectRatios::High},
+                                           ScreenCase{1536, 2048, AspectRatios::Wide}, ScreenCase{720, 1280, AspectRatios::Normal}));
 
 TEST_F(CanvasScriptTest, WithoutAMainCameraTheClassStaysAsItWas) {
   CanvasScript::AspectRatio = AspectRatios::Wide;

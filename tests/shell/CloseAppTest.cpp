@@ -1,17 +1,16 @@
-#include "shell/CloseApp.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Debug.h"
 #include "platform/device/Application.h"
 #include "platform/device/RecordingAndroidBridge.h"
-#include "platform/core/Debug.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"
 #include "shell/AdShellFixture.h"
+#include "shell/CloseApp.h"
 #include "shell/SoundManager.h"
 
 namespace shell {

@@ -1,5 +1,3 @@
-#include "shell/DeviceKeys.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "shell/AdShellFixture.h"
+#include "shell/DeviceKeys.h"
 #include "shell/SoundManager.h"
 
 namespace shell {

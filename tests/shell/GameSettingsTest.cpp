@@ -1,8 +1,7 @@
-#include "shell/GameSettings.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/Time.h"
+#include "shell/GameSettings.h"
 #include "shell/ShellFixture.h"
 
 namespace shell {

@@ -1,14 +1,13 @@
-#include "shell/GoToLink.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/Debug.h"
 #include "platform/device/Application.h"
 #include "platform/device/RecordingAndroidBridge.h"
-#include "platform/core/Debug.h"
+#include "shell/GoToLink.h"
 #include "shell/ShellFixture.h"
 #include "shell/SoundManager.h"
 

@@ -1,5 +1,3 @@
-#include "shell/GrownUpGate.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,16 +10,17 @@
 #include "ads/SettingsMenu.h"
 #include "ads/TMPHyperlink.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/device/Application.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Random.h"
+#include "platform/device/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
-#include "platform/core/Random.h"
 #include "platform/i18n/NumberWords.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/RichText.h"
 #include "shell/AdShellFixture.h"
 #include "shell/GoToLink.h"
+#include "shell/GrownUpGate.h"
 #include "shell/SoundManager.h"
 
 namespace shell {

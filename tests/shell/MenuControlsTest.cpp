@@ -1,11 +1,10 @@
-#include "shell/MenuControls.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Screen.h"
+#include "shell/MenuControls.h"
 #include "shell/ShellFixture.h"
 #include "shell/SoundManager.h"
 
@@ -106,9 +105,7 @@ struct PageCase {
   int width, height;
   bool vertical;
 };
-void PrintTo(const PageCase& c, std::ostream* os) {
-  *os << c.width << "x" << c.height << (c.vertical ? " vertical" : " horizontal");
-}
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.width << "x" << c.height << (c.vertical ? " vertical" : " horizontal"); }
 
 class MenuControlsPageTest : public MenuControlsTest, public ::testing::WithParamInterface<PageCase> {};
 

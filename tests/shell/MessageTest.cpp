@@ -1,9 +1,8 @@
-#include "shell/Message.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
+#include "shell/Message.h"
 #include "shell/ShellFixture.h"
 #include "wardrobe/CharacterInit.h"
 
@@ -42,10 +41,8 @@ TEST_P(MessageBubbleTest, ShowsTheBubbleOfTheCurrentGirl) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Girls, MessageBubbleTest,
-                         ::testing::Values(std::pair{0, "Sprites/butoane&co/norisorAmelia"},
-                                           std::pair{1, "Sprites/butoane&co/norisorElle"},
-                                           std::pair{2, "Sprites/butoane&co/norisorLydia"},
-                                           std::pair{3, "Sprites/butoane&co/norisorMia"},
+                         ::testing::Values(std::pair{0, "Sprites/butoane&co/norisorAmelia"}, std::pair{1, "Sprites/butoane&co/norisorElle"},
+                                           std::pair{2, "Sprites/butoane&co/norisorLydia"}, std::pair{3, "Sprites/butoane&co/norisorMia"},
                                            std::pair{4, "Sprites/butoane&co/norisorViolet"}));
 
 TEST_F(MessageTest, AnIndexThatIsNoGirlLeavesTheBubbleAsItWas) {

@@ -1,11 +1,10 @@
-#include "shell/NewScrollMenu.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
 #include "platform/core/Debug.h"
+#include "shell/NewScrollMenu.h"
 #include "shell/ShellFixture.h"
 
 namespace shell {
@@ -100,8 +99,9 @@ TEST_F(NewScrollMenuTest, AMenuWithoutItsLayoutSaysSoAndStaysStill) {
   Go();
   Frame();
   const auto& log = platform::Debug::Lines();
-  EXPECT_NE(std::find_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("NewScrollMenu: 'Menu' needs a window", 0) == 0; }),
-            log.end());
+  EXPECT_NE(
+      std::find_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("NewScrollMenu: 'Menu' needs a window", 0) == 0; }),
+      log.end());
   Tap(root->Find("Next"));
   Frames(3);
 }

@@ -1,11 +1,10 @@
-#include "shell/ScrollButtons.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 
 #include "platform/engine/Registry.h"
+#include "shell/ScrollButtons.h"
 #include "shell/ShellFixture.h"
 
 namespace shell {
@@ -51,10 +50,8 @@ TEST_P(ScrollButtonsStepTest, MovesByTheStepWithinTheBar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ScrollButtonsStepTest,
-                         ::testing::Values(StepCase{"UpToTheEnd", 0.95f, true, 1.0f, false},
-                                           StepCase{"Up", 0.5f, true, 0.6f, true},
-                                           StepCase{"DownToTheStart", 0.05f, false, 0.0f, false},
-                                           StepCase{"Down", 0.5f, false, 0.4f, true},
+                         ::testing::Values(StepCase{"UpToTheEnd", 0.95f, true, 1.0f, false}, StepCase{"Up", 0.5f, true, 0.6f, true},
+                                           StepCase{"DownToTheStart", 0.05f, false, 0.0f, false}, StepCase{"Down", 0.5f, false, 0.4f, true},
                                            StepCase{"DownFromTheEnd", 1.0f, false, 0.9f, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,7 +1,6 @@
-#include "shell/SecondaryButtonsController.h"
-
 #include <gtest/gtest.h>
 
+#include "shell/SecondaryButtonsController.h"
 #include "shell/ShellFixture.h"
 
 namespace shell {
@@ -55,8 +54,7 @@ TEST_P(SecondaryButtonsMoveTest, AMoveStopsExactlyAtItsTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, SecondaryButtonsMoveTest,
-                         ::testing::Values(MoveCase{"UpStopsAtTheTop", 300, false, 0},
-                                           MoveCase{"UpByAFullMove", 700, false, 198},
+                         ::testing::Values(MoveCase{"UpStopsAtTheTop", 300, false, 0}, MoveCase{"UpByAFullMove", 700, false, 198},
                                            MoveCase{"DownByAFullMove", 300, true, 802},
                                            MoveCase{"DownStopsAtTheLowestPoint", 1000, true, 1258}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -46,8 +46,7 @@ class ShellFixture : public testing_support::EngineFixture {
 
   // Writes <path>.png holding the header of a 1 x 1 PNG: all the resource loader reads.
   void PutPng(const std::string& path) const {
-    const unsigned char header[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                      0,    0,   0,   1,   0,    0,    0,    1};
+    const unsigned char header[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0, 0, 1, 0, 0, 0, 1};
     scratch.Write(path + ".png", std::string(reinterpret_cast<const char*>(header), sizeof header));
   }
 

@@ -1,9 +1,8 @@
-#include "shell/SoundButton.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/audio/AudioSource.h"
 #include "shell/ShellFixture.h"
+#include "shell/SoundButton.h"
 #include "shell/SoundManager.h"
 
 namespace shell {

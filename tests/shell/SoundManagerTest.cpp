@@ -1,5 +1,3 @@
-#include "shell/SoundManager.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,14 +6,15 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/StateReport.h"
+#include "platform/core/Time.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/core/StateReport.h"
-#include "platform/core/Time.h"
 #include "platform/storage/Prefs.h"
 #include "shell/LinkSettings.h"
 #include "shell/ShellFixture.h"
+#include "shell/SoundManager.h"
 
 namespace shell {
 namespace {
@@ -70,8 +69,7 @@ TEST_F(SoundManagerTest, LinksFollowTheLinkSettingsInForce) {
   Go();
   Frame();
 
-  EXPECT_EQ(SoundManager::LinkRate,
-            "https://store.example.org/store/apps/details?id=" + platform::Application::Identifier());
+  EXPECT_EQ(SoundManager::LinkRate, "https://store.example.org/store/apps/details?id=" + platform::Application::Identifier());
   EXPECT_EQ(SoundManager::LinkMore, "https://store.example.org/store/apps/developer?id=Some+Maker");
   EXPECT_EQ(SoundManager::LinkPolicy, "https://maker.example.org/legal/privacy.html");
 }

@@ -1,10 +1,9 @@
-#include "shell/TextBoxes.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/engine/Screen.h"
 #include "platform/ui/Animator.h"
 #include "shell/ShellFixture.h"
+#include "shell/TextBoxes.h"
 
 namespace shell {
 namespace {

@@ -1,5 +1,3 @@
-#include "shell/TranzitionOutNew.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "shell/ShellFixture.h"
+#include "shell/TranzitionOutNew.h"
 
 namespace shell {
 namespace {
@@ -15,9 +14,8 @@ class TranzitionOutNewTest : public test::ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
-    platform::Engine::SetSceneList({"Intro", "Menu"}, [](int index) {
-      return std::make_unique<platform::Scene>(index == 0 ? "Intro" : "Menu", index);
-    });
+    platform::Engine::SetSceneList({"Intro", "Menu"},
+                                   [](int index) { return std::make_unique<platform::Scene>(index == 0 ? "Intro" : "Menu", index); });
   }
   static std::string SceneName() { return platform::Engine::ActiveScene()->Name(); }
 };

@@ -1,19 +1,18 @@
-#include "shell/Tranzition.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 #include <string>
 
+#include "ads/BannerAddControl.h"
 #include "platform/core/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
-#include "ads/BannerAddControl.h"
 #include "shell/AdShellFixture.h"
 #include "shell/SoundButton.h"
 #include "shell/SoundManager.h"
+#include "shell/Tranzition.h"
 
 namespace shell {
 namespace {
@@ -77,8 +76,7 @@ TEST_P(TranzitionWaitTest, TheWaitIsCountedInFrameTimesAndTheBannerIsBlockedUnti
   EXPECT_FALSE(Tranzition::AdIsPlayng);
 }
 
-INSTANTIATE_TEST_SUITE_P(Waits, TranzitionWaitTest,
-                         ::testing::Values(WaitCase{"Plain", false, 13}, WaitCase{"MarkedForAnAd", true, 24}),
+INSTANTIATE_TEST_SUITE_P(Waits, TranzitionWaitTest, ::testing::Values(WaitCase{"Plain", false, 13}, WaitCase{"MarkedForAnAd", true, 24}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TranzitionTest, APlainTransitionNeverShowsAnAdWhateverTheCount) {
@@ -179,13 +177,13 @@ TEST_P(TranzitionNoAdTest, WithoutAnAdOnScreenTheSceneLoadsRightAfterTheWait) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TranzitionNoAdTest,
-    ::testing::Values(NoAdCase{"FourPressesAreNotEnough", 4, true, true, false, 4, ""},
-                      NoAdCase{"AdsSwitchedOff", 5, false, true, false, 5, ""},
-                      NoAdCase{"NoneLoaded", 5, true, false, false, 5, "No interstitial ad to show"},
-                      NoAdCase{"ShowFailsAtOnce", 7, true, true, true, 0, "Tranzition: the interstitial failed to show: "}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TranzitionNoAdTest,
+                         ::testing::Values(NoAdCase{"FourPressesAreNotEnough", 4, true, true, false, 4, ""},
+                                           NoAdCase{"AdsSwitchedOff", 5, false, true, false, 5, ""},
+                                           NoAdCase{"NoneLoaded", 5, true, false, false, 5, "No interstitial ad to show"},
+                                           NoAdCase{"ShowFailsAtOnce", 7, true, true, true, 0,
+                                                    "Tranzition: the interstitial failed to show: "}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TranzitionAdTest, WhenNoneHadLoadedTheNextMarkedTransitionTriesAgain) {
   Build(false);

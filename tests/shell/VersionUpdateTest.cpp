@@ -1,10 +1,9 @@
-#include "shell/VersionUpdate.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/device/Application.h"
 #include "platform/ui/Text.h"
 #include "shell/ShellFixture.h"
+#include "shell/VersionUpdate.h"
 
 namespace shell {
 namespace {

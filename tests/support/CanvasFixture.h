@@ -16,8 +16,7 @@ class CanvasFixture : public EngineFixture {
   static constexpr platform::Vector2 kCentre{540, 960};
 
   // A box of this size centred at the canvas centre plus offset (or its parent's centre).
-  platform::GameObject* Box(platform::GameObject* parent, const std::string& name, platform::Vector2 size,
-                            platform::Vector2 offset = {}) {
+  platform::GameObject* Box(platform::GameObject* parent, const std::string& name, platform::Vector2 size, platform::Vector2 offset = {}) {
     platform::GameObject* o = parent ? parent->CreateChild(name) : Root(name);
     o->AddComponent<platform::RectTransform>()->sizeDelta = size;
     o->SetLocalPosition({offset.x, offset.y, 0});

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "platform/assets/Resources.h"
+#include "platform/core/ProcessState.h"
+#include "platform/core/Time.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/core/ProcessState.h"
 #include "platform/engine/Scene.h"
-#include "platform/core/Time.h"
 #include "support/TestAds.h"
 
 namespace testing_support {

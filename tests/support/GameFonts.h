@@ -8,7 +8,8 @@ namespace testing_support {
 inline void CopyGameFonts(const std::filesystem::path& resources) {
   const std::filesystem::path from = std::filesystem::path(DRESSUP_TEST_ASSETS) / "Resources" / "Fonts";
   std::filesystem::create_directories(resources / "Fonts");
-  std::filesystem::copy(from, resources / "Fonts", std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy(from, resources / "Fonts",
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace testing_support

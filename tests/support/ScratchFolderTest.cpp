@@ -1,10 +1,10 @@
 // The tests' scratch folder: each one new and empty, and gone with all it held, read-only or not.
-#include "support/ScratchFolder.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
+
+#include "support/ScratchFolder.h"
 
 namespace testing_support {
 namespace {

@@ -38,7 +38,8 @@ class StandInArt {
       paths.push_back(dressup + "coafuri/pers" + std::to_string(n) + "-coafura0");
       // The other skin tones and hair colours (palette entries 1 to 6).
       for (int p = 1; p <= 6; ++p) {
-        for (const char* suffix : {"", "_mana", "-clipit1", "-clipit2", "-wink"}) paths.push_back(pers + "-skin" + std::to_string(p) + suffix);
+        for (const char* suffix : {"", "_mana", "-clipit1", "-clipit2", "-wink"})
+          paths.push_back(pers + "-skin" + std::to_string(p) + suffix);
         paths.push_back(dressup + "coafuri/pers" + std::to_string(n) + "-coafura0-hair" + std::to_string(p));
       }
     }
@@ -46,18 +47,18 @@ class StandInArt {
       for (int p = 1; p <= 6; ++p) paths.push_back(dressup + "coafuri/E-coafura" + std::to_string(v) + "-hair" + std::to_string(p));
     // Worn garments, decor and cover overlays are numbered from 0 (decor 0 is a real picture).
     const std::vector<std::string> numbered = {
-        dressup + "coafuri/E-coafura",       dressup + "rochii/E-rochie",       dressup + "bluze/E-bluza",
-        dressup + "fuste/E-fusta",           dressup + "pantaloni/E-pantaloni", dressup + "pantalonasi/E-pantalonasi",
-        dressup + "colanti/E-colanti",       dressup + "pantofi/E-pantofi",     dressup + "posete/E-poseta",
-        dressup + "coliere/E-colier",        dressup + "coronite/E-coronita",   "Sprites/decorat/pereti/pereti",
-        "Sprites/decorat/podele/podea",      "Sprites/decorat/lumini/lumini",   "Sprites/decorat/confetti/confetti",
-        "Sprites/revista/rame/ramaRevista",  "Sprites/revista/titluri/titlu",   "Sprites/revista/subtitlu/subtitlu",
+        dressup + "coafuri/E-coafura",      dressup + "rochii/E-rochie",       dressup + "bluze/E-bluza",
+        dressup + "fuste/E-fusta",          dressup + "pantaloni/E-pantaloni", dressup + "pantalonasi/E-pantalonasi",
+        dressup + "colanti/E-colanti",      dressup + "pantofi/E-pantofi",     dressup + "posete/E-poseta",
+        dressup + "coliere/E-colier",       dressup + "coronite/E-coronita",   "Sprites/decorat/pereti/pereti",
+        "Sprites/decorat/podele/podea",     "Sprites/decorat/lumini/lumini",   "Sprites/decorat/confetti/confetti",
+        "Sprites/revista/rame/ramaRevista", "Sprites/revista/titluri/titlu",   "Sprites/revista/subtitlu/subtitlu",
         "Sprites/revista/filtre/filtru"};
     for (const std::string& prefix : numbered)
       for (int v = 0; v <= 12; ++v) paths.push_back(prefix + std::to_string(v));
     // Item pictures and category buttons are numbered from 1.
-    for (const char* item : {"B-coafura", "B-rochie", "B-bluza", "B-fusta", "B-pantaloni", "B-pantalonasi", "B-colanti",
-                             "B-pantofi", "B-poseta", "B-colier", "B-coronita"})
+    for (const char* item : {"B-coafura", "B-rochie", "B-bluza", "B-fusta", "B-pantaloni", "B-pantalonasi", "B-colanti", "B-pantofi",
+                             "B-poseta", "B-colier", "B-coronita"})
       for (int v = 1; v <= 12; ++v) paths.push_back("Sprites/PREZENTARE ELEMENTE/" + std::string(item) + std::to_string(v));
     for (int v = 1; v <= 12; ++v)
       for (const char* state : {"-on", "-off"}) paths.push_back("Buttons/category" + std::to_string(v) + state);

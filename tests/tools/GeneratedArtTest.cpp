@@ -53,9 +53,9 @@ void Numbered(std::vector<std::string>& out, const std::string& prefix, int firs
 
 const std::vector<std::string> kNames = {"Amelia", "Elle", "Lydia", "Mia", "Violet"};
 const std::vector<std::pair<std::string, std::string>> kCategories = {
-    {"coafuri", "coafura"},         {"rochii", "rochie"},   {"bluze", "bluza"},     {"fuste", "fusta"},
-    {"pantaloni", "pantaloni"},     {"pantalonasi", "pantalonasi"}, {"colanti", "colanti"}, {"pantofi", "pantofi"},
-    {"posete", "poseta"},           {"coliere", "colier"},  {"coronite", "coronita"}};
+    {"coafuri", "coafura"},     {"rochii", "rochie"},           {"bluze", "bluza"},      {"fuste", "fusta"},
+    {"pantaloni", "pantaloni"}, {"pantalonasi", "pantalonasi"}, {"colanti", "colanti"},  {"pantofi", "pantofi"},
+    {"posete", "poseta"},       {"coliere", "colier"},          {"coronite", "coronita"}};
 const std::vector<std::string> kCategoryButtons = {"Coafura", "Rochie",  "Bluza",  "Fusta",  "Pantaloni", "Pantalonasi",
                                                    "Colanti", "Pantofi", "Poseta", "Colier", "Coronita"};
 constexpr int kItems = 10;
@@ -268,8 +268,7 @@ TEST_P(GeneratedSound, HasItsFormatAndLength) {
 
 INSTANTIATE_TEST_SUITE_P(Sounds, GeneratedSound,
                          ::testing::Values(SoundCase{"Sounds/melodie-principala", true, 8, 20},
-                                           SoundCase{"Sounds/melodie-podium", true, 8, 20},
-                                           SoundCase{"Sounds/click", false, 0.01, 0.5}));
+                                           SoundCase{"Sounds/melodie-podium", true, 8, 20}, SoundCase{"Sounds/click", false, 0.01, 0.5}));
 
 TEST(ArtNotes, EverySpriteTheyListExistsAtItsSize) {
   if (!fs::is_directory(kResources)) GTEST_SKIP() << "this build does not generate the art";

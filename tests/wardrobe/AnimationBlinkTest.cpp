@@ -1,11 +1,10 @@
-#include "wardrobe/AnimationBlink.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "platform/ui/Image.h"
 #include "support/EngineFixture.h"
+#include "wardrobe/AnimationBlink.h"
 
 namespace wardrobe {
 namespace {

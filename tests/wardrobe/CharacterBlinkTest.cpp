@@ -1,5 +1,3 @@
-#include "wardrobe/CharacterBlink.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "wardrobe/CharacterBlink.h"
 #include "wardrobe/WardrobeFixture.h"
 
 namespace wardrobe {

@@ -1,10 +1,9 @@
-#include "wardrobe/CharacterInit.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/Debug.h"
-#include "platform/engine/Registry.h"
 #include "platform/core/StateReport.h"
+#include "platform/engine/Registry.h"
+#include "wardrobe/CharacterInit.h"
 #include "wardrobe/LoadCharacterDressup.h"
 #include "wardrobe/WardrobeFixture.h"
 
@@ -13,9 +12,7 @@ namespace {
 
 using namespace test_support;
 
-bool IsFresh(const TCharacter& c) {
-  return c.IDP == TCharacter{}.IDP && c.IDR == TCharacter{}.IDR && c.SkinTone == 0 && c.HairColour == 0;
-}
+bool IsFresh(const TCharacter& c) { return c.IDP == TCharacter{}.IDP && c.IDR == TCharacter{}.IDR && c.SkinTone == 0 && c.HairColour == 0; }
 
 // Puts recognisable values into every record: look, a photo, the cover, tone and colour.
 void DressEveryone() {

@@ -1,8 +1,7 @@
-#include "wardrobe/CharacterSelect.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/Debug.h"
+#include "wardrobe/CharacterSelect.h"
 #include "wardrobe/WardrobeFixture.h"
 
 namespace wardrobe {
@@ -29,8 +28,7 @@ class CharacterSelectTest : public WardrobeFixture {
 
 TEST_F(CharacterSelectTest, ArrowsPageThroughTheFiveGirlsAndWrap) {
   EXPECT_EQ(Label(), "Sprites/butoane&co/AmeliaLS");
-  const std::vector<std::pair<int, std::string>> forward = {
-      {1, "Elle"}, {2, "Lydia"}, {3, "Mia"}, {4, "Violet"}, {0, "Amelia"}};
+  const std::vector<std::pair<int, std::string>> forward = {{1, "Elle"}, {2, "Lydia"}, {3, "Mia"}, {4, "Violet"}, {0, "Amelia"}};
   for (const auto& [cc, name] : forward) {
     select->NextCharacter();
     EXPECT_EQ(CharacterInit::CC, cc);

@@ -1,5 +1,3 @@
-#include "wardrobe/LoadCharacterDressup.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,6 +6,7 @@
 #include "platform/core/Debug.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ParticleSystem.h"
+#include "wardrobe/LoadCharacterDressup.h"
 #include "wardrobe/OutfitComposer.h"
 #include "wardrobe/SelectMenuScript.h"
 #include "wardrobe/WardrobeFixture.h"
@@ -67,34 +66,52 @@ TEST_F(LoadCharacterDressupTest, WithoutTheFirstEffectPreparationIsSkippedButThe
 struct TapCase {
   const char* name;
   int category;
-  std::map<int, int> before;   // look before the tap
+  std::map<int, int> before;  // look before the tap
   int item;
-  std::map<int, int> after;    // every non-zero column after the tap
+  std::map<int, int> after;                          // every non-zero column after the tap
   std::map<int, std::optional<std::string>> layers;  // layer -> sprite when on, nullopt when off
-  int effect;                  // the effect restarted, -1 for none
+  int effect;                                        // the effect restarted, -1 for none
 };
 
 // Put on, replace and take off, with what each clears and which layers it touches.
 TEST_F(LoadCharacterDressupTest, ItemTapsFollowTheExclusionTable) {
   const std::string d = kDressup;
   const std::vector<TapCase> cases = {
-      {"dress over blouse and skirt", 2, {{3, 1}, {4, 3}}, 2, {{2, 2}},
-       {{kLowerBody, d + "rochii/E-rochie2"}, {kBlouse, std::nullopt}}, 2},
-      {"blouse over a dress", 3, {{2, 2}}, 1, {{3, 1}},
-       {{kBlouse, d + "bluze/E-bluza1"}, {kLowerBody, std::nullopt}}, 1},
-      {"blouse over a skirt keeps the skirt", 3, {{4, 3}}, 1, {{3, 1}, {4, 3}},
-       {{kBlouse, d + "bluze/E-bluza1"}, {kLowerBody, d + "fuste/E-fusta3"}}, 1},
-      {"skirt over trousers and blouse", 4, {{5, 2}, {3, 2}}, 1, {{4, 1}, {3, 2}},
-       {{kLowerBody, d + "fuste/E-fusta1"}, {kBlouse, d + "bluze/E-bluza2"}}, 3},
+      {"dress over blouse and skirt", 2, {{3, 1}, {4, 3}}, 2, {{2, 2}}, {{kLowerBody, d + "rochii/E-rochie2"}, {kBlouse, std::nullopt}}, 2},
+      {"blouse over a dress", 3, {{2, 2}}, 1, {{3, 1}}, {{kBlouse, d + "bluze/E-bluza1"}, {kLowerBody, std::nullopt}}, 1},
+      {"blouse over a skirt keeps the skirt",
+       3,
+       {{4, 3}},
+       1,
+       {{3, 1}, {4, 3}},
+       {{kBlouse, d + "bluze/E-bluza1"}, {kLowerBody, d + "fuste/E-fusta3"}},
+       1},
+      {"skirt over trousers and blouse",
+       4,
+       {{5, 2}, {3, 2}},
+       1,
+       {{4, 1}, {3, 2}},
+       {{kLowerBody, d + "fuste/E-fusta1"}, {kBlouse, d + "bluze/E-bluza2"}},
+       3},
       {"trousers over shorts", 5, {{6, 1}}, 2, {{5, 2}}, {{kLowerBody, d + "pantaloni/E-pantaloni2"}}, 4},
       {"shorts over a skirt", 6, {{4, 2}}, 4, {{6, 4}}, {{kLowerBody, d + "pantalonasi/E-pantalonasi4"}}, 3},
-      {"the worn skirt again takes it off", 4, {{4, 3}, {3, 1}}, 3, {{3, 1}},
-       {{kLowerBody, std::nullopt}, {kBlouse, d + "bluze/E-bluza1"}}, -1},
+      {"the worn skirt again takes it off",
+       4,
+       {{4, 3}, {3, 1}},
+       3,
+       {{3, 1}},
+       {{kLowerBody, std::nullopt}, {kBlouse, d + "bluze/E-bluza1"}},
+       -1},
       {"the worn hairstyle again gives her own hair", 1, {{1, 2}}, 2, {}, {{kHair, d + "coafuri/pers1-coafura0"}}, -1},
       {"hairstyle", 1, {}, 3, {{1, 3}}, {{kHair, d + "coafuri/E-coafura3"}}, 0},
       {"other shoes replace the worn ones", 8, {{8, 2}}, 4, {{8, 4}}, {{kShoes, d + "pantofi/E-pantofi4"}}, 5},
-      {"tights beside trousers", 7, {{5, 1}}, 2, {{7, 2}, {5, 1}},
-       {{kTights, d + "colanti/E-colanti2"}, {kLowerBody, d + "pantaloni/E-pantaloni1"}}, 4},
+      {"tights beside trousers",
+       7,
+       {{5, 1}},
+       2,
+       {{7, 2}, {5, 1}},
+       {{kTights, d + "colanti/E-colanti2"}, {kLowerBody, d + "pantaloni/E-pantaloni1"}},
+       4},
       {"bag", 9, {}, 1, {{9, 1}}, {{kBag, d + "posete/E-poseta1"}}, 6},
       {"necklace", 10, {}, 2, {{10, 2}}, {{kNecklace, d + "coliere/E-colier2"}}, 1},
       {"crown", 11, {}, 1, {{11, 1}}, {{kCrown, d + "coronite/E-coronita1"}}, 0},

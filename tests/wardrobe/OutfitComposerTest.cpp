@@ -1,9 +1,8 @@
-#include "wardrobe/OutfitComposer.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 
+#include "wardrobe/OutfitComposer.h"
 #include "wardrobe/WardrobeFixture.h"
 
 namespace wardrobe {

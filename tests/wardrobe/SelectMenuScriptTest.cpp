@@ -1,9 +1,8 @@
-#include "wardrobe/SelectMenuScript.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/engine/SceneLoader.h"
 #include "wardrobe/ElementeMenu.h"
+#include "wardrobe/SelectMenuScript.h"
 #include "wardrobe/WardrobeFixture.h"
 
 namespace wardrobe {
@@ -36,7 +35,9 @@ class SelectMenuScriptTest : public WardrobeFixture {
     return menu;
   }
 
-  std::string ButtonPicture(int category) const { return SpriteOf(bar->Child(static_cast<std::size_t>(category - 1))->GetComponent<platform::Image>()); }
+  std::string ButtonPicture(int category) const {
+    return SpriteOf(bar->Child(static_cast<std::size_t>(category - 1))->GetComponent<platform::Image>());
+  }
   bool FrameOn(int item) const { return strip->Child(static_cast<std::size_t>(item - 1))->GetComponent<platform::Image>()->Enabled(); }
   std::string ItemPicture(int item) const {
     return SpriteOf(strip->Child(static_cast<std::size_t>(item - 1))->Child(0)->GetComponent<platform::Image>());
@@ -156,8 +157,7 @@ TEST_F(SelectMenuScriptTest, TheContentCheckRejectsASceneWhoseBarHasNoStrip) {
   const auto scene = [](bool withStrip) {
     nlohmann::json menu = {{"type", "SelectMenuScript"}, {"NumeButoane", {"Buttons/category1"}}};
     if (withStrip) menu["Chenar"] = "Strip";
-    return nlohmann::json{{"name", "DressUp"},
-                          {"objects", {{{"name", "Strip"}}, {{"name", "Bar"}, {"components", {menu}}}}}};
+    return nlohmann::json{{"name", "DressUp"}, {"objects", {{{"name", "Strip"}}, {{"name", "Bar"}, {"components", {menu}}}}}};
   };
   try {
     platform::SceneLoader::LoadJson(scene(false), "DressUp.json", 0, {});

@@ -41,11 +41,16 @@ struct BagDesign {
 };
 
 constexpr std::array<BagDesign, 10> kBags = {{
-    {0, 0xff8fc1, 0xffffff, Motif::kPlain},   {1, 0xff5c8a, 0xffffff, Motif::kPlain},
-    {2, 0xffd84d, 0xffffff, Motif::kPlain},   {3, 0x5cb8ff, 0xffffff, Motif::kDots},
-    {4, 0x5fd9a8, 0xff8fc1, Motif::kStripes}, {5, 0xb58cff, 0xffe066, Motif::kPlain},
-    {6, 0xff9f5a, 0xffffff, Motif::kChecks},  {7, 0xfff4fa, 0xff9fca, Motif::kPlain},
-    {8, 0x3cc6c6, 0xffe066, Motif::kPlain},   {9, 0xe05297, 0xffe066, Motif::kHearts},
+    {0, 0xff8fc1, 0xffffff, Motif::kPlain},
+    {1, 0xff5c8a, 0xffffff, Motif::kPlain},
+    {2, 0xffd84d, 0xffffff, Motif::kPlain},
+    {3, 0x5cb8ff, 0xffffff, Motif::kDots},
+    {4, 0x5fd9a8, 0xff8fc1, Motif::kStripes},
+    {5, 0xb58cff, 0xffe066, Motif::kPlain},
+    {6, 0xff9f5a, 0xffffff, Motif::kChecks},
+    {7, 0xfff4fa, 0xff9fca, Motif::kPlain},
+    {8, 0x3cc6c6, 0xffe066, Motif::kPlain},
+    {9, 0xe05297, 0xffe066, Motif::kHearts},
 }};
 
 void Handle(Pen& pen, double x, double top, double width, double drop, const Colour& colour) {
@@ -70,15 +75,18 @@ void AccessoryPainter::Bag(Pen& pen, int item) {
   switch (d.shape) {
     case 0:
       Handle(pen, x, hand.y - 8, 56, 40, main.Darker(0.1));
-      Shape(pen, [=](Pen& p) {
-        cairo_new_sub_path(p.Cr());
-        cairo_move_to(p.Cr(), x - 48, top);
-        cairo_line_to(p.Cr(), x + 48, top);
-        cairo_curve_to(p.Cr(), x + 62, top + 40, x + 64, top + 96, x + 50, top + 100);
-        cairo_line_to(p.Cr(), x - 50, top + 100);
-        cairo_curve_to(p.Cr(), x - 64, top + 96, x - 62, top + 40, x - 48, top);
-        cairo_close_path(p.Cr());
-      }, main, top, top + 100);
+      Shape(
+          pen,
+          [=](Pen& p) {
+            cairo_new_sub_path(p.Cr());
+            cairo_move_to(p.Cr(), x - 48, top);
+            cairo_line_to(p.Cr(), x + 48, top);
+            cairo_curve_to(p.Cr(), x + 62, top + 40, x + 64, top + 96, x + 50, top + 100);
+            cairo_line_to(p.Cr(), x - 50, top + 100);
+            cairo_curve_to(p.Cr(), x - 64, top + 96, x - 62, top + 40, x - 48, top);
+            cairo_close_path(p.Cr());
+          },
+          main, top, top + 100);
       cairo_new_path(cr);
       cairo_move_to(cr, x - 50, top + 30);
       cairo_curve_to(cr, x - 20, top + 56, x + 20, top + 56, x + 50, top + 30);
@@ -87,13 +95,15 @@ void AccessoryPainter::Bag(Pen& pen, int item) {
       break;
     case 1:
       Handle(pen, x, hand.y - 8, 40, 46, main.Darker(0.1));
-      Shape(pen, [=](Pen& p) { p.Heart(x, top + 46, 118); }, main, top, top + 100);
+      Shape(
+          pen, [=](Pen& p) { p.Heart(x, top + 46, 118); }, main, top, top + 100);
       pen.Heart(x, top + 44, 60);
       pen.Fill(accent.WithAlpha(0.45));
       break;
     case 2:
       Handle(pen, x, hand.y - 8, 36, 50, main.Darker(0.15));
-      Shape(pen, [=](Pen& p) { p.Star(x, top + 56, 66, 34, 5); }, main, top, top + 110);
+      Shape(
+          pen, [=](Pen& p) { p.Star(x, top + 56, 66, 34, 5); }, main, top, top + 110);
       pen.Circle(x - 8, top + 50, 5);
       pen.Circle(x + 8, top + 50, 5);
       pen.Fill(Colour::Hex(0x3a2436));
@@ -103,21 +113,24 @@ void AccessoryPainter::Bag(Pen& pen, int item) {
       break;
     case 3:
       Handle(pen, x, hand.y - 8, 30, 40, main.Darker(0.2));
-      Shape(pen, [=](Pen& p) { p.Circle(x, top + 56, 56); }, main, top, top + 112, d.motif, accent);
+      Shape(
+          pen, [=](Pen& p) { p.Circle(x, top + 56, 56); }, main, top, top + 112, d.motif, accent);
       cairo_new_path(cr);
       cairo_arc(cr, x, top + 56, 40, kPi * 1.1, kPi * 1.9);
       pen.Stroke(Outline(main), 3);
       break;
     case 4:
       Handle(pen, x, hand.y - 8, 70, 46, main.Darker(0.15));
-      Shape(pen, [=](Pen& p) { p.RoundedRect(x - 58, top + 4, 116, 112, 14); }, main, top, top + 116, d.motif, accent);
+      Shape(
+          pen, [=](Pen& p) { p.RoundedRect(x - 58, top + 4, 116, 112, 14); }, main, top, top + 116, d.motif, accent);
       pen.Heart(x, top + 60, 40);
       pen.Stroke(Outline(main), 3, true);
       pen.Fill(accent);
       break;
     case 5:
       // a clutch held straight in the hand
-      Shape(pen, [=](Pen& p) { p.RoundedRect(x - 62, hand.y - 20, 124, 64, 14); }, main, hand.y - 20, hand.y + 44);
+      Shape(
+          pen, [=](Pen& p) { p.RoundedRect(x - 62, hand.y - 20, 124, 64, 14); }, main, hand.y - 20, hand.y + 44);
       cairo_new_path(cr);
       cairo_move_to(cr, x - 60, hand.y - 16);
       cairo_line_to(cr, x, hand.y + 18);
@@ -127,14 +140,17 @@ void AccessoryPainter::Bag(Pen& pen, int item) {
       break;
     case 6:
       Handle(pen, x, hand.y - 8, 50, 40, main.Darker(0.1));
-      Shape(pen, [=](Pen& p) {
-        cairo_new_sub_path(p.Cr());
-        cairo_move_to(p.Cr(), x - 44, top);
-        cairo_line_to(p.Cr(), x + 44, top);
-        cairo_curve_to(p.Cr(), x + 58, top + 60, x + 44, top + 116, x, top + 116);
-        cairo_curve_to(p.Cr(), x - 44, top + 116, x - 58, top + 60, x - 44, top);
-        cairo_close_path(p.Cr());
-      }, main, top, top + 116, d.motif, accent);
+      Shape(
+          pen,
+          [=](Pen& p) {
+            cairo_new_sub_path(p.Cr());
+            cairo_move_to(p.Cr(), x - 44, top);
+            cairo_line_to(p.Cr(), x + 44, top);
+            cairo_curve_to(p.Cr(), x + 58, top + 60, x + 44, top + 116, x, top + 116);
+            cairo_curve_to(p.Cr(), x - 44, top + 116, x - 58, top + 60, x - 44, top);
+            cairo_close_path(p.Cr());
+          },
+          main, top, top + 116, d.motif, accent);
       pen.Ellipse(x, top + 2, 44, 10);
       pen.Stroke(Outline(main), 3, true);
       pen.Fill(main.Darker(0.15));
@@ -142,11 +158,13 @@ void AccessoryPainter::Bag(Pen& pen, int item) {
     case 7:
       Handle(pen, x, hand.y - 8, 36, 44, accent);
       for (int k : {-1, 1}) {
-        Shape(pen, [=](Pen& p) { p.Ellipse(x + k * 24, top + 10, 14, 38); }, main, top - 30, top + 40);
+        Shape(
+            pen, [=](Pen& p) { p.Ellipse(x + k * 24, top + 10, 14, 38); }, main, top - 30, top + 40);
         pen.Ellipse(x + k * 24, top + 12, 7, 26);
         pen.Fill(accent);
       }
-      Shape(pen, [=](Pen& p) { p.Circle(x, top + 72, 54); }, main, top + 20, top + 126);
+      Shape(
+          pen, [=](Pen& p) { p.Circle(x, top + 72, 54); }, main, top + 20, top + 126);
       pen.Circle(x - 18, top + 66, 5);
       pen.Circle(x + 18, top + 66, 5);
       pen.Fill(Colour::Hex(0x3a2436));
@@ -155,19 +173,23 @@ void AccessoryPainter::Bag(Pen& pen, int item) {
       break;
     case 8:
       Handle(pen, x, hand.y - 8, 34, 44, main.Darker(0.15));
-      Shape(pen, [=](Pen& p) {
-        for (int k = 0; k < 6; ++k) {
-          const double a = k * kPi / 3;
-          p.Circle(x + std::cos(a) * 34, top + 60 + std::sin(a) * 34, 30);
-        }
-      }, main, top, top + 120);
+      Shape(
+          pen,
+          [=](Pen& p) {
+            for (int k = 0; k < 6; ++k) {
+              const double a = k * kPi / 3;
+              p.Circle(x + std::cos(a) * 34, top + 60 + std::sin(a) * 34, 30);
+            }
+          },
+          main, top, top + 120);
       pen.Circle(x, top + 60, 26);
       pen.Stroke(Outline(accent), 3, true);
       pen.Fill(accent);
       break;
     case 9:
       Handle(pen, x, hand.y - 8, 40, 40, Colour::Hex(0xffd36b));
-      Shape(pen, [=](Pen& p) { p.RoundedRect(x - 56, top + 2, 112, 90, 10); }, main, top, top + 92, d.motif, accent.WithAlpha(0.6));
+      Shape(
+          pen, [=](Pen& p) { p.RoundedRect(x - 56, top + 2, 112, 90, 10); }, main, top, top + 92, d.motif, accent.WithAlpha(0.6));
       pen.RoundedRect(x - 56, top + 2, 112, 28, 10);
       pen.Stroke(Outline(main), 3, true);
       pen.Fill(main.Darker(0.12));
@@ -175,8 +197,7 @@ void AccessoryPainter::Bag(Pen& pen, int item) {
       pen.Stroke(kGoldLine, 2.5, true);
       pen.Fill(accent);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -189,9 +210,16 @@ struct NecklaceDesign {
 };
 
 constexpr std::array<NecklaceDesign, 10> kNecklaces = {{
-    {0, 0xfffaf0, 0xffd9ec}, {1, 0xffcf4d, 0xff5c8a}, {2, 0xe6ecf5, 0x5cb8ff}, {3, 0xff8fc1, 0x5fd9a8},
-    {4, 0xff5ca8, 0xffffff}, {5, 0xff9fca, 0xffe066}, {6, 0xffd84d, 0xff7a6b}, {7, 0xffcf4d, 0xa066ff},
-    {8, 0xffcf4d, 0xffe9a8}, {9, 0xe6ecf5, 0x3cc6c6},
+    {0, 0xfffaf0, 0xffd9ec},
+    {1, 0xffcf4d, 0xff5c8a},
+    {2, 0xe6ecf5, 0x5cb8ff},
+    {3, 0xff8fc1, 0x5fd9a8},
+    {4, 0xff5ca8, 0xffffff},
+    {5, 0xff9fca, 0xffe066},
+    {6, 0xffd84d, 0xff7a6b},
+    {7, 0xffcf4d, 0xa066ff},
+    {8, 0xffcf4d, 0xffe9a8},
+    {9, 0xe6ecf5, 0x3cc6c6},
 }};
 
 // The chain's curve around the neck, from one side of the neck to the other.
@@ -234,16 +262,16 @@ void AccessoryPainter::Necklace(Pen& pen, int item) {
   cairo_t* cr = pen.Cr();
   const Point bottom = ChainAt(0.5, 60);
   switch (d.kind) {
-    case 0:
-      Beads(pen, 58, 16, 8, {main});
-      break;
+    case 0: Beads(pen, 58, 16, 8, {main}); break;
     case 1:
       Chain(pen, 52, main);
-      Shape(pen, [=](Pen& p) { p.Heart(bottom.x, bottom.y + 10, 40); }, accent, bottom.y - 10, bottom.y + 30);
+      Shape(
+          pen, [=](Pen& p) { p.Heart(bottom.x, bottom.y + 10, 40); }, accent, bottom.y - 10, bottom.y + 30);
       break;
     case 2:
       Chain(pen, 52, main);
-      Shape(pen, [=](Pen& p) { p.Star(bottom.x, bottom.y + 12, 24, 11, 5); }, accent, bottom.y - 10, bottom.y + 36);
+      Shape(
+          pen, [=](Pen& p) { p.Star(bottom.x, bottom.y + 12, 24, 11, 5); }, accent, bottom.y - 10, bottom.y + 36);
       break;
     case 3: {
       const std::vector<Colour> rainbow = {Colour::Hex(0xff7a7a), Colour::Hex(0xffb35c), Colour::Hex(0xffe066),
@@ -282,35 +310,41 @@ void AccessoryPainter::Necklace(Pen& pen, int item) {
     }
     case 7:
       Chain(pen, 50, main);
-      Shape(pen, [=](Pen& p) {
-        cairo_new_sub_path(p.Cr());
-        cairo_move_to(p.Cr(), bottom.x, bottom.y - 8);
-        cairo_curve_to(p.Cr(), bottom.x + 22, bottom.y + 14, bottom.x + 16, bottom.y + 34, bottom.x, bottom.y + 36);
-        cairo_curve_to(p.Cr(), bottom.x - 16, bottom.y + 34, bottom.x - 22, bottom.y + 14, bottom.x, bottom.y - 8);
-        cairo_close_path(p.Cr());
-      }, accent, bottom.y - 8, bottom.y + 36);
+      Shape(
+          pen,
+          [=](Pen& p) {
+            cairo_new_sub_path(p.Cr());
+            cairo_move_to(p.Cr(), bottom.x, bottom.y - 8);
+            cairo_curve_to(p.Cr(), bottom.x + 22, bottom.y + 14, bottom.x + 16, bottom.y + 34, bottom.x, bottom.y + 36);
+            cairo_curve_to(p.Cr(), bottom.x - 16, bottom.y + 34, bottom.x - 22, bottom.y + 14, bottom.x, bottom.y - 8);
+            cairo_close_path(p.Cr());
+          },
+          accent, bottom.y - 8, bottom.y + 36);
       pen.Ellipse(bottom.x - 5, bottom.y + 14, 4, 8);
       pen.Fill(colours::kWhite.WithAlpha(0.7));
       break;
     case 8:
       Chain(pen, 50, main);
-      Shape(pen, [=](Pen& p) { p.Circle(bottom.x, bottom.y + 14, 20); }, main, bottom.y - 6, bottom.y + 34);
+      Shape(
+          pen, [=](Pen& p) { p.Circle(bottom.x, bottom.y + 14, 20); }, main, bottom.y - 6, bottom.y + 34);
       pen.Heart(bottom.x, bottom.y + 14, 18);
       pen.Fill(Colour::Hex(0xff5c8a));
       break;
     case 9:
       Chain(pen, 50, main);
       for (int s : {-1, 1}) {
-        Shape(pen, [=](Pen& p) {
-          p.Ellipse(bottom.x + s * 14, bottom.y + 4, 14, 12);
-          p.Ellipse(bottom.x + s * 11, bottom.y + 22, 10, 9);
-        }, accent, bottom.y - 6, bottom.y + 30);
+        Shape(
+            pen,
+            [=](Pen& p) {
+              p.Ellipse(bottom.x + s * 14, bottom.y + 4, 14, 12);
+              p.Ellipse(bottom.x + s * 11, bottom.y + 22, 10, 9);
+            },
+            accent, bottom.y - 6, bottom.y + 30);
       }
       pen.Ellipse(bottom.x, bottom.y + 12, 4, 14);
       pen.Fill(Colour::Hex(0x3a2436));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -323,9 +357,16 @@ struct CrownDesign {
 };
 
 constexpr std::array<CrownDesign, 10> kCrowns = {{
-    {0, 0xffcf4d, 0xff5c8a}, {1, 0xe6ecf5, 0x8fd3ff}, {2, 0x7fe0a0, 0xff9fca}, {3, 0xff5ca8, 0xffffff},
-    {4, 0x3d3550, 0xff9fca}, {5, 0xffcf4d, 0xfff4a8}, {6, 0xff7a9a, 0xffe066}, {7, 0xfff4fa, 0xffd36b},
-    {8, 0xffffff, 0xff9fca}, {9, 0xc49bff, 0xffe066},
+    {0, 0xffcf4d, 0xff5c8a},
+    {1, 0xe6ecf5, 0x8fd3ff},
+    {2, 0x7fe0a0, 0xff9fca},
+    {3, 0xff5ca8, 0xffffff},
+    {4, 0x3d3550, 0xff9fca},
+    {5, 0xffcf4d, 0xfff4a8},
+    {6, 0xff7a9a, 0xffe066},
+    {7, 0xfff4fa, 0xffd36b},
+    {8, 0xffffff, 0xff9fca},
+    {9, 0xc49bff, 0xffe066},
 }};
 
 // A headband lying over the top of the hair.
@@ -351,19 +392,22 @@ void AccessoryPainter::Crown(Pen& pen, int item) {
     case 0:
     case 9: {
       const double h = d.kind == 0 ? 62 : 96, w = d.kind == 0 ? 84 : 70;
-      Shape(pen, [=](Pen& p) {
-        cairo_t* c = p.Cr();
-        cairo_new_sub_path(c);
-        cairo_move_to(c, kCx - w, base);
-        cairo_line_to(c, kCx - w - 6, base - h);
-        cairo_line_to(c, kCx - w * 0.5, base - h * 0.55);
-        cairo_line_to(c, kCx, base - h - 12);
-        cairo_line_to(c, kCx + w * 0.5, base - h * 0.55);
-        cairo_line_to(c, kCx + w + 6, base - h);
-        cairo_line_to(c, kCx + w, base);
-        cairo_curve_to(c, kCx + w * 0.5, base + 10, kCx - w * 0.5, base + 10, kCx - w, base);
-        cairo_close_path(c);
-      }, main, base - h, base);
+      Shape(
+          pen,
+          [=](Pen& p) {
+            cairo_t* c = p.Cr();
+            cairo_new_sub_path(c);
+            cairo_move_to(c, kCx - w, base);
+            cairo_line_to(c, kCx - w - 6, base - h);
+            cairo_line_to(c, kCx - w * 0.5, base - h * 0.55);
+            cairo_line_to(c, kCx, base - h - 12);
+            cairo_line_to(c, kCx + w * 0.5, base - h * 0.55);
+            cairo_line_to(c, kCx + w + 6, base - h);
+            cairo_line_to(c, kCx + w, base);
+            cairo_curve_to(c, kCx + w * 0.5, base + 10, kCx - w * 0.5, base + 10, kCx - w, base);
+            cairo_close_path(c);
+          },
+          main, base - h, base);
       for (double f : {-1.0, 0.0, 1.0}) {
         const double px = kCx + f * (w + 6) * (f == 0 ? 0 : 1);
         const double py = f == 0 ? base - h - 12 : base - h;
@@ -373,15 +417,18 @@ void AccessoryPainter::Crown(Pen& pen, int item) {
       break;
     }
     case 1:
-      Shape(pen, [=](Pen& p) {
-        cairo_t* c = p.Cr();
-        cairo_new_sub_path(c);
-        cairo_move_to(c, kCx - 96, base + 10);
-        cairo_curve_to(c, kCx - 70, base - 30, kCx - 30, base - 56, kCx, base - 60);
-        cairo_curve_to(c, kCx + 30, base - 56, kCx + 70, base - 30, kCx + 96, base + 10);
-        cairo_curve_to(c, kCx + 60, base - 6, kCx - 60, base - 6, kCx - 96, base + 10);
-        cairo_close_path(c);
-      }, main, base - 60, base + 10);
+      Shape(
+          pen,
+          [=](Pen& p) {
+            cairo_t* c = p.Cr();
+            cairo_new_sub_path(c);
+            cairo_move_to(c, kCx - 96, base + 10);
+            cairo_curve_to(c, kCx - 70, base - 30, kCx - 30, base - 56, kCx, base - 60);
+            cairo_curve_to(c, kCx + 30, base - 56, kCx + 70, base - 30, kCx + 96, base + 10);
+            cairo_curve_to(c, kCx + 60, base - 6, kCx - 60, base - 6, kCx - 96, base + 10);
+            cairo_close_path(c);
+          },
+          main, base - 60, base + 10);
       for (int k = -2; k <= 2; ++k) {
         const double px = kCx + k * 34, py = base - 20 - (2 - std::abs(k)) * 12;
         Gem(pen, px, py, k == 0 ? 12 : 7, k == 0 ? accent : colours::kWhite);
@@ -401,14 +448,18 @@ void AccessoryPainter::Crown(Pen& pen, int item) {
     case 3: {
       const double bx = kCx - 70, by = 120;
       for (int s : {-1, 1}) {
-        Shape(pen, [=](Pen& p) {
-          cairo_new_sub_path(p.Cr());
-          cairo_move_to(p.Cr(), bx, by);
-          cairo_curve_to(p.Cr(), bx + s * 70, by - 70, bx + s * 84, by + 60, bx, by);
-          cairo_close_path(p.Cr());
-        }, main, by - 50, by + 40, Motif::kDots, accent);
+        Shape(
+            pen,
+            [=](Pen& p) {
+              cairo_new_sub_path(p.Cr());
+              cairo_move_to(p.Cr(), bx, by);
+              cairo_curve_to(p.Cr(), bx + s * 70, by - 70, bx + s * 84, by + 60, bx, by);
+              cairo_close_path(p.Cr());
+            },
+            main, by - 50, by + 40, Motif::kDots, accent);
       }
-      Shape(pen, [=](Pen& p) { p.Circle(bx, by, 16); }, main.Darker(0.08), by - 16, by + 16);
+      Shape(
+          pen, [=](Pen& p) { p.Circle(bx, by, 16); }, main.Darker(0.08), by - 16, by + 16);
       break;
     }
     case 4:
@@ -417,29 +468,36 @@ void AccessoryPainter::Crown(Pen& pen, int item) {
       for (int s : {-1, 1}) {
         const Point p = OnBand(-kPi / 2 + s * 0.62);
         if (d.kind == 4) {
-          Shape(pen, [=](Pen& q) {
-            q.Polygon({{p.x - 30, p.y + 8}, {p.x + s * 10, p.y - 62}, {p.x + 30, p.y + 4}});
-          }, main, p.y - 60, p.y + 8);
+          Shape(
+              pen,
+              [=](Pen& q) {
+                q.Polygon({{p.x - 30, p.y + 8}, {p.x + s * 10, p.y - 62}, {p.x + 30, p.y + 4}});
+              },
+              main, p.y - 60, p.y + 8);
           pen.Polygon({{p.x - 16, p.y}, {p.x + s * 6, p.y - 40}, {p.x + 16, p.y - 2}});
           pen.Fill(accent);
         } else {
-          Shape(pen, [=](Pen& q) { q.Ellipse(p.x + s * 8, p.y - 58, 22, 64); }, main, p.y - 120, p.y);
+          Shape(
+              pen, [=](Pen& q) { q.Ellipse(p.x + s * 8, p.y - 58, 22, 64); }, main, p.y - 120, p.y);
           pen.Ellipse(p.x + s * 8, p.y - 54, 11, 46);
           pen.Fill(accent);
         }
       }
       if (d.kind == 8) {
         const Point p = OnBand(-kPi / 2 + 0.2);
-        Shape(pen, [=](Pen& q) { q.Circle(p.x, p.y, 12); }, accent, p.y - 12, p.y + 12);
+        Shape(
+            pen, [=](Pen& q) { q.Circle(p.x, p.y, 12); }, accent, p.y - 12, p.y + 12);
       }
       break;
     case 5:
       Headband(pen, main);
-      Shape(pen, [=](Pen& p) { p.Star(kCx, 76, 50, 22, 5); }, main, 26, 120);
+      Shape(
+          pen, [=](Pen& p) { p.Star(kCx, 76, 50, 22, 5); }, main, 26, 120);
       Gem(pen, kCx, 80, 10, accent);
       for (int s : {-1, 1}) {
         const Point p = OnBand(-kPi / 2 + s * 0.6);
-        Shape(pen, [=](Pen& q) { q.Star(p.x, p.y - 6, 22, 10, 5); }, main, p.y - 30, p.y + 20);
+        Shape(
+            pen, [=](Pen& q) { q.Star(p.x, p.y - 6, 22, 10, 5); }, main, p.y - 30, p.y + 20);
       }
       break;
     case 6:
@@ -447,13 +505,19 @@ void AccessoryPainter::Crown(Pen& pen, int item) {
       for (int k = -2; k <= 2; ++k) {
         const Point p = OnBand(-kPi / 2 + k * 0.33);
         const double size = k == 0 ? 58 : 34;
-        Shape(pen, [=](Pen& q) { q.Heart(p.x, p.y - size * 0.35, size); }, k == 0 ? main : accent, p.y - size, p.y);
+        Shape(
+            pen, [=](Pen& q) { q.Heart(p.x, p.y - size * 0.35, size); }, k == 0 ? main : accent, p.y - size, p.y);
       }
       break;
     case 7: {
       Headband(pen, Colour::Hex(0xffb3d9));
       // the horn: a cone with spiral stripes
-      Shape(pen, [=](Pen& p) { p.Polygon({{kCx - 22, 108}, {kCx, 10}, {kCx + 22, 108}}); }, accent, 10, 108);
+      Shape(
+          pen,
+          [=](Pen& p) {
+            p.Polygon({{kCx - 22, 108}, {kCx, 10}, {kCx + 22, 108}});
+          },
+          accent, 10, 108);
       cairo_new_path(cr);
       for (int k = 0; k < 4; ++k) {
         const double y = 96 - k * 22, w = 20 - k * 4.5;
@@ -470,8 +534,7 @@ void AccessoryPainter::Crown(Pen& pen, int item) {
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -22,8 +22,13 @@ void AppIconPainter::Paint(Canvas& canvas, int pixelSize) {
 
   // A small crown resting on the top point.
   const double cx = s / 2, base = 150;
-  pen.Polygon({{cx - 70, base}, {cx - 82, base - 78}, {cx - 36, base - 38}, {cx, base - 96},
-               {cx + 36, base - 38}, {cx + 82, base - 78}, {cx + 70, base}});
+  pen.Polygon({{cx - 70, base},
+               {cx - 82, base - 78},
+               {cx - 36, base - 38},
+               {cx, base - 96},
+               {cx + 36, base - 38},
+               {cx + 82, base - 78},
+               {cx + 70, base}});
   pen.Stroke(Colour::Hex(0x8f1f5a), 12, true);
   pen.Fill(Colour::Hex(0xff6fb0));
   pen.Circle(cx, base - 100, 14);

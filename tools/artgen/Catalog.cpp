@@ -50,8 +50,7 @@ Asset Audio(std::string path, std::function<Sound()> render, bool vorbis = false
 // The "On" and "Off" pictures of a choice button.
 void OnOff(std::vector<Asset>& out, const std::string& name, const std::function<void(Canvas&, bool)>& paint) {
   for (bool on : {true, false}) {
-    out.push_back(Drawing(kButtons + name + (on ? "On" : "Off"), kChoiceTile, kChoiceTile,
-                          [paint, on](Canvas& c) { paint(c, on); }));
+    out.push_back(Drawing(kButtons + name + (on ? "On" : "Off"), kChoiceTile, kChoiceTile, [paint, on](Canvas& c) { paint(c, on); }));
   }
 }
 
@@ -115,8 +114,10 @@ void AddSwatches(std::vector<Asset>& out) {
   for (int p = 1; p <= wardrobe::LookPalette::kEntries; ++p) {
     const Colour skin = Cast::SkinTones()[static_cast<std::size_t>(p - 1)];
     const Colour hair = Cast::HairColours()[static_cast<std::size_t>(p - 1)];
-    out.push_back(Drawing(kUi + "swatch-skin" + std::to_string(p), kSwatch, kSwatch, [skin](Canvas& c) { UiPainter::SkinSwatch(c, skin); }));
-    out.push_back(Drawing(kUi + "swatch-hair" + std::to_string(p), kSwatch, kSwatch, [hair](Canvas& c) { UiPainter::HairSwatch(c, hair); }));
+    out.push_back(
+        Drawing(kUi + "swatch-skin" + std::to_string(p), kSwatch, kSwatch, [skin](Canvas& c) { UiPainter::SkinSwatch(c, skin); }));
+    out.push_back(
+        Drawing(kUi + "swatch-hair" + std::to_string(p), kSwatch, kSwatch, [hair](Canvas& c) { UiPainter::HairSwatch(c, hair); }));
   }
   out.push_back(Drawing(kUi + "swatch-ring", kSwatch, kSwatch, UiPainter::SwatchRing));
 }
@@ -126,8 +127,7 @@ void AddWardrobe(std::vector<Asset>& out) {
     const Category& category = Wardrobe::Categories()[static_cast<std::size_t>(c - 1)];
     for (int v = 1; v <= Wardrobe::kItems; ++v) {
       const std::string n = std::to_string(v);
-      out.push_back(Layer(kDressup + category.folder + "/E-" + category.item + n,
-                          [c, v](Pen& p) { Wardrobe::PaintWorn(p, c, v); }));
+      out.push_back(Layer(kDressup + category.folder + "/E-" + category.item + n, [c, v](Pen& p) { Wardrobe::PaintWorn(p, c, v); }));
       out.push_back(Drawing("Sprites/PREZENTARE ELEMENTE/B-" + category.item + n, Wardrobe::kTile, Wardrobe::kTile,
                             [c, v](Canvas& canvas) { Wardrobe::PaintPicture(canvas, c, v); }));
       // a hairstyle is worn in whatever hair colour the girl has
@@ -141,9 +141,8 @@ void AddWardrobe(std::vector<Asset>& out) {
     static constexpr int kTypical[Wardrobe::kCategories] = {1, 1, 1, 1, 1, 4, 3, 1, 1, 2, 1};
     const int typical = kTypical[c - 1];
     OnOff(out, "btn" + category.button, [c, typical](Canvas& canvas, bool on) {
-      ButtonPainter::Tile(canvas, on, [c, typical](cairo_t* cr, double x, double y, double size) {
-        Wardrobe::PaintFitted(cr, c, typical, x, y, size);
-      });
+      ButtonPainter::Tile(
+          canvas, on, [c, typical](cairo_t* cr, double x, double y, double size) { Wardrobe::PaintFitted(cr, c, typical, x, y, size); });
     });
   }
 }
@@ -166,10 +165,10 @@ void AddPodium(std::vector<Asset>& out) {
       out.push_back(Sprite("Sprites/decorat/confetti/confetti" + n, w, h, true, [v](Pen& p) { StagePainter::Confetti(p, v); }));
     }
   }
-  const std::pair<const char*, Icon> buttons[] = {
-      {"btnPereti", Icon::kWalls}, {"btnPodele", Icon::kFloor}, {"btnLumini", Icon::kLights}, {"btnConfetti", Icon::kConfetti},
-      {"btnFrameRevista", Icon::kFrame}, {"btnTitluri", Icon::kTitles}, {"btnSubtitluri", Icon::kSubtitles},
-      {"btnFiltre", Icon::kFilters}};
+  const std::pair<const char*, Icon> buttons[] = {{"btnPereti", Icon::kWalls},         {"btnPodele", Icon::kFloor},
+                                                  {"btnLumini", Icon::kLights},        {"btnConfetti", Icon::kConfetti},
+                                                  {"btnFrameRevista", Icon::kFrame},   {"btnTitluri", Icon::kTitles},
+                                                  {"btnSubtitluri", Icon::kSubtitles}, {"btnFiltre", Icon::kFilters}};
   for (const auto& [name, icon] : buttons) {
     const Icon i = icon;
     OnOff(out, name, [i](Canvas& c, bool on) { ButtonPainter::IconTile(c, i, on); });
@@ -188,10 +187,9 @@ void AddMagazine(std::vector<Asset>& out) {
 }
 
 void AddScreens(std::vector<Asset>& out) {
-  const std::pair<const char*, Screen> screens[] = {{"splash", Screen::kSplash},   {"menu", Screen::kMenu},
-                                                    {"select", Screen::kSelect},   {"dressup", Screen::kDressup},
-                                                    {"photo", Screen::kPhoto},     {"magazine", Screen::kMagazine},
-                                                    {"album", Screen::kAlbum}};
+  const std::pair<const char*, Screen> screens[] = {
+      {"splash", Screen::kSplash}, {"menu", Screen::kMenu},         {"select", Screen::kSelect}, {"dressup", Screen::kDressup},
+      {"photo", Screen::kPhoto},   {"magazine", Screen::kMagazine}, {"album", Screen::kAlbum}};
   for (const auto& [name, screen] : screens) {
     const Screen s = screen;
     out.push_back(Drawing(kUi + "bg-" + name, kScreenW, kScreenH, [s](Canvas& c) { UiPainter::Background(c, s); }));
@@ -250,28 +248,22 @@ void AddScreens(std::vector<Asset>& out) {
     int size;
   };
   const Round rounds[] = {
-      {"play", Icon::kPlay, 0xff5ca8, 400},      {"album", Icon::kAlbum, 0xb58cff, 200},
-      {"settings", Icon::kSettings, 0x5cb8ff, 200}, {"more", Icon::kMore, 0xffa94d, 200},
-      {"privacy", Icon::kPolicy, 0x5cb8ff, 200}, {"rate", Icon::kRate, 0xffc234, 200},
-      {"back", Icon::kBack, 0xff7a6b, 200},      {"next", Icon::kNext, 0xff5ca8, 200},
-      {"prev", Icon::kPrev, 0xff5ca8, 200},      {"close", Icon::kClose, 0xff7a6b, 200},
-      {"yes", Icon::kYes, 0x3fc98e, 200},        {"no", Icon::kNo, 0xf0505a, 200},
-      {"reset", Icon::kReset, 0xffa94d, 200},    {"mirror", Icon::kMirror, 0x5cb8ff, 200},
-      {"shutter", Icon::kShutter, 0xff5ca8, 200}, {"save", Icon::kSave, 0x3fc98e, 200},
-      {"delete", Icon::kDelete, 0xf0505a, 200},  {"keep", Icon::kKeep, 0xb58cff, 200},
-      {"wink", Icon::kWink, 0xffc234, 200},      {"home", Icon::kHome, 0x5cb8ff, 200},
-      {"up", Icon::kUp, 0xb58cff, 200},          {"down", Icon::kDown, 0xb58cff, 200},
-      {"ok", Icon::kOk, 0x3fc98e, 200},          {"surprise", Icon::kSurprise, 0xff6fb0, 200},
+      {"play", Icon::kPlay, 0xff5ca8, 400},   {"album", Icon::kAlbum, 0xb58cff, 200},    {"settings", Icon::kSettings, 0x5cb8ff, 200},
+      {"more", Icon::kMore, 0xffa94d, 200},   {"privacy", Icon::kPolicy, 0x5cb8ff, 200}, {"rate", Icon::kRate, 0xffc234, 200},
+      {"back", Icon::kBack, 0xff7a6b, 200},   {"next", Icon::kNext, 0xff5ca8, 200},      {"prev", Icon::kPrev, 0xff5ca8, 200},
+      {"close", Icon::kClose, 0xff7a6b, 200}, {"yes", Icon::kYes, 0x3fc98e, 200},        {"no", Icon::kNo, 0xf0505a, 200},
+      {"reset", Icon::kReset, 0xffa94d, 200}, {"mirror", Icon::kMirror, 0x5cb8ff, 200},  {"shutter", Icon::kShutter, 0xff5ca8, 200},
+      {"save", Icon::kSave, 0x3fc98e, 200},   {"delete", Icon::kDelete, 0xf0505a, 200},  {"keep", Icon::kKeep, 0xb58cff, 200},
+      {"wink", Icon::kWink, 0xffc234, 200},   {"home", Icon::kHome, 0x5cb8ff, 200},      {"up", Icon::kUp, 0xb58cff, 200},
+      {"down", Icon::kDown, 0xb58cff, 200},   {"ok", Icon::kOk, 0x3fc98e, 200},          {"surprise", Icon::kSurprise, 0xff6fb0, 200},
       {"undo", Icon::kUndo, 0x8f7bff, 200},
   };
   for (const Round& r : rounds) {
     const Icon icon = r.icon;
     const Colour colour = Colour::Hex(r.colour);
-    out.push_back(Drawing(kUi + "btn-" + r.name, r.size, r.size,
-                          [icon, colour](Canvas& c) { ButtonPainter::Round(c, icon, colour); }));
+    out.push_back(Drawing(kUi + "btn-" + r.name, r.size, r.size, [icon, colour](Canvas& c) { ButtonPainter::Round(c, icon, colour); }));
   }
-  out.push_back(Drawing(kUi + "icon-shield", 340, 220,
-                        [](Canvas& c) { ButtonPainter::Pill(c, Icon::kPrivacy, Colour::Hex(0x4fcf9a)); }));
+  out.push_back(Drawing(kUi + "icon-shield", 340, 220, [](Canvas& c) { ButtonPainter::Pill(c, Icon::kPrivacy, Colour::Hex(0x4fcf9a)); }));
   const std::tuple<const char*, Icon, std::uint32_t, int> pictures[] = {{"icon-music", Icon::kMusic, 0xb58cff, 140},
                                                                         {"icon-sound", Icon::kSound, 0xb58cff, 140},
                                                                         {"icon-exit", Icon::kExit, 0xff8fc1, 200},

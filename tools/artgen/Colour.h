@@ -29,7 +29,7 @@ struct Colour {
 
 namespace colours {
 inline constexpr Colour kWhite = Colour::Hex(0xffffff);
-inline constexpr Colour kInk = Colour::Hex(0x5b3a5e);        // soft plum used for outlines and lettering
+inline constexpr Colour kInk = Colour::Hex(0x5b3a5e);  // soft plum used for outlines and lettering
 inline constexpr Colour kPink = Colour::Hex(0xff8fc1);
 inline constexpr Colour kHotPink = Colour::Hex(0xff5ca8);
 inline constexpr Colour kLavender = Colour::Hex(0xc7a6ff);

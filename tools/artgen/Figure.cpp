@@ -11,8 +11,7 @@ namespace {
 
 // A quadratic curve through three landmarks, sampled evenly, with widths interpolated the same
 // way, so limbs bend smoothly at the knee and elbow.
-std::vector<TubePoint> Limb(Point a, Point b, Point c, double wa, double wb, double wc, double from, double to,
-                            double extra) {
+std::vector<TubePoint> Limb(Point a, Point b, Point c, double wa, double wb, double wc, double from, double to, double extra) {
   const Point control{2 * b.x - (a.x + c.x) / 2, 2 * b.y - (a.y + c.y) / 2};
   const double wControl = 2 * wb - (wa + wc) / 2;
   std::vector<TubePoint> out;
@@ -38,9 +37,8 @@ std::vector<TubePoint> Figure::Arm(int side, double from, double to, double extr
 }
 
 double Figure::TorsoHalf(double y) {
-  static constexpr double kTable[][2] = {{414, 60},  {420, 84},  {436, 90},  {448, 92},  {474, 94},  {500, 82},
-                                         {528, 72},  {552, 64},  {570, 60},  {590, 62},  {614, 70},  {638, 79},
-                                         {660, 82},  {705, 80}};
+  static constexpr double kTable[][2] = {{414, 60}, {420, 84}, {436, 90}, {448, 92}, {474, 94}, {500, 82}, {528, 72},
+                                         {552, 64}, {570, 60}, {590, 62}, {614, 70}, {638, 79}, {660, 82}, {705, 80}};
   if (y <= kTable[0][0]) return kTable[0][1];
   for (std::size_t i = 1; i < std::size(kTable); ++i) {
     if (y <= kTable[i][0]) {

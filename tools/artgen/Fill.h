@@ -18,8 +18,8 @@ struct Fill {
   double motifSize = 18;
 
   // A fill from one base colour: a lighter shade at y0 running into the base at y1.
-  static Fill Of(const Colour& base, double y0, double y1, Motif motif = Motif::kPlain,
-                 const Colour& accent = colours::kWhite, double motifSize = 18) {
+  static Fill Of(const Colour& base, double y0, double y1, Motif motif = Motif::kPlain, const Colour& accent = colours::kWhite,
+                 double motifSize = 18) {
     return {base.Lighter(0.28), base, y0, y1, motif, accent, motifSize};
   }
 };

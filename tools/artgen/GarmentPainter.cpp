@@ -32,9 +32,7 @@ Colour Outline(const Colour& c) { return c.Darker(0.45); }
 void HemLine(cairo_t* cr, const SkirtCut& c) {
   const double l = kCx - c.hemHalf, r = kCx + c.hemHalf, y = c.hemY;
   switch (c.hem) {
-    case Hem::kCurve:
-      cairo_curve_to(cr, r - c.hemHalf * 0.4, y + 16, l + c.hemHalf * 0.4, y + 16, l, y);
-      return;
+    case Hem::kCurve: cairo_curve_to(cr, r - c.hemHalf * 0.4, y + 16, l + c.hemHalf * 0.4, y + 16, l, y); return;
     case Hem::kScallop:
     case Hem::kRuffle: {
       const double depth = c.hem == Hem::kScallop ? 20 : 9;
@@ -64,11 +62,9 @@ void SkirtShape(Pen& pen, const SkirtCut& c, double extra = 7) {
   cairo_new_sub_path(cr);
   cairo_move_to(cr, kCx - w, c.top);
   cairo_line_to(cr, kCx + w, c.top);
-  cairo_curve_to(cr, kCx + w + 18 + c.bell, c.top + h * 0.3, kCx + c.hemHalf + c.bell * 0.3, c.hemY - h * 0.35,
-                 kCx + c.hemHalf, c.hemY);
+  cairo_curve_to(cr, kCx + w + 18 + c.bell, c.top + h * 0.3, kCx + c.hemHalf + c.bell * 0.3, c.hemY - h * 0.35, kCx + c.hemHalf, c.hemY);
   HemLine(cr, c);
-  cairo_curve_to(cr, kCx - c.hemHalf - c.bell * 0.3, c.hemY - h * 0.35, kCx - w - 18 - c.bell, c.top + h * 0.3,
-                 kCx - w, c.top);
+  cairo_curve_to(cr, kCx - c.hemHalf - c.bell * 0.3, c.hemY - h * 0.35, kCx - w - 18 - c.bell, c.top + h * 0.3, kCx - w, c.top);
   cairo_close_path(cr);
 }
 
@@ -80,8 +76,8 @@ void Folds(Pen& pen, const SkirtCut& c, const Colour& colour, int count, double 
     const double f = -1 + 2.0 * i / count;
     const double top = Figure::TorsoHalf(c.top) * f * 0.8;
     cairo_move_to(cr, kCx + top, c.top + 26);
-    cairo_curve_to(cr, kCx + top * 1.1, c.top + (c.hemY - c.top) * 0.5, kCx + c.hemHalf * f * 0.85,
-                   c.hemY - (c.hemY - c.top) * 0.2, kCx + c.hemHalf * f * 0.92, c.hemY + 4);
+    cairo_curve_to(cr, kCx + top * 1.1, c.top + (c.hemY - c.top) * 0.5, kCx + c.hemHalf * f * 0.85, c.hemY - (c.hemY - c.top) * 0.2,
+                   kCx + c.hemHalf * f * 0.92, c.hemY + 4);
   }
   pen.Stroke(Outline(colour).WithAlpha(alpha), 2.5);
 }
@@ -103,9 +99,7 @@ void Bodice(Pen& pen, Neck neck, double extra = 6, double bottom = Figure::kWais
   }
   cairo_move_to(cr, kCx - half(top), top);
   switch (neck) {
-    case Neck::kStraight:
-      cairo_curve_to(cr, kCx - 40, top + 6, kCx + 40, top + 6, kCx + half(top), top);
-      break;
+    case Neck::kStraight: cairo_curve_to(cr, kCx - 40, top + 6, kCx + 40, top + 6, kCx + half(top), top); break;
     case Neck::kSweetheart:
       cairo_curve_to(cr, kCx - 70, top - 14, kCx - 22, top - 24, kCx, top + 10);
       cairo_curve_to(cr, kCx + 22, top - 24, kCx + 70, top - 14, kCx + half(top), top);
@@ -133,9 +127,7 @@ void Bodice(Pen& pen, Neck neck, double extra = 6, double bottom = Figure::kWais
       cairo_line_to(cr, kCx + 28, 404);
       cairo_curve_to(cr, kCx + 40, 430, kCx + 70, 460, kCx + half(top), top);
       break;
-    case Neck::kOffShoulder:
-      cairo_curve_to(cr, kCx - 50, top + 12, kCx + 50, top + 12, kCx + half(top), top);
-      break;
+    case Neck::kOffShoulder: cairo_curve_to(cr, kCx - 50, top + 12, kCx + 50, top + 12, kCx + half(top), top); break;
   }
   Figure::TorsoFlank(pen, 1, top, bottom, extra);
   Figure::TorsoFlank(pen, -1, bottom, top, extra);
@@ -145,8 +137,7 @@ void Bodice(Pen& pen, Neck neck, double extra = 6, double bottom = Figure::kWais
 void Straps(Pen& pen, double top, double width, std::vector<Pen::Shape>& parts) {
   for (int side : {-1, 1}) {
     parts.push_back([side, top, width](Pen& p) {
-      p.Tube({{{kCx + side * 52, top + 6}, width}, {{kCx + side * 56, 440}, width}, {{kCx + side * 58, 414}, width}},
-             false, true);
+      p.Tube({{{kCx + side * 52, top + 6}, width}, {{kCx + side * 56, 440}, width}, {{kCx + side * 58, 414}, width}}, false, true);
     });
   }
   (void)pen;
@@ -286,11 +277,8 @@ void GarmentPainter::Dress(Pen& pen, int item) {
       pen.Fill(Colour::Hex(0xff8fc1));
       Waistband(pen, 562, 14, colours::kWhite);
       break;
-    case 7:
-      Waistband(pen, 562, 12, accent);
-      break;
-    default:
-      break;
+    case 7: Waistband(pen, 562, 12, accent); break;
+    default: break;
   }
 }
 
@@ -355,8 +343,7 @@ void GarmentPainter::Blouse(Pen& pen, int item) {
     // the hood lies behind the neck
     parts.insert(parts.begin(), [](Pen& p) { p.Ellipse(kCx, 418, 78, 30); });
   }
-  pen.Silhouette(parts, Fill::Of(main, 410, hem, d.motif, d.motif == Motif::kStripes ? accent.WithAlpha(0.7) : accent, 14),
-                 line, kLine);
+  pen.Silhouette(parts, Fill::Of(main, 410, hem, d.motif, d.motif == Motif::kStripes ? accent.WithAlpha(0.7) : accent, 14), line, kLine);
   SideShade(pen, 410, hem + 10, 100);
   if (d.sleeve > 0.5) {
     // cuffs
@@ -469,11 +456,8 @@ void GarmentPainter::Blouse(Pen& pen, int item) {
         pen.Fill(accent);
       }
       break;
-    case 9:
-      Ornament::Bow(pen, kCx, 450, 28, accent, true);
-      break;
-    default:
-      break;
+    case 9: Ornament::Bow(pen, kCx, 450, 28, accent, true); break;
+    default: break;
   }
 }
 
@@ -513,8 +497,8 @@ void GarmentPainter::Skirt(Pen& pen, int item) {
     }
   }
   pen.Silhouette({[&d](Pen& p) { SkirtShape(p, d.cut); }},
-                 Fill::Of(main, 556, d.cut.hemY, d.motif, d.motif == Motif::kStripes ? accent.WithAlpha(0.6) : accent, 15),
-                 line, d.extra == 2 ? 0 : kLine);
+                 Fill::Of(main, 556, d.cut.hemY, d.motif, d.motif == Motif::kStripes ? accent.WithAlpha(0.6) : accent, 15), line,
+                 d.extra == 2 ? 0 : kLine);
   SideShade(pen, 556, d.cut.hemY + 30, d.cut.hemHalf);
   Folds(pen, d.cut, main, d.extra == 1 ? 9 : 5, d.extra == 1 ? 0.6 : 0.35);
   Waistband(pen, 554, 18, d.extra == 3 ? main.Darker(0.1) : main.Darker(0.15));
@@ -553,14 +537,9 @@ void GarmentPainter::Skirt(Pen& pen, int item) {
         pen.Stroke(line.WithAlpha(0.7), 3);
       }
       break;
-    case 5:
-      Ornament::Bow(pen, kCx + 40, 564, 22, accent == colours::kWhite ? main.Lighter(0.5) : accent, true);
-      break;
-    case 6:
-      Buttons(pen, kCx, 590, d.cut.hemY - 30, 4, colours::kWhite);
-      break;
-    default:
-      break;
+    case 5: Ornament::Bow(pen, kCx + 40, 564, 22, accent == colours::kWhite ? main.Lighter(0.5) : accent, true); break;
+    case 6: Buttons(pen, kCx, 590, d.cut.hemY - 30, 4, colours::kWhite); break;
+    default: break;
   }
 }
 

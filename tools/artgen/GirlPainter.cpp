@@ -161,11 +161,8 @@ void Underwear(Pen& pen, const Girl& g) {
 void GirlPainter::Body(Pen& pen, const Girl& g) {
   const Colour line = SkinLine(g);
   pen.Silhouette({[](Pen& p) { p.Tube(Figure::Leg(-1, 0, 1, 0), true, false); },
-                  [](Pen& p) { p.Tube(Figure::Leg(1, 0, 1, 0), true, false); },
-                  [](Pen& p) { Figure::Foot(p, -1); },
-                  [](Pen& p) { Figure::Foot(p, 1); },
-                  [](Pen& p) { Figure::Torso(p); },
-                  [](Pen& p) { Figure::Neck(p); },
+                  [](Pen& p) { p.Tube(Figure::Leg(1, 0, 1, 0), true, false); }, [](Pen& p) { Figure::Foot(p, -1); },
+                  [](Pen& p) { Figure::Foot(p, 1); }, [](Pen& p) { Figure::Torso(p); }, [](Pen& p) { Figure::Neck(p); },
                   [](Pen& p) {
                     p.Ellipse(kCx - Figure::kFaceHalf + 2, 262, 15, 21);
                     p.Ellipse(kCx + Figure::kFaceHalf - 2, 262, 15, 21);
@@ -203,8 +200,7 @@ void GirlPainter::Body(Pen& pen, const Girl& g) {
 void GirlPainter::Arms(Pen& pen, const Girl& g) {
   const Colour line = SkinLine(g);
   for (int side : {-1, 1}) {
-    pen.Silhouette({[side](Pen& p) { p.Tube(Figure::Arm(side, 0, 1, 0), true, false); },
-                    [side](Pen& p) { Figure::HandShape(p, side); }},
+    pen.Silhouette({[side](Pen& p) { p.Tube(Figure::Arm(side, 0, 1, 0), true, false); }, [side](Pen& p) { Figure::HandShape(p, side); }},
                    {g.skin, g.skin.Darker(0.05), 440, 760}, line, kLine);
     // the fingers' line
     const Point h = Figure::Hand(side);

@@ -20,9 +20,7 @@ struct Shades {
   Colour base, shade, outline, shine;
 };
 
-Shades ShadesOf(const HairStyle& s) {
-  return {s.colour, s.colour.Darker(0.16), s.colour.Darker(0.5), s.colour.Lighter(0.45)};
-}
+Shades ShadesOf(const HairStyle& s) { return {s.colour, s.colour.Darker(0.16), s.colour.Darker(0.5), s.colour.Lighter(0.45)}; }
 
 Fill HairFill(const Shades& c, double y0, double y1) { return {c.base.Lighter(0.08), c.shade, y0, y1}; }
 
@@ -157,9 +155,7 @@ std::vector<Pen::Shape> BackShapes(const HairStyle& s) {
       });
       break;
     case HairBack::kBraids:
-    case HairBack::kSidePony:
-      parts.push_back([](Pen& p) { TightCap(p); });
-      break;
+    case HairBack::kSidePony: parts.push_back([](Pen& p) { TightCap(p); }); break;
   }
   return parts;
 }
@@ -209,19 +205,14 @@ void FrontPieces(Pen& pen, const HairStyle& s, const Shades& c) {
       }
       break;
     case HairBack::kSidePony:
-      pen.Silhouette({[](Pen& p) { p.Tube(Lock(190, 300, 620, 38, -6, true), true, true); }}, HairFill(c, 300, 620),
-                     c.outline, kLine);
+      pen.Silhouette({[](Pen& p) { p.Tube(Lock(190, 300, 620, 38, -6, true), true, true); }}, HairFill(c, 300, 620), c.outline, kLine);
       Band(pen, 192, 318, 26, 13, s.tie);
       break;
     case HairBack::kPigtails:
       for (int side : {-1, 1}) Ornament::Bow(pen, kCx + side * 130, 238, 30, s.tie, false);
       break;
-    case HairBack::kPonytail:
-      Band(pen, 404, 150, 22, 14, s.tie);
-      break;
-    case HairBack::kTopBun:
-      Band(pen, kCx, 122, 44, 13, s.tie);
-      break;
+    case HairBack::kPonytail: Band(pen, 404, 150, 22, 14, s.tie); break;
+    case HairBack::kTopBun: Band(pen, kCx, 122, 44, 13, s.tie); break;
     case HairBack::kSpaceBuns:
       for (int side : {-1, 1}) Band(pen, kCx + side * 92, 140, 30, 11, s.tie);
       break;
@@ -229,8 +220,7 @@ void FrontPieces(Pen& pen, const HairStyle& s, const Shades& c) {
       for (int side : {-1, 1}) Band(pen, kCx + side * 96, 152, 22, 12, s.tie);
       break;
     case HairBack::kBob:
-    case HairBack::kPixie:
-      break;
+    case HairBack::kPixie: break;
   }
 }
 

@@ -178,8 +178,7 @@ void Legwear(Pen& pen, const LegDesign& d, double top) {
         pen.Twinkle(s.at.x + ((i % 3) - 1) * s.halfWidth * 0.5, s.at.y, 7 + (i % 3) * 2, colours::kWhite.WithAlpha(0.9));
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -290,11 +289,16 @@ struct ShoeDesign {
 };
 
 constexpr std::array<ShoeDesign, 10> kShoes = {{
-    {ShoeKind::kSneaker, 0xff8fc1, 0xffffff},   {ShoeKind::kFlat, 0xffd84d, 0xff8fc1},
-    {ShoeKind::kMaryJane, 0xe0405a, 0xffffff},  {ShoeKind::kKneeBoot, 0xb58cff, 0xffe066},
-    {ShoeKind::kAnkleBoot, 0xa0673c, 0xffd7a8}, {ShoeKind::kSandal, 0x5fd9a8, 0xffffff},
-    {ShoeKind::kRainBoot, 0x5cb8ff, 0xfff07a},  {ShoeKind::kBunny, 0xfff4fa, 0xff9fca},
-    {ShoeKind::kParty, 0xffc94d, 0xffffff},     {ShoeKind::kSkate, 0x3cc6c6, 0xff8fc1},
+    {ShoeKind::kSneaker, 0xff8fc1, 0xffffff},
+    {ShoeKind::kFlat, 0xffd84d, 0xff8fc1},
+    {ShoeKind::kMaryJane, 0xe0405a, 0xffffff},
+    {ShoeKind::kKneeBoot, 0xb58cff, 0xffe066},
+    {ShoeKind::kAnkleBoot, 0xa0673c, 0xffd7a8},
+    {ShoeKind::kSandal, 0x5fd9a8, 0xffffff},
+    {ShoeKind::kRainBoot, 0x5cb8ff, 0xfff07a},
+    {ShoeKind::kBunny, 0xfff4fa, 0xff9fca},
+    {ShoeKind::kParty, 0xffc94d, 0xffffff},
+    {ShoeKind::kSkate, 0x3cc6c6, 0xff8fc1},
 }};
 
 }  // namespace
@@ -321,11 +325,8 @@ void LegwearPainter::Shoes(Pen& pen, int item) {
         parts.push_back([side](Pen& p) { p.Tube(Figure::Leg(side, 0.86, 1, 6), false, false); });
         top = 0;
         break;
-      case ShoeKind::kSneaker:
-        top = 1000;
-        break;
-      default:
-        break;
+      case ShoeKind::kSneaker: top = 1000; break;
+      default: break;
     }
     const double extra = d.kind == ShoeKind::kBunny ? 10 : 5;
     if (top == 0) {

@@ -3,8 +3,8 @@
 #include <cairo.h>
 
 #include <array>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace artgen {
@@ -143,8 +143,7 @@ void MagazinePainter::Frame(Pen& pen, int value) {
         pen.Fill(Colour::Hex(0xff5c8a));
       }
       break;
-    default:
-      break;
+    default: break;
   }
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 }
@@ -245,8 +244,7 @@ void MagazinePainter::Subtitle(Pen& pen, int value) {
       band(1010, 1130, Colour::Hex(0xffcf4d, 0.45));
       for (int k = 0; k < 6; ++k) pen.Twinkle(120 + k * 130, 980 + (k % 2) * 170, 16, Colour::Hex(0xfff4b0));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -273,9 +271,7 @@ void MagazinePainter::Filter(Pen& pen, int value) {
       cairo_pattern_destroy(g);
       break;
     }
-    default:
-      cairo_new_path(cr);
-      break;
+    default: cairo_new_path(cr); break;
   }
   (void)kPi;
 }

@@ -36,8 +36,7 @@ void Ornament::Bow(Pen& pen, double cx, double cy, double size, const Colour& co
   pen.Fill(colour.Lighter(0.18));
 }
 
-void Ornament::Flower(Pen& pen, double cx, double cy, double size, const Colour& petal, const Colour& centre,
-                      const Colour& outline) {
+void Ornament::Flower(Pen& pen, double cx, double cy, double size, const Colour& petal, const Colour& centre, const Colour& outline) {
   for (int k = 0; k < 5; ++k) {
     const double a = k * 2 * kPi / 5 - kPi / 2;
     pen.Circle(cx + std::cos(a) * size * 0.55, cy + std::sin(a) * size * 0.55, size * 0.5);

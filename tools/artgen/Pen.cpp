@@ -84,8 +84,7 @@ void Pen::Tube(const std::vector<TubePoint>& spine, bool roundStart, bool roundE
     normals[i] = {-ty, tx};
   }
   auto side = [&](std::size_t i, double sign) {
-    return Point{spine[i].at.x + sign * normals[i].x * spine[i].halfWidth,
-                 spine[i].at.y + sign * normals[i].y * spine[i].halfWidth};
+    return Point{spine[i].at.x + sign * normals[i].x * spine[i].halfWidth, spine[i].at.y + sign * normals[i].y * spine[i].halfWidth};
   };
   cairo_new_sub_path(cr_);
   Point p = side(0, 1);
@@ -173,8 +172,7 @@ void Pen::Print(Motif motif, const Colour& accent, double size) {
   const int firstCol = static_cast<int>(std::floor(x0 / step)) - 1;
   const int lastCol = static_cast<int>(std::ceil(x1 / step)) + 1;
   switch (motif) {
-    case Motif::kPlain:
-      return;
+    case Motif::kPlain: return;
     case Motif::kStripes:
       for (int c = firstCol; c <= lastCol; ++c) cairo_rectangle(cr_, c * step, y0, size * 0.8, y1 - y0);
       Fill(accent);
@@ -195,8 +193,7 @@ void Pen::Print(Motif motif, const Colour& accent, double size) {
       }
       Stroke(accent, size * 0.35);
       return;
-    default:
-      break;
+    default: break;
   }
   for (int r = firstRow; r <= lastRow; ++r) {
     for (int c = firstCol; c <= lastCol; ++c) {

@@ -127,9 +127,7 @@ void StagePainter::Walls(Pen& pen, int value) {
       }
       break;
     }
-    default:
-      pen.Fill(colours::kWhite);
-      break;
+    default: pen.Fill(colours::kWhite); break;
   }
   // a soft shadow where the floor will meet the wall
   cairo_rectangle(cr, 0, kTop - 80, kW, 100);
@@ -206,8 +204,7 @@ void StagePainter::Floor(Pen& pen, int value) {
       for (int k = 0; k < 10; ++k) Ornament::Cloud(pen, k * 120 - 60, 1000 + (k % 3) * 40, 1.4, colours::kWhite);
       for (int k = 0; k < 8; ++k) Ornament::Cloud(pen, k * 150 - 40, 1140 + (k % 2) * 30, 1.6, Colour::Hex(0xf3f9ff));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -307,16 +304,15 @@ void StagePainter::Lights(Pen& pen, int value) {
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
 void StagePainter::Confetti(Pen& pen, int value) {
   cairo_t* cr = pen.Cr();
   Dice dice(static_cast<std::uint32_t>(value * 97));
-  const Colour party[] = {Colour::Hex(0xff5c8a), Colour::Hex(0xffd84d), Colour::Hex(0x5cb8ff), Colour::Hex(0x5fd9a8),
-                          Colour::Hex(0xb58cff), Colour::Hex(0xffa94d)};
+  const Colour party[] = {Colour::Hex(0xff5c8a), Colour::Hex(0xffd84d), Colour::Hex(0x5cb8ff),
+                          Colour::Hex(0x5fd9a8), Colour::Hex(0xb58cff), Colour::Hex(0xffa94d)};
   const int count = value == 5 ? 140 : 110;
   for (int i = 0; i < count; ++i) {
     const double x = dice.Between(10, kW - 10), y = dice.Between(10, kH - 10), a = dice.Between(0, kPi);
@@ -350,9 +346,7 @@ void StagePainter::Confetti(Pen& pen, int value) {
           pen.Fill(c);
         }
         break;
-      default:
-        pen.Twinkle(0, 0, 16 * s, i % 2 == 0 ? Colour::Hex(0xfffbe0) : Colour::Hex(0xffd84d));
-        break;
+      default: pen.Twinkle(0, 0, 16 * s, i % 2 == 0 ? Colour::Hex(0xfffbe0) : Colour::Hex(0xffd84d)); break;
     }
     cairo_restore(cr);
   }

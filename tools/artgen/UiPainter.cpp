@@ -689,8 +689,7 @@ void UiPainter::Hand(Canvas& canvas) {
   // the pointing finger, then the palm with three folded fingers and the thumb
   hand.push_back([=](Pen& p) { p.RoundedRect(w * 0.34, h * 0.04, w * 0.17, h * 0.52, w * 0.085); });
   hand.push_back([=](Pen& p) { p.RoundedRect(w * 0.3, h * 0.42, w * 0.5, h * 0.44, w * 0.14); });
-  for (int k = 0; k < 3; ++k)
-    hand.push_back([=](Pen& p) { p.Circle(w * (0.58 + 0.1 * k), h * 0.46, w * 0.075); });
+  for (int k = 0; k < 3; ++k) hand.push_back([=](Pen& p) { p.Circle(w * (0.58 + 0.1 * k), h * 0.46, w * 0.075); });
   hand.push_back([=](Pen& p) { p.Ellipse(w * 0.28, h * 0.62, w * 0.1, h * 0.16); });
   hand.push_back([=](Pen& p) { p.RoundedRect(w * 0.36, h * 0.82, w * 0.4, h * 0.14, w * 0.04); });
   pen.Silhouette(hand, {skin, skin.Darker(0.08), 0, h}, rim, w * 0.03);

@@ -3,9 +3,9 @@
 // frame and slot placeholders, overlays (flash, transition) and the small status pictures.
 #pragma once
 
-#include "Canvas.h"
 #include <string>
 
+#include "Canvas.h"
 #include "Girl.h"
 #include "Icon.h"
 #include "Pen.h"

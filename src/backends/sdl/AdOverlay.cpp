@@ -21,12 +21,9 @@ constexpr Color kAccent{0.25f, 0.55f, 0.95f, 1};
 
 std::string FormatLabel(AdFormat format) {
   switch (format) {
-    case AdFormat::Banner:
-      return Language::Tr("Banner");
-    case AdFormat::Interstitial:
-      return Language::Tr("Interstitial");
-    case AdFormat::Rewarded:
-      return Language::Tr("Rewarded");
+    case AdFormat::Banner: return Language::Tr("Banner");
+    case AdFormat::Interstitial: return Language::Tr("Interstitial");
+    case AdFormat::Rewarded: return Language::Tr("Rewarded");
   }
   return "";
 }

@@ -24,7 +24,7 @@ Loaded<Table> Load(const char* what, const char* file, Resolve resolve) {
   resolve(library, r);
   return r;
 }
-#define DRESSUP_ADDON_RESOLVE(name)                                                                       \
+#define DRESSUP_ADDON_RESOLVE(name)                                                                               \
   if (r.error.empty() && !(r.table.name = reinterpret_cast<decltype(&::name)>(SDL_LoadFunction(library, #name)))) \
     r.error = std::string(file) + " is not the library it should be: it has no " #name;
 
@@ -38,7 +38,8 @@ Loaded<AddOnLibraries::Image> LoadImage() {
 
 Loaded<AddOnLibraries::Mixer> LoadMixer() {
   constexpr const char* file = DRESSUP_SDL_MIXER_LIBRARY;
-  return Load<AddOnLibraries::Mixer>("sound", file, [&](void* library, Loaded<AddOnLibraries::Mixer>& r) { DRESSUP_SDL_MIXER_CALLS(DRESSUP_ADDON_RESOLVE) });
+  return Load<AddOnLibraries::Mixer>(
+      "sound", file, [&](void* library, Loaded<AddOnLibraries::Mixer>& r) { DRESSUP_SDL_MIXER_CALLS(DRESSUP_ADDON_RESOLVE) });
 }
 #undef DRESSUP_ADDON_RESOLVE
 #else

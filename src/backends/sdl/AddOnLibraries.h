@@ -14,10 +14,10 @@
 #include <string>
 
 #define DRESSUP_SDL_IMAGE_CALLS(X) X(IMG_Init) X(IMG_Load) X(IMG_SavePNG) X(IMG_SavePNG_RW)
-#define DRESSUP_SDL_MIXER_CALLS(X)                                                                                    \
-  X(Mix_Init) X(Mix_Quit) X(Mix_OpenAudio) X(Mix_CloseAudio) X(Mix_AllocateChannels) X(Mix_LoadWAV) X(Mix_FreeChunk) \
-      X(Mix_PlayChannel) X(Mix_HaltChannel) X(Mix_Volume) X(Mix_LoadMUS) X(Mix_FreeMusic) X(Mix_PlayMusic) X(Mix_HaltMusic) \
-          X(Mix_VolumeMusic)
+#define DRESSUP_SDL_MIXER_CALLS(X)                                                                                          \
+  X(Mix_Init)                                                                                                               \
+  X(Mix_Quit) X(Mix_OpenAudio) X(Mix_CloseAudio) X(Mix_AllocateChannels) X(Mix_LoadWAV) X(Mix_FreeChunk) X(Mix_PlayChannel) \
+      X(Mix_HaltChannel) X(Mix_Volume) X(Mix_LoadMUS) X(Mix_FreeMusic) X(Mix_PlayMusic) X(Mix_HaltMusic) X(Mix_VolumeMusic)
 
 namespace sdlbackend {
 

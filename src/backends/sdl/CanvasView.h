@@ -1,7 +1,7 @@
 // Where the 1080 x 1920 reference canvas (or a part of it) lands in a window: the whole screen laid
 // out by the platform's rule (Screen::LayoutForOutput: the reference canvas fitted into the safe area,
-// the root canvas grown to its edges), or a part of the canvas scaled to fit and centred. Converts canvas rectangles (origin bottom-left, y up) and device-screen rectangles (the
-// overlay pass's pixels, origin top-left) into output pixels, and output pixels back to canvas points.
+// the root canvas grown to its edges), or a part of the canvas scaled to fit and centred. Converts canvas rectangles (origin bottom-left, y
+// up) and device-screen rectangles (the overlay pass's pixels, origin top-left) into output pixels, and output pixels back to canvas points.
 #pragma once
 #include <SDL.h>
 
@@ -53,7 +53,7 @@ class CanvasView {
   platform::Rect area_{0, 0, 1080, 1920};
   bool wholeScreen_ = false, boxed_ = false;
   platform::Rect frame_{0, 0, 1080, 1920};  // canvas units
-  SDL_FRect backdrop_{};                      // output pixels
+  SDL_FRect backdrop_{};                    // output pixels
 };
 
 }  // namespace sdlbackend

@@ -48,8 +48,7 @@ bool FontBook::Ready() {
     folder_ = platform::Resources::Root() + "/" + kFolder + "/";
     // The Latin pair is opened now so that missing fonts show at start, not on the first label.
     ready_ = started_ && Font(ScriptKind::Latin, 56, false) && Font(ScriptKind::Latin, 56, true);
-    if (started_ && !ready_)
-      platform::Debug::Log("Text is not drawn: cannot open the fonts in " + folder_ + " (" + TTF_GetError() + ")");
+    if (started_ && !ready_) platform::Debug::Log("Text is not drawn: cannot open the fonts in " + folder_ + " (" + TTF_GetError() + ")");
   }
   return ready_;
 }

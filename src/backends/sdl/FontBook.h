@@ -10,9 +10,9 @@
 
 #include <map>
 #include <string>
-#include <vector>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/i18n/Script.h"
 

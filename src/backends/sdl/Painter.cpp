@@ -81,7 +81,9 @@ void Painter::Line(SDL_FPoint a, SDL_FPoint b, float thickness, platform::Color 
   if (len <= 0 || c.a <= 0) return;
   const float nx = -dy / len * thickness / 2, ny = dx / len * thickness / 2;
   const SDL_Color s = ToSdl(c);
-  Geometry({{{a.x + nx, a.y + ny}, s, {0, 0}}, {{b.x + nx, b.y + ny}, s, {0, 0}}, {{b.x - nx, b.y - ny}, s, {0, 0}},
+  Geometry({{{a.x + nx, a.y + ny}, s, {0, 0}},
+            {{b.x + nx, b.y + ny}, s, {0, 0}},
+            {{b.x - nx, b.y - ny}, s, {0, 0}},
             {{a.x - nx, a.y - ny}, s, {0, 0}}},
            {0, 1, 2, 0, 2, 3});
 }

@@ -13,13 +13,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Scene.h"
+#include "platform/i18n/Script.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
-#include "platform/i18n/Script.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
@@ -135,7 +135,8 @@ void SceneDrawer::Preload(const std::vector<platform::GameObject*>& roots, bool 
   std::vector<const platform::Text*> texts;
   std::function<void(platform::GameObject&)> collect = [&](platform::GameObject& o) {
     if (!o.ActiveSelf() || o.IsDestroyed()) return;
-    if (const auto* image = o.GetComponent<platform::Image>(); image && image->Enabled() && image->sprite) sprites.push_back(image->sprite.get());
+    if (const auto* image = o.GetComponent<platform::Image>(); image && image->Enabled() && image->sprite)
+      sprites.push_back(image->sprite.get());
     for (auto& c : o.Components())
       if (const auto* text = dynamic_cast<const platform::Text*>(c.get()); text && text->Enabled()) texts.push_back(text);
     for (auto& child : o.Children()) collect(*child);
@@ -371,7 +372,8 @@ void SceneDrawer::DrawScrollbar(const platform::Scrollbar& bar) {
   const float w = std::min(r.w, kScrollbarLook * unit);
   const SDL_FRect look{r.x + (r.w - w) / 2, r.y, w, r.h};
   if (!Skinned(o)) painter_.Fill(look, kTrack);
-  painter_.Fill({look.x, r.y + (r.h - handleH) * std::clamp(bar.Value(), 0.0f, 1.0f), w, handleH}, bar.interactable ? kAccent : Greyed(kAccent));
+  painter_.Fill({look.x, r.y + (r.h - handleH) * std::clamp(bar.Value(), 0.0f, 1.0f), w, handleH},
+                bar.interactable ? kAccent : Greyed(kAccent));
 }
 
 void SceneDrawer::DrawParticles(const platform::ParticleSystem& ps) {

@@ -17,10 +17,10 @@
 #include "backends/sdl/SdlWindow.h"
 #include "platform/adsdk/MobileAds.h"
 #include "platform/backend/FrameStep.h"
-#include "platform/device/Application.h"
-#include "platform/engine/Screen.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Time.h"
+#include "platform/device/Application.h"
+#include "platform/engine/Screen.h"
 
 namespace sdlbackend {
 namespace {

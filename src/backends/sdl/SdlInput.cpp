@@ -8,16 +8,12 @@ namespace sdlbackend {
 std::optional<platform::KeyCode> SdlInput::KeyFor(SDL_Keycode key) {
   switch (key) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK:
-      return platform::KeyCode::Escape;
+    case SDLK_AC_BACK: return platform::KeyCode::Escape;
     case SDLK_HOME:
-    case SDLK_AC_HOME:
-      return platform::KeyCode::Home;
+    case SDLK_AC_HOME: return platform::KeyCode::Home;
     case SDLK_MENU:
-    case SDLK_APPLICATION:
-      return platform::KeyCode::Menu;
-    default:
-      return std::nullopt;
+    case SDLK_APPLICATION: return platform::KeyCode::Menu;
+    default: return std::nullopt;
   }
 }
 
@@ -45,9 +41,7 @@ void SdlInput::Handle(const SDL_Event& e, const CanvasView& window) {
     return window.ToCanvas(nx * static_cast<float>(window.OutputWidth()), ny * static_cast<float>(window.OutputHeight()));
   };
   switch (e.type) {
-    case SDL_QUIT:
-      closeRequested_ = true;
-      break;
+    case SDL_QUIT: closeRequested_ = true; break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) platform::Engine::QueueFocus(true);
       else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) platform::Engine::QueueFocus(false);
@@ -83,8 +77,7 @@ void SdlInput::Handle(const SDL_Event& e, const CanvasView& window) {
       finger_.reset();
       Up(fingerAt(e.tfinger.x, e.tfinger.y));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -18,7 +18,8 @@ Picture NoPicture() { return Picture(nullptr, SDL_FreeSurface); }
 
 Picture NewSurface(int width, int height, Uint32 format, std::string& error) {
   Picture p(SDL_CreateRGBSurfaceWithFormat(0, width, height, SDL_BITSPERPIXEL(format), format), SDL_FreeSurface);
-  if (!p) error = std::string("no memory for a picture of ") + std::to_string(width) + " x " + std::to_string(height) + ": " + SDL_GetError();
+  if (!p)
+    error = std::string("no memory for a picture of ") + std::to_string(width) + " x " + std::to_string(height) + ": " + SDL_GetError();
   return p;
 }
 
@@ -120,7 +121,8 @@ std::uint32_t BigEndian(const std::string& s, std::size_t at) {
 
 }  // namespace
 
-SdlSubtreeRenderer::Picture SdlSubtreeRenderer::Draw(platform::GameObject& root, const platform::Rect& area, Size size, std::string& error) {
+SdlSubtreeRenderer::Picture SdlSubtreeRenderer::Draw(platform::GameObject& root, const platform::Rect& area, Size size,
+                                                     std::string& error) {
   if (!(area.w > 0 && area.h > 0)) {
     error = "the object's rectangle is empty on the canvas";
     return NoPicture();

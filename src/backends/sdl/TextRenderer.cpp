@@ -9,12 +9,10 @@
 namespace sdlbackend {
 namespace {
 constexpr int kMaxPixelSize = 512;
-constexpr std::size_t kKeepPieces = 256;     // below this many, nothing is evicted
+constexpr std::size_t kKeepPieces = 256;      // below this many, nothing is evicted
 constexpr long long kEvictAfterFrames = 120;  // unused this long, a piece goes
 
-std::string Key(const std::string& text, int size, bool bold) {
-  return std::to_string(size) + (bold ? "b|" : "r|") + text;
-}
+std::string Key(const std::string& text, int size, bool bold) { return std::to_string(size) + (bold ? "b|" : "r|") + text; }
 }  // namespace
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) { fonts_.Ready(); }

@@ -93,7 +93,8 @@ bool ReadPngHeader(const std::string& file, PngHeader& out) {
   std::fclose(f);
   if (!read || std::memcmp(h, kSignature, sizeof kSignature) != 0 || std::memcmp(h + 12, "IHDR", 4) != 0) return false;
   auto be32 = [&](int at) {
-    return static_cast<long long>(h[at]) << 24 | static_cast<long long>(h[at + 1]) << 16 | static_cast<long long>(h[at + 2]) << 8 | h[at + 3];
+    return static_cast<long long>(h[at]) << 24 | static_cast<long long>(h[at + 1]) << 16 | static_cast<long long>(h[at + 2]) << 8 |
+           h[at + 3];
   };
   const long long w = be32(16), ht = be32(20);
   const unsigned char depth = h[24], colourType = h[25];
@@ -522,7 +523,8 @@ void TextureCache::DecodePng(Load& load) const {
   // picture program writes them.
   image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
   const int width = static_cast<int>(image.width), height = static_cast<int>(image.height);
-  if (kPngDecodesIntoTextures && load.texture && width == load.width && height == load.height && (!fileAlpha || SDL_ISPIXELFORMAT_ALPHA(load.format))) {
+  if (kPngDecodesIntoTextures && load.texture && width == load.width && height == load.height &&
+      (!fileAlpha || SDL_ISPIXELFORMAT_ALPHA(load.format))) {
     // Straight into the texture: the picture's only copy.
     if (!png_image_finish_read(&image, nullptr, load.pixels, load.pitch, nullptr)) return failed();
     load.opaque = !fileAlpha || AllOpaque(load.pixels, load.pitch, width, height, 0xff000000u);
@@ -533,7 +535,8 @@ void TextureCache::DecodePng(Load& load) const {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_BGRA32);
   if (!surface) {
     png_image_free(&image);
-    load.decoded.error = "Sprite could not be decoded: " + load.file + " (no memory for " + std::to_string(width) + " x " + std::to_string(height) + ")";
+    load.decoded.error =
+        "Sprite could not be decoded: " + load.file + " (no memory for " + std::to_string(width) + " x " + std::to_string(height) + ")";
     return;
   }
   if (!png_image_finish_read(&image, nullptr, surface->pixels, surface->pitch, nullptr)) {

@@ -130,11 +130,11 @@ class TextureCache {
     int pitch = 0;
     Uint32 format = 0;
     int width = 0, height = 0;
-    long long bytes = 0;  // what its picture will hold, as far as its header tells
+    long long bytes = 0;   // what its picture will hold, as far as its header tells
     bool written = false;  // the decoder filled `texture` (`opaque` then tells its pixels)
     bool opaque = false;
     bool noLibrary = false;  // the file needed the picture library, which is missing
-    Decoded decoded;       // otherwise what the decoder made
+    Decoded decoded;         // otherwise what the decoder made
   };
   // The thread decoding ahead and its queue.
   struct Ahead;

@@ -14,7 +14,9 @@
 namespace webbackend {
 namespace {
 
-EM_JS(void, dressup_first_frame, (), { if (Module.dressupFirstFrame) Module.dressupFirstFrame(); });
+EM_JS(void, dressup_first_frame, (), {
+  if (Module.dressupFirstFrame) Module.dressupFirstFrame();
+});
 EM_JS(int, dressup_open_outside, (const char* url), { return Module.dressupOpenUrl && Module.dressupOpenUrl(UTF8ToString(url)) ? 1 : 0; });
 
 // The box the canvas fills on the page (its parent, the safe area), in CSS pixels: left, top, width,
@@ -32,7 +34,7 @@ EM_JS(void, dressup_canvas_box, (double* box), {
 EM_JS(void, dressup_insets, (double* insets), {
   const e = document.getElementById('insets');
   const s = e ? getComputedStyle(e) : null;
-  const px = (v) => (s ? parseFloat(s[v]) || 0 : 0);
+  const px = (v) = > (s ? parseFloat(s[v]) || 0 : 0);
   HEAPF64[(insets >> 3) + 0] = px('paddingTop');
   HEAPF64[(insets >> 3) + 1] = px('paddingRight');
   HEAPF64[(insets >> 3) + 2] = px('paddingBottom');
@@ -78,8 +80,8 @@ void WebBackend::FollowPage() {
   const float top = static_cast<float>(insets[0]), right = static_cast<float>(insets[1]);
   const float bottom = static_cast<float>(insets[2]), left = static_cast<float>(insets[3]);
   platform::Screen::Set(width, height);
-  platform::Screen::SetSafeArea({left, bottom, std::max(1.0f, static_cast<float>(width) - left - right),
-                                 std::max(1.0f, static_cast<float>(height) - top - bottom)});
+  platform::Screen::SetSafeArea(
+      {left, bottom, std::max(1.0f, static_cast<float>(width) - left - right), std::max(1.0f, static_cast<float>(height) - top - bottom)});
 }
 
 float WebBackend::NextDelta() { return sdl_->NextDelta(); }
@@ -105,7 +107,12 @@ bool WebBackend::Present() {
 // window.opener) and is not told where the player came from (no Referer), which SDL's opener keeps.
 EM_JS(int, dressup_open_url, (const char* url), {
   // With noopener the browser returns null even when the tab opened; only a thrown error is a failure.
-  try { window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer'); return 1; } catch (e) { return 0; }
+  try {
+    window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
+    return 1;
+  } catch (e) {
+    return 0;
+  }
 });
 
 bool WebBackend::OpenUrl(const std::string& url) {

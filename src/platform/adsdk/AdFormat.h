@@ -9,12 +9,9 @@ enum class AdFormat { Banner, Interstitial, Rewarded };
 // "banner", "interstitial" or "rewarded".
 constexpr const char* AdFormatName(AdFormat format) {
   switch (format) {
-    case AdFormat::Banner:
-      return "banner";
-    case AdFormat::Interstitial:
-      return "interstitial";
-    case AdFormat::Rewarded:
-      return "rewarded";
+    case AdFormat::Banner: return "banner";
+    case AdFormat::Interstitial: return "interstitial";
+    case AdFormat::Rewarded: return "rewarded";
   }
   return "unknown";
 }

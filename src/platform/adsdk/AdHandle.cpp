@@ -6,8 +6,7 @@
 
 namespace platform::adsdk {
 
-AdHandle::AdHandle(AdFormat format, std::string unitId)
-    : AdHandle(std::make_shared<AdObject>(format, std::move(unitId))) {}
+AdHandle::AdHandle(AdFormat format, std::string unitId) : AdHandle(std::make_shared<AdObject>(format, std::move(unitId))) {}
 
 AdHandle::AdHandle(std::shared_ptr<AdObject> core)
     : OnAdLoaded(core->loaded), OnAdFailedToLoad(core->failedToLoad), core_(std::move(core)), network_(MobileAds::Network()) {

@@ -5,10 +5,7 @@
 namespace platform::adsdk {
 
 FullScreenAd::FullScreenAd(AdFormat format, std::string unitId)
-    : AdHandle(format, std::move(unitId)),
-      OnAdOpening(Core().opening),
-      OnAdFailedToShow(Core().failedToShow),
-      OnAdClosed(Core().closed) {}
+    : AdHandle(format, std::move(unitId)), OnAdOpening(Core().opening), OnAdFailedToShow(Core().failedToShow), OnAdClosed(Core().closed) {}
 
 bool FullScreenAd::IsLoaded() const { return !IsDestroyed() && Network().IsLoaded(Core()); }
 

@@ -16,9 +16,7 @@ std::atomic<AdNetwork*>& Installed() {
 const bool kRegistered = ProcessState::Register("MobileAds", [] { MobileAds::UseNetwork(nullptr); });
 }  // namespace
 
-void MobileAds::SetRequestConfiguration(const RequestConfiguration& configuration) {
-  Network().SetRequestConfiguration(configuration);
-}
+void MobileAds::SetRequestConfiguration(const RequestConfiguration& configuration) { Network().SetRequestConfiguration(configuration); }
 
 RequestConfiguration MobileAds::GetRequestConfiguration() { return Network().GetRequestConfiguration(); }
 

@@ -4,7 +4,6 @@
 
 namespace platform::adsdk {
 
-RewardedAd::RewardedAd(std::string unitId)
-    : FullScreenAd(AdFormat::Rewarded, std::move(unitId)), OnUserEarnedReward(Core().earnedReward) {}
+RewardedAd::RewardedAd(std::string unitId) : FullScreenAd(AdFormat::Rewarded, std::move(unitId)), OnUserEarnedReward(Core().earnedReward) {}
 
 }  // namespace platform::adsdk

@@ -8,10 +8,10 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/adsdk/AdSize.h"
 #include "platform/core/Debug.h"
 #include "platform/core/MainLoopExecutor.h"
 #include "platform/core/ProcessState.h"
-#include "platform/adsdk/AdSize.h"
 #include "platform/engine/Screen.h"
 
 namespace platform::adsdk {
@@ -143,8 +143,8 @@ void TestAdNetwork::Detach(const AdObject& ad) {
 void TestAdNetwork::Tick(double now) {
   std::unique_lock lock(mutex_);
   clock_ = now;
-  const auto firstLater = std::find_if(scheduled_.begin(), scheduled_.end(),
-                                       [this](const Scheduled& event) { return event.due > clock_ + kClockTolerance; });
+  const auto firstLater =
+      std::find_if(scheduled_.begin(), scheduled_.end(), [this](const Scheduled& event) { return event.due > clock_ + kClockTolerance; });
   if (firstLater == scheduled_.begin()) return;
   std::move(scheduled_.begin(), firstLater, std::back_inserter(released_));
   scheduled_.erase(scheduled_.begin(), firstLater);
@@ -217,21 +217,37 @@ void TestAdNetwork::SetScreenSizePx(int widthPx, int heightPx) {
   screenHeightPx_ = heightPx;
 }
 
-bool TestAdNetwork::Fill() const { return Locked([this] { return fill_; }); }
+bool TestAdNetwork::Fill() const {
+  return Locked([this] { return fill_; });
+}
 
-double TestAdNetwork::Latency() const { return Locked([this] { return latency_; }); }
+double TestAdNetwork::Latency() const {
+  return Locked([this] { return latency_; });
+}
 
-bool TestAdNetwork::FailShow() const { return Locked([this] { return failShow_; }); }
+bool TestAdNetwork::FailShow() const {
+  return Locked([this] { return failShow_; });
+}
 
-std::optional<RequestConfiguration> TestAdNetwork::Configuration() const { return Locked([this] { return configuration_; }); }
+std::optional<RequestConfiguration> TestAdNetwork::Configuration() const {
+  return Locked([this] { return configuration_; });
+}
 
-int TestAdNetwork::InitializeCalls() const { return Locked([this] { return initializeCalls_; }); }
+int TestAdNetwork::InitializeCalls() const {
+  return Locked([this] { return initializeCalls_; });
+}
 
-bool TestAdNetwork::IsInitialized() const { return Locked([this] { return initialized_; }); }
+bool TestAdNetwork::IsInitialized() const {
+  return Locked([this] { return initialized_; });
+}
 
-std::vector<RecordedAdRequest> TestAdNetwork::Requests() const { return Locked([this] { return requests_; }); }
+std::vector<RecordedAdRequest> TestAdNetwork::Requests() const {
+  return Locked([this] { return requests_; });
+}
 
-AdScreen TestAdNetwork::Screen() const { return Locked([this] { return ScreenLocked(); }); }
+AdScreen TestAdNetwork::Screen() const {
+  return Locked([this] { return ScreenLocked(); });
+}
 
 namespace {
 
@@ -296,8 +312,8 @@ void TestAdNetwork::Reset() {
 void TestAdNetwork::Schedule(Scheduled event, double delay) {
   event.due = clock_ + delay;
   event.order = nextOrder_++;
-  const auto position = std::upper_bound(scheduled_.begin(), scheduled_.end(), event,
-                                         [](const Scheduled& a, const Scheduled& b) { return a.due < b.due; });
+  const auto position =
+      std::upper_bound(scheduled_.begin(), scheduled_.end(), event, [](const Scheduled& a, const Scheduled& b) { return a.due < b.due; });
   scheduled_.insert(position, std::move(event));
 }
 
@@ -322,8 +338,8 @@ nlohmann::json TestAdNetwork::BannerJson(const AdScreen& screen) {
 AdScreen TestAdNetwork::ScreenLocked() const {
   AdScreen screen;
   // Ids grow with creation, so the last banner in the map is the newest one.
-  const auto newestBanner = std::find_if(records_.rbegin(), records_.rend(),
-                                         [](const auto& entry) { return entry.second.format == AdFormat::Banner; });
+  const auto newestBanner =
+      std::find_if(records_.rbegin(), records_.rend(), [](const auto& entry) { return entry.second.format == AdFormat::Banner; });
   if (newestBanner != records_.rend()) {
     screen.bannerExists = true;
     screen.bannerVisible = newestBanner->second.shown && newestBanner->second.loaded;
@@ -354,26 +370,13 @@ void TestAdNetwork::Deliver(Scheduled& event, std::unique_lock<std::mutex>& lock
   target->Deliver([&] {
     RunListener([&] {
       switch (event.kind) {
-        case EventKind::Loaded:
-          target->loaded.Invoke();
-          break;
-        case EventKind::FailedToLoad:
-          target->failedToLoad.Invoke(*event.error);
-          break;
-        case EventKind::Opening:
-          target->opening.Invoke();
-          break;
-        case EventKind::FailedToShow:
-          target->failedToShow.Invoke(*event.error);
-          break;
-        case EventKind::Closed:
-          target->closed.Invoke();
-          break;
-        case EventKind::EarnedReward:
-          target->earnedReward.Invoke(kTestReward);
-          break;
-        case EventKind::Initialized:
-          break;
+        case EventKind::Loaded: target->loaded.Invoke(); break;
+        case EventKind::FailedToLoad: target->failedToLoad.Invoke(*event.error); break;
+        case EventKind::Opening: target->opening.Invoke(); break;
+        case EventKind::FailedToShow: target->failedToShow.Invoke(*event.error); break;
+        case EventKind::Closed: target->closed.Invoke(); break;
+        case EventKind::EarnedReward: target->earnedReward.Invoke(kTestReward); break;
+        case EventKind::Initialized: break;
       }
     });
   });

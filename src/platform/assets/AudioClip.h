@@ -7,9 +7,9 @@
 namespace platform {
 
 struct AudioClip {
-  std::string path;  // resource path, without extension
-  std::string file;  // file on disk
-  float length = 0;  // seconds
+  std::string path;            // resource path, without extension
+  std::string file;            // file on disk
+  float length = 0;            // seconds
   std::shared_ptr<void> data;  // backend's decoded sound
 };
 

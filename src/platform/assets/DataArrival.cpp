@@ -24,9 +24,8 @@ void DataArrival::Arrived(const std::string& part) {
 
 std::string DataArrival::MissingFor(const std::string& user) {
   const auto& parts = Parts();
-  const auto own = std::find_if(parts.begin(), parts.end(), [&](const Part& p) {
-    return std::find(p.neededBy.begin(), p.neededBy.end(), user) != p.neededBy.end();
-  });
+  const auto own = std::find_if(parts.begin(), parts.end(),
+                                [&](const Part& p) { return std::find(p.neededBy.begin(), p.neededBy.end(), user) != p.neededBy.end(); });
   if (own == parts.end()) return {};
   for (auto it = parts.begin(); it <= own; ++it)
     if (!it->arrived) return it->name;

@@ -180,9 +180,7 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
 }
 
 bool Resources::SpriteExists(const std::string& path) { return IsFile(FileFor(path, ".png")); }
-bool Resources::AudioClipExists(const std::string& path) {
-  return IsFile(FileFor(path, ".wav")) || IsFile(FileFor(path, ".ogg"));
-}
+bool Resources::AudioClipExists(const std::string& path) { return IsFile(FileFor(path, ".wav")) || IsFile(FileFor(path, ".ogg")); }
 bool Resources::TextExists(const std::string& path) { return IsFile(FileFor(path, ".txt")); }
 
 void Resources::ClearCache() {

@@ -10,11 +10,11 @@
 namespace platform {
 
 struct Sprite {
-  std::string path;    // resource path, without extension
-  std::string file;    // file on disk
-  int width = 0;       // full canvas size in pixels
+  std::string path;  // resource path, without extension
+  std::string file;  // file on disk
+  int width = 0;     // full canvas size in pixels
   int height = 0;
-  Rect trim;           // stored pixels inside the canvas (origin top-left); the whole canvas if uncropped
+  Rect trim;  // stored pixels inside the canvas (origin top-left); the whole canvas if uncropped
   bool cropped = false;
   // Backend texture handle, created on first draw and released with the sprite.
   std::shared_ptr<void> texture;

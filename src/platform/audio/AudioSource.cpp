@@ -59,11 +59,14 @@ void AudioSource::OnDestroy() {
 
 void AudioSource::Declare(TypeBuilder<AudioSource>& t) {
   t.Field("clip", &AudioSource::clip).Field("loop", &AudioSource::loop).Field("playOnAwake", &AudioSource::playOnAwake);
-  t.Custom("volume", [](AudioSource& a, const nlohmann::json& j, FieldContext& ctx) {
-    float v = 1;
-    codec::Codec<float>::Set(v, j, ctx);
-    a.volume_ = std::clamp(v, 0.0f, 1.0f);
-  }, [](const AudioSource& a) { return nlohmann::json(a.Volume()); });
+  t.Custom(
+      "volume",
+      [](AudioSource& a, const nlohmann::json& j, FieldContext& ctx) {
+        float v = 1;
+        codec::Codec<float>::Set(v, j, ctx);
+        a.volume_ = std::clamp(v, 0.0f, 1.0f);
+      },
+      [](const AudioSource& a) { return nlohmann::json(a.Volume()); });
   t.Custom("playing", nullptr, [](const AudioSource& a) { return nlohmann::json(a.IsPlaying()); });
   t.Handler("Play", &AudioSource::Play).Handler("Stop", &AudioSource::Stop);
 }

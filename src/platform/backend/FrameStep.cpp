@@ -2,9 +2,9 @@
 
 #include "platform/adsdk/MobileAds.h"
 #include "platform/backend/Backend.h"
+#include "platform/core/Time.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Engine.h"
-#include "platform/core/Time.h"
 
 namespace platform {
 

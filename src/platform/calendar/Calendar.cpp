@@ -33,10 +33,8 @@ constexpr long long kSecondsPerDay = 24 * 60 * 60;
 // rounding error just below it.
 constexpr double kClockSlack = 1e-6;
 
-
 long long DayNumber(const DateTime& d) {
-  const chr::year_month_day ymd{chr::year{d.year}, chr::month{static_cast<unsigned>(d.month)},
-                                chr::day{static_cast<unsigned>(d.day)}};
+  const chr::year_month_day ymd{chr::year{d.year}, chr::month{static_cast<unsigned>(d.month)}, chr::day{static_cast<unsigned>(d.day)}};
   return chr::sys_days{ymd}.time_since_epoch().count();
 }
 
@@ -79,16 +77,14 @@ int Calendar::DaysInMonth(int year, int month) {
 }
 
 bool Calendar::IsValid(const DateTime& d) {
-  return d.year >= 1 && d.year <= 9999 && d.month >= 1 && d.month <= 12 && d.day >= 1 &&
-         d.day <= DaysInMonth(d.year, d.month) && d.hour >= 0 && d.hour <= 23 && d.minute >= 0 && d.minute <= 59 &&
-         d.second >= 0 && d.second <= 59;
+  return d.year >= 1 && d.year <= 9999 && d.month >= 1 && d.month <= 12 && d.day >= 1 && d.day <= DaysInMonth(d.year, d.month) &&
+         d.hour >= 0 && d.hour <= 23 && d.minute >= 0 && d.minute <= 59 && d.second >= 0 && d.second <= 59;
 }
 
 DateTime Calendar::AddYears(const DateTime& date, int years) {
   DateTime moved = date;
   const long long year = static_cast<long long>(date.year) + years;
-  moved.year = static_cast<int>(
-      std::clamp<long long>(year, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  moved.year = static_cast<int>(std::clamp<long long>(year, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   const int last = DaysInMonth(moved.year, moved.month);
   if (last > 0 && moved.day > last) moved.day = last;
   return moved;
@@ -120,20 +116,18 @@ DateTime Calendar::AddSeconds(const DateTime& date, long long seconds) {
 }
 
 std::vector<std::string> Calendar::MonthNames() {
-  return {Language::Tr("January"), Language::Tr("February"), Language::Tr("March"),     Language::Tr("April"),
-          Language::Tr("May"),     Language::Tr("June"),     Language::Tr("July"),      Language::Tr("August"),
-          Language::Tr("September"), Language::Tr("October"), Language::Tr("November"), Language::Tr("December")};
+  return {Language::Tr("January"),   Language::Tr("February"), Language::Tr("March"),    Language::Tr("April"),
+          Language::Tr("May"),       Language::Tr("June"),     Language::Tr("July"),     Language::Tr("August"),
+          Language::Tr("September"), Language::Tr("October"),  Language::Tr("November"), Language::Tr("December")};
 }
 
 std::optional<DateTime> Calendar::Parse(std::string_view text) {
-  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
-      text[16] != ':') {
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':') {
     return std::nullopt;
   }
   DateTime d;
   if (!ReadNumber(text, 0, 4, d.year) || !ReadNumber(text, 5, 2, d.month) || !ReadNumber(text, 8, 2, d.day) ||
-      !ReadNumber(text, 11, 2, d.hour) || !ReadNumber(text, 14, 2, d.minute) || !ReadNumber(text, 17, 2, d.second) ||
-      !IsValid(d)) {
+      !ReadNumber(text, 11, 2, d.hour) || !ReadNumber(text, 14, 2, d.minute) || !ReadNumber(text, 17, 2, d.second) || !IsValid(d)) {
     return std::nullopt;
   }
   return d;
@@ -141,8 +135,7 @@ std::optional<DateTime> Calendar::Parse(std::string_view text) {
 
 std::string Calendar::Format(const DateTime& d) {
   char buffer[80];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", d.year, d.month, d.day, d.hour, d.minute,
-                d.second);
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", d.year, d.month, d.day, d.hour, d.minute, d.second);
   return buffer;
 }
 

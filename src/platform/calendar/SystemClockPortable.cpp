@@ -1,9 +1,9 @@
 // Any system with a standard C++ library: std::localtime, whose result lives in a buffer the library
 // shares, so it is copied at once (the calendar is asked on the main thread only).
-#include "platform/calendar/SystemClock.h"
-
 #include <algorithm>
 #include <ctime>
+
+#include "platform/calendar/SystemClock.h"
 
 namespace platform {
 

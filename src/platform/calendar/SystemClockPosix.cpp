@@ -1,8 +1,8 @@
 // POSIX systems: localtime_r, which leaves no shared buffer behind.
-#include "platform/calendar/SystemClock.h"
-
 #include <algorithm>
 #include <ctime>
+
+#include "platform/calendar/SystemClock.h"
 
 namespace platform {
 

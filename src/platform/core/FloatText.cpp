@@ -78,8 +78,7 @@ std::string FloatTextWithoutToChars(double value) {
   } else if (exponent < 0) {
     plain = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
   } else {
-    plain = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
-            digits.substr(static_cast<std::size_t>(exponent + 1));
+    plain = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." + digits.substr(static_cast<std::size_t>(exponent + 1));
   }
   // to_chars takes the shorter of the two, and plain when they are as long.
   return sign + (plain.size() <= scientific.size() ? plain : scientific);

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/device/UnavailableAndroidBridge.h"
 #include "platform/core/ProcessState.h"
+#include "platform/device/UnavailableAndroidBridge.h"
 
 namespace platform {
 namespace {

@@ -63,8 +63,7 @@ class AndroidBridge {
   // new className(args).
   virtual Object New(const std::string& className, const std::vector<Value>& args) = 0;
   // target.method(args).
-  virtual Value Call(const Object& target, const std::string& method, const Returns& returns,
-                     const std::vector<Value>& args) = 0;
+  virtual Value Call(const Object& target, const std::string& method, const Returns& returns, const std::vector<Value>& args) = 0;
   // The activity the game runs in.
   virtual Object CurrentActivity() = 0;
   // The calls made so far as text lines, for bridges that keep them (the recording one); else empty.

@@ -36,8 +36,8 @@ class Application {
   // A web address: http:// or https:// (in any case), a host, no spaces or control characters, at most
   // kMaxUrlLength characters. Only such addresses leave the game, whoever opens them.
   static bool IsWebAddress(std::string_view url);
-  // Hands a web address (see IsWebAddress) to the opener. Anything else is refused with one log line and false. An accepted address is recorded in
-  // Opened(); the result is the opener's (true when none is installed, as in headless runs).
+  // Hands a web address (see IsWebAddress) to the opener. Anything else is refused with one log line and false. An accepted address is
+  // recorded in Opened(); the result is the opener's (true when none is installed, as in headless runs).
   static bool OpenURL(const std::string& url);
   // The accepted addresses, in order.
   static const std::vector<std::string>& Opened();

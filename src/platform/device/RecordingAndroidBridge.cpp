@@ -7,13 +7,12 @@
 
 namespace platform {
 
-AndroidBridge::Value RecordingAndroidBridge::CallStatic(const std::string& className, const std::string& method,
-                                                        const Returns& returns, const std::vector<Value>& args) {
+AndroidBridge::Value RecordingAndroidBridge::CallStatic(const std::string& className, const std::string& method, const Returns& returns,
+                                                        const std::vector<Value>& args) {
   return Record(className + "." + method + "(" + DescribeArgs(args) + ")", returns);
 }
 
-AndroidBridge::Value RecordingAndroidBridge::GetStatic(const std::string& className, const std::string& field,
-                                                       const Returns& type) {
+AndroidBridge::Value RecordingAndroidBridge::GetStatic(const std::string& className, const std::string& field, const Returns& type) {
   return Record(className + "." + field, type);
 }
 
@@ -21,8 +20,8 @@ AndroidBridge::Object RecordingAndroidBridge::New(const std::string& className, 
   return std::get<Object>(Record("new " + className + "(" + DescribeArgs(args) + ")", Returns::Object(className)));
 }
 
-AndroidBridge::Value RecordingAndroidBridge::Call(const Object& target, const std::string& method,
-                                                  const Returns& returns, const std::vector<Value>& args) {
+AndroidBridge::Value RecordingAndroidBridge::Call(const Object& target, const std::string& method, const Returns& returns,
+                                                  const std::vector<Value>& args) {
   return Record(Describe(target) + "." + method + "(" + DescribeArgs(args) + ")", returns);
 }
 

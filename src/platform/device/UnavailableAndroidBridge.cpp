@@ -11,19 +11,16 @@ namespace {
 
 }  // namespace
 
-AndroidBridge::Value UnavailableAndroidBridge::CallStatic(const std::string& className, const std::string& method,
-                                                          const Returns&, const std::vector<Value>&) {
+AndroidBridge::Value UnavailableAndroidBridge::CallStatic(const std::string& className, const std::string& method, const Returns&,
+                                                          const std::vector<Value>&) {
   Refuse(className + "." + method);
 }
 
-AndroidBridge::Value UnavailableAndroidBridge::GetStatic(const std::string& className, const std::string& field,
-                                                         const Returns&) {
+AndroidBridge::Value UnavailableAndroidBridge::GetStatic(const std::string& className, const std::string& field, const Returns&) {
   Refuse(className + "." + field);
 }
 
-AndroidBridge::Object UnavailableAndroidBridge::New(const std::string& className, const std::vector<Value>&) {
-  Refuse("new " + className);
-}
+AndroidBridge::Object UnavailableAndroidBridge::New(const std::string& className, const std::vector<Value>&) { Refuse("new " + className); }
 
 AndroidBridge::Value UnavailableAndroidBridge::Call(const Object& target, const std::string& method, const Returns&,
                                                     const std::vector<Value>&) {

@@ -14,8 +14,7 @@ class UnavailableAndroidBridge final : public AndroidBridge {
                    const std::vector<Value>& args) override;
   Value GetStatic(const std::string& className, const std::string& field, const Returns& type) override;
   Object New(const std::string& className, const std::vector<Value>& args) override;
-  Value Call(const Object& target, const std::string& method, const Returns& returns,
-             const std::vector<Value>& args) override;
+  Value Call(const Object& target, const std::string& method, const Returns& returns, const std::vector<Value>& args) override;
   Object CurrentActivity() override;
 };
 

@@ -15,8 +15,6 @@ void Behaviour::StartRoutine(Routine routine) { Engine::StartRoutine(this, std::
 
 void Behaviour::StopAllRoutines() { Engine::StopRoutines(this); }
 
-bool Behaviour::IsActiveAndEnabled() const {
-  return Enabled() && Object() && !Object()->IsDestroyed() && Object()->ActiveInHierarchy();
-}
+bool Behaviour::IsActiveAndEnabled() const { return Enabled() && Object() && !Object()->IsDestroyed() && Object()->ActiveInHierarchy(); }
 
 }  // namespace platform

@@ -6,14 +6,14 @@
 #include <unordered_set>
 
 #include "platform/assets/DataArrival.h"
-#include "platform/engine/Behaviour.h"
 #include "platform/core/Debug.h"
-#include "platform/engine/GUI.h"
 #include "platform/core/MainLoopExecutor.h"
 #include "platform/core/ProcessState.h"
+#include "platform/core/Time.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GUI.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Registry.h"
-#include "platform/core/Time.h"
 
 namespace platform {
 namespace {
@@ -226,8 +226,7 @@ void DeliverPointer(const PointerCommand& cmd) {
       }
       GameObject* press = s.pressTarget;
       ToPointerHandlers(press, [&](Behaviour* b) { b->OnPointerUp(e); });
-      if (s.dragTarget && s.dragTarget != press)
-        ToPointerHandlers(s.dragTarget, [&](Behaviour* b) { b->OnPointerUp(e); });
+      if (s.dragTarget && s.dragTarget != press) ToPointerHandlers(s.dragTarget, [&](Behaviour* b) { b->OnPointerUp(e); });
       const bool draggedAway = s.dragging && s.dragTarget && s.dragTarget != press;
       if (press && !draggedAway) {
         GameObject* hit = Engine::HitTest(cmd.position);
@@ -571,8 +570,7 @@ Vector2 Engine::ClickPoint(GameObject* target) { return RectCenter(target); }
 
 GameObject* Engine::CoveringObject(GameObject* target) {
   const auto related = [target](GameObject* o) { return IsAncestorOrSelf(target, o) || IsAncestorOrSelf(o, target); };
-  if (Behaviour* capture = S().capture; capture && capture->IsActiveAndEnabled() && !related(capture->Object()))
-    return capture->Object();
+  if (Behaviour* capture = S().capture; capture && capture->IsActiveAndEnabled() && !related(capture->Object())) return capture->Object();
   GameObject* hit = HitTest(RectCenter(target));
   return hit && !related(hit) ? hit : nullptr;
 }
@@ -610,8 +608,8 @@ void Engine::StartRoutine(Behaviour* owner, Routine routine) {
   Routine::Handle h = routine.Release();
   if (!h) return;
   if (!owner || !owner->Object() || !owner->Object()->ActiveInHierarchy() || owner->Object()->IsDestroyed()) {
-    Debug::Log("Routine could not be started because the object '" + (owner && owner->Object() ? owner->Object()->Path() : std::string("?")) +
-               "' is inactive");
+    Debug::Log("Routine could not be started because the object '" +
+               (owner && owner->Object() ? owner->Object()->Path() : std::string("?")) + "' is inactive");
     h.destroy();
     return;
   }

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Input.h"
 #include "platform/core/Math.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
 

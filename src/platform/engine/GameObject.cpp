@@ -57,9 +57,7 @@ GameObject* GameObject::Child(std::size_t index) const {
   return children_[index].get();
 }
 
-GameObject* GameObject::ChildOrNull(std::size_t index) const {
-  return index < children_.size() ? children_[index].get() : nullptr;
-}
+GameObject* GameObject::ChildOrNull(std::size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
 
 GameObject* GameObject::Find(const std::string& nameOrPath) const {
   const GameObject* current = this;

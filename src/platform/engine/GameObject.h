@@ -8,8 +8,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/engine/Component.h"
 #include "platform/core/Math.h"
+#include "platform/engine/Component.h"
 
 namespace platform {
 

@@ -3,8 +3,8 @@
 // reference canvas's units (1080 x 1920, origin at the bottom-left, y up); a root's parent is the
 // screen's frame, which on a screen of another shape reaches beyond the reference canvas.
 #pragma once
-#include "platform/engine/Component.h"
 #include "platform/core/Math.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Registry.h"
 
 namespace platform {

@@ -67,8 +67,7 @@ void Codec<AudioClipRef>::Set(AudioClipRef& f, const nlohmann::json& j, FieldCon
 }
 
 void Codec<Color>::Set(Color& f, const nlohmann::json& j, FieldContext&) {
-  if (!j.is_array() || (j.size() != 3 && j.size() != 4) ||
-      !std::all_of(j.begin(), j.end(), [](auto& v) { return v.is_number(); }))
+  if (!j.is_array() || (j.size() != 3 && j.size() != 4) || !std::all_of(j.begin(), j.end(), [](auto& v) { return v.is_number(); }))
     Fail("expects a colour [r, g, b] or [r, g, b, a] with components 0..1, got " + j.dump());
   f = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
 }
@@ -194,8 +193,8 @@ nlohmann::json Registry::DumpStatics() const {
 
 namespace {
 // The game's statics go back after the facilities', through the one reset every test fixture calls.
-const bool kRegistered =
-    ProcessState::Register("Registry statics", [] { Registry::Get().ResetStatics(); }, ProcessState::Order::Game);
+const bool kRegistered = ProcessState::Register(
+    "Registry statics", [] { Registry::Get().ResetStatics(); }, ProcessState::Order::Game);
 }  // namespace
 
 void Registry::ResetStatics() {

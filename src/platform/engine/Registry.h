@@ -33,10 +33,10 @@
 #include <vector>
 
 #include "platform/assets/Resources.h"
-#include "platform/engine/Component.h"
 #include "platform/core/Event.h"
-#include "platform/engine/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 
 namespace platform {
 
@@ -226,7 +226,7 @@ struct Codec<std::vector<E>> {
     return a;
   }
   static void Clear(std::vector<E>& f, const std::unordered_set<const GameObject*>& dying) {
-    if constexpr (requires(E& e) { Codec<E>::Clear(e, dying); })
+    if constexpr (requires(E & e) { Codec<E>::Clear(e, dying); })
       for (auto& e : f) Codec<E>::Clear(e, dying);
   }
 };
@@ -338,9 +338,8 @@ class TypeBuilder {
   TypeBuilder& Handler(const char* name, R (B::*method)(P)) {
     static_assert(std::is_base_of_v<B, T>);
     using D = std::decay_t<P>;
-    info_.handlers.push_back({name, KindFor<D>(), [method](Component& c, const HandlerArg& a) {
-                                (static_cast<T&>(c).*method)(codec::ArgAs<D>(a));
-                              }});
+    info_.handlers.push_back(
+        {name, KindFor<D>(), [method](Component& c, const HandlerArg& a) { (static_cast<T&>(c).*method)(codec::ArgAs<D>(a)); }});
     return *this;
   }
 
@@ -363,8 +362,8 @@ class TypeBuilder {
   template <class F>
   TypeBuilder& Static(const char* name, F* variable) {
     const F initial = *variable;
-    info_.statics.push_back({info_.name + "." + name, [variable] { return codec::DumpStatic(*variable); },
-                             [variable, initial] { *variable = initial; }});
+    info_.statics.push_back(
+        {info_.name + "." + name, [variable] { return codec::DumpStatic(*variable); }, [variable, initial] { *variable = initial; }});
     return *this;
   }
   // A static reported under a name but reset by the class's own function (for statics that need more
@@ -392,7 +391,7 @@ class TypeBuilder {
       codec::Codec<F>::Set(static_cast<T&>(c).*member, j, ctx);
     };
     f.dump = [member](const Component& c) { return codec::Codec<F>::Dump(static_cast<const T&>(c).*member); };
-    if constexpr (requires(F& v, const std::unordered_set<const GameObject*>& d) { codec::Codec<F>::Clear(v, d); }) {
+    if constexpr (requires(F & v, const std::unordered_set<const GameObject*>& d) { codec::Codec<F>::Clear(v, d); }) {
       f.clearRefs = [member](Component& c, const std::unordered_set<const GameObject*>& dying) {
         codec::Codec<F>::Clear(static_cast<T&>(c).*member, dying);
       };
@@ -446,7 +445,7 @@ class Registry {
 
 }  // namespace platform
 
-#define DRESSUP_REGISTER(Class) \
-  namespace {                   \
+#define DRESSUP_REGISTER(Class)                                                               \
+  namespace {                                                                                 \
   [[maybe_unused]] const bool kRegistered_##Class = ::platform::Registry::Add<Class>(#Class); \
   }

@@ -57,8 +57,7 @@ class Builder : public FieldContext {
     if (!root.contains("name") || !root["name"].is_string()) throw SceneError(label_ + ": \"name\" (a string) is required");
     if (!root.contains("objects") || !root["objects"].is_array()) throw SceneError(label_ + ": \"objects\" (an array) is required");
     scene_ = std::make_unique<Scene>(root["name"].get<std::string>(), index);
-    for (auto& o : root["objects"])
-      scene_->AddRoot(BuildObject(o, ""));
+    for (auto& o : root["objects"]) scene_->AddRoot(BuildObject(o, ""));
     for (auto& p : pending_) ApplyFields(p);
     for (auto& p : pending_)
       if (p.type->validate) {
@@ -133,8 +132,7 @@ class Builder : public FieldContext {
       case ArgKind::String:
         if (a.is_string()) return a.get<std::string>();
         break;
-      case ArgKind::None:
-        throw SceneError("binding: " + method + " takes no argument");
+      case ArgKind::None: throw SceneError("binding: " + method + " takes no argument");
     }
     throw SceneError("binding: " + method + " takes " + ArgKindName(kind) + ", got " + a.dump());
   }
@@ -162,7 +160,8 @@ class Builder : public FieldContext {
   }
 
   std::unique_ptr<GameObject> BuildObject(const json& j, const std::string& parentPath) {
-    if (!j.is_object()) throw SceneError(label_ + ": " + (parentPath.empty() ? "<root>" : parentPath) + ": an object must be a JSON object");
+    if (!j.is_object())
+      throw SceneError(label_ + ": " + (parentPath.empty() ? "<root>" : parentPath) + ": an object must be a JSON object");
     if (!j.contains("name") || !j["name"].is_string())
       throw SceneError(label_ + ": " + (parentPath.empty() ? "<root>" : parentPath) + ": every object needs a \"name\" string");
     const std::string name = j["name"].get<std::string>();
@@ -171,8 +170,7 @@ class Builder : public FieldContext {
     // Paths name objects: a "/" in a name, or two siblings of one name, would make one path mean two.
     if (name.find('/') != std::string::npos) throw SceneError(where + ": an object name cannot hold \"/\"");
     if (!siblingNames_.back().insert(name).second) throw SceneError(where + ": two objects here are named \"" + name + "\"");
-    if (++objectsBuilt_ > kMaxObjects)
-      throw SceneError(where + ": more than " + std::to_string(kMaxObjects) + " objects in one scene");
+    if (++objectsBuilt_ > kMaxObjects) throw SceneError(where + ": more than " + std::to_string(kMaxObjects) + " objects in one scene");
     auto object = std::make_unique<GameObject>(name);
     static const std::set<std::string> kKeys = {"name", "active", "rect", "position", "scale", "components", "children"};
     for (auto& [key, v] : j.items())

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/core/Debug.h"
-#include "platform/engine/GameObject.h"
 #include "platform/core/ProcessState.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 
 namespace platform {
@@ -49,8 +49,10 @@ bool SubtreeRenderer::Render(GameObject& root, Size size, std::string& png, std:
   if (root.IsDestroyed()) return Refuse(root, "the object is being destroyed", error);
   if (!root.Rect()) return Refuse(root, "the object has no rectangle to draw", error);
   if (size.width < 1 || size.height < 1 || size.width > kMaxSide || size.height > kMaxSide)
-    return Refuse(root, "a picture must be 1 to " + std::to_string(kMaxSide) + " pixels on each side, not " +
-                            std::to_string(size.width) + " x " + std::to_string(size.height), error);
+    return Refuse(root,
+                  "a picture must be 1 to " + std::to_string(kMaxSide) + " pixels on each side, not " + std::to_string(size.width) + " x " +
+                      std::to_string(size.height),
+                  error);
   if (renderer->RenderPng(root, size, png, error)) return true;
   png.clear();
   const std::string why = error.empty() ? "the renderer failed" : error;

@@ -1,7 +1,5 @@
 #include "platform/i18n/Language.h"
 
-#include "platform/storage/FileSystem.h"
-
 #include <fstream>
 #include <iterator>
 
@@ -9,6 +7,7 @@
 #include "platform/core/ProcessState.h"
 #include "platform/i18n/Catalog.h"
 #include "platform/i18n/Script.h"
+#include "platform/storage/FileSystem.h"
 #include "platform/storage/Prefs.h"
 
 namespace platform {
@@ -38,9 +37,9 @@ std::string Lower(std::string s) {
 
 const std::vector<LanguageInfo>& Language::All() {
   static const std::vector<LanguageInfo> all = {
-      {"en", "English", false},  {"es", "Español", false}, {"pt", "Português", false}, {"fr", "Français", false},
-      {"de", "Deutsch", false},  {"it", "Italiano", false}, {"ro", "Română", false},    {"ru", "Русский", false},
-      {"tr", "Türkçe", false},   {"ar", "العربية", true, "dmy"},   {"hi", "हिन्दी", false},     {"ja", "日本語", false},
+      {"en", "English", false}, {"es", "Español", false},       {"pt", "Português", false}, {"fr", "Français", false},
+      {"de", "Deutsch", false}, {"it", "Italiano", false},      {"ro", "Română", false},    {"ru", "Русский", false},
+      {"tr", "Türkçe", false},  {"ar", "العربية", true, "dmy"}, {"hi", "हिन्दी", false},     {"ja", "日本語", false},
   };
   return all;
 }
@@ -67,8 +66,9 @@ bool Language::Set(const std::string& code) {
   // device), never more than kMaxCatalogBytes, and no exception, whatever lies at the path.
   FileSystem::ReadResult read = FileSystem::Read(file, kMaxCatalogBytes);
   if (read.found != FileSystem::Found::File) {
-    Debug::Log("Language: " + (read.found == FileSystem::Found::Missing ? "no catalogue at " + file
-                                                                         : "the catalogue " + file + " cannot be read (" + read.reason + ")") +
+    Debug::Log("Language: " +
+               (read.found == FileSystem::Found::Missing ? "no catalogue at " + file
+                                                         : "the catalogue " + file + " cannot be read (" + read.reason + ")") +
                "; its texts stay English");
     return true;
   }

@@ -8,12 +8,12 @@
 namespace platform {
 
 enum class ScriptKind {
-  Common,      // digits, spaces, punctuation: they take the script around them
-  Latin,       // also Greek and Cyrillic: one font draws all three
+  Common,  // digits, spaces, punctuation: they take the script around them
+  Latin,   // also Greek and Cyrillic: one font draws all three
   Cyrillic,
   Arabic,
   Devanagari,
-  Japanese,    // kana, kanji and the full-width forms
+  Japanese,  // kana, kanji and the full-width forms
 };
 
 struct ScriptRun {

@@ -105,8 +105,7 @@ bool DataFolder::SetRoot(const std::string& dir) {
   S().root = p.lexically_normal().string();
   fs::create_directories(p, ec);
   if (ec || !fs::is_directory(p, ec)) {
-    Debug::Log("DataFolder: could not create the data folder " + S().root + " (" +
-               (ec ? ec.message() : std::string("not a folder")) + ")");
+    Debug::Log("DataFolder: could not create the data folder " + S().root + " (" + (ec ? ec.message() : std::string("not a folder")) + ")");
     return false;
   }
   return true;
@@ -222,8 +221,7 @@ std::optional<std::string> DataFolder::MoveAside(const std::string& path, const 
     Debug::Log("DataFolder: could not keep " + p->string() + " aside as " + candidate + " (" + reason + ")");
     return std::nullopt;
   }
-  Debug::Log("DataFolder: could not keep " + p->string() + " aside (" + std::to_string(kMaxKeptCopies) +
-             " kept copies already exist)");
+  Debug::Log("DataFolder: could not keep " + p->string() + " aside (" + std::to_string(kMaxKeptCopies) + " kept copies already exist)");
   return std::nullopt;
 }
 

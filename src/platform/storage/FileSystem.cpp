@@ -7,8 +7,7 @@
 
 namespace platform {
 
-FileSystem::NewFile::NewFile(NewFile&& other) noexcept
-    : path_(std::move(other.path_)), handle_(std::exchange(other.handle_, kNoHandle)) {}
+FileSystem::NewFile::NewFile(NewFile&& other) noexcept : path_(std::move(other.path_)), handle_(std::exchange(other.handle_, kNoHandle)) {}
 
 FileSystem::NewFile& FileSystem::NewFile::operator=(NewFile&& other) noexcept {
   if (this != &other) {

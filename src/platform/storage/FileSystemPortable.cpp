@@ -70,8 +70,7 @@ FileSystem::ReadResult FileSystem::Read(const std::string& path, std::size_t lim
   return result;
 }
 
-std::optional<FileSystem::NewFile> FileSystem::CreateBeside(const std::string& target, const std::string& suffix,
-                                                            std::string& reason) {
+std::optional<FileSystem::NewFile> FileSystem::CreateBeside(const std::string& target, const std::string& suffix, std::string& reason) {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     std::string name = target + "." + UniqueToken() + suffix;
     if (Taken(name)) continue;

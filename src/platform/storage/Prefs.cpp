@@ -133,9 +133,7 @@ std::string Serialize() {
 bool Prefs::HasKey(const std::string& key) { return S().count(key) != 0; }
 int Prefs::GetInt(const std::string& key, int defaultValue) { return Get<int>(key, defaultValue); }
 float Prefs::GetFloat(const std::string& key, float defaultValue) { return Get<float>(key, defaultValue); }
-std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
-  return Get<std::string>(key, defaultValue);
-}
+std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) { return Get<std::string>(key, defaultValue); }
 
 void Prefs::SetInt(const std::string& key, int value) { S()[key] = value; }
 

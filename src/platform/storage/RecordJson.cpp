@@ -38,9 +38,7 @@ class BoundedBuilder {
     key_ = std::move(name);
     return true;
   }
-  bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const nlohmann::detail::exception& /*error*/) {
-    return false;
-  }
+  bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const nlohmann::detail::exception& /*error*/) { return false; }
 
  private:
   struct OpenValue {
@@ -84,9 +82,7 @@ class BoundedBuilder {
 
 }  // namespace
 
-std::string RecordJson::Dump(const Json& json) {
-  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string RecordJson::Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 std::optional<RecordJson::Json> RecordJson::ParseText(std::string_view text) {
   // nlohmann-json reads a NUL byte as the end of the input; whatever follows one would pass unseen.

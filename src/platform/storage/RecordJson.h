@@ -55,7 +55,7 @@ class RecordJson {
 
   template <typename T>
   static Json ToJson(const T& value) {
-    if constexpr (requires(Json& j) { DressupRecordWrite(j, value); }) {
+    if constexpr (requires(Json & j) { DressupRecordWrite(j, value); }) {
       Json json;
       DressupRecordWrite(json, value);
       return json;
@@ -167,16 +167,15 @@ class RecordJson {
 // expansion (the one behind its NLOHMANN_DEFINE_TYPE_* macros, up to 64 fields); those macros
 // themselves are not used because in the 3.11 series they write into a sorted nlohmann::json (fields in
 // alphabetical order) and read integers and fixed arrays without the range and length checks above.
-#define DRESSUP_RECORD(Type, ...)                                                                      \
-  inline void DressupRecordWrite(::platform::RecordJson::Json& json, const Type& record) {            \
-    json = ::platform::RecordJson::Json::object();                                                     \
-    __VA_OPT__(NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(DRESSUP_RECORD_WRITE_FIELD, __VA_ARGS__)))     \
-    (void)record;                                                                                      \
-  }                                                                                                    \
-  inline bool DressupRecordRead(const ::platform::RecordJson::Json& json, Type& record) {             \
-    (void)record;                                                                                      \
-    return json.is_object()                                                                            \
-        __VA_OPT__(NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(DRESSUP_RECORD_READ_FIELD, __VA_ARGS__))); \
+#define DRESSUP_RECORD(Type, ...)                                                                                          \
+  inline void DressupRecordWrite(::platform::RecordJson::Json& json, const Type& record) {                                 \
+    json = ::platform::RecordJson::Json::object();                                                                         \
+    __VA_OPT__(NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(DRESSUP_RECORD_WRITE_FIELD, __VA_ARGS__)))                         \
+    (void)record;                                                                                                          \
+  }                                                                                                                        \
+  inline bool DressupRecordRead(const ::platform::RecordJson::Json& json, Type& record) {                                  \
+    (void)record;                                                                                                          \
+    return json.is_object() __VA_OPT__(NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(DRESSUP_RECORD_READ_FIELD, __VA_ARGS__))); \
   }
 
 #define DRESSUP_RECORD_WRITE_FIELD(field) ::platform::RecordJson::WriteField(json, #field, record.field);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -84,33 +84,34 @@ void Animator::Update() {
 
 void Animator::Declare(TypeBuilder<Animator>& t) {
   t.Field("defaultState", &Animator::defaultState);
-  t.Custom("states", [](Animator& a, const nlohmann::json& j, FieldContext&) {
-    if (!j.is_array()) codec::Fail("expects an array of animation states");
-    a.states.clear();
-    for (auto& e : j) {
-      if (!e.is_object() || !e.contains("name") || !e["name"].is_string()) codec::Fail("each state needs a \"name\"");
-      AnimationState s;
-      for (auto& [key, v] : e.items()) {
-        if (key == "name") s.name = v.get<std::string>();
-        else if (key == "duration" && v.is_number()) s.duration = v.get<float>();
-        else if (key == "loop" && v.is_boolean()) s.loop = v.get<bool>();
-        else if (key == "pingPong" && v.is_boolean()) s.pingPong = v.get<bool>();
-        else if (key == "deactivateAtEnd" && v.is_boolean()) s.deactivateAtEnd = v.get<bool>();
-        else if (key == "opacity" && v.is_array() && v.size() == 2) s.opacity = Vector2{v[0].get<float>(), v[1].get<float>()};
-        else if (key == "scale") s.scale = PairOf(v);
-        else if (key == "offset") s.offset = PairOf(v);
-        else codec::Fail("state \"" + s.name + "\": unknown or mistyped key \"" + key + "\"");
-      }
-      a.states.push_back(s);
-    }
-  }, [](const Animator& a) {
-    nlohmann::json names = nlohmann::json::array();
-    for (auto& s : a.states) names.push_back(s.name);
-    return names;
-  });
-  t.Custom("state", nullptr, [](const Animator& a) {
-    return a.current_.empty() ? nlohmann::json(nullptr) : nlohmann::json(a.current_);
-  });
+  t.Custom(
+      "states",
+      [](Animator& a, const nlohmann::json& j, FieldContext&) {
+        if (!j.is_array()) codec::Fail("expects an array of animation states");
+        a.states.clear();
+        for (auto& e : j) {
+          if (!e.is_object() || !e.contains("name") || !e["name"].is_string()) codec::Fail("each state needs a \"name\"");
+          AnimationState s;
+          for (auto& [key, v] : e.items()) {
+            if (key == "name") s.name = v.get<std::string>();
+            else if (key == "duration" && v.is_number()) s.duration = v.get<float>();
+            else if (key == "loop" && v.is_boolean()) s.loop = v.get<bool>();
+            else if (key == "pingPong" && v.is_boolean()) s.pingPong = v.get<bool>();
+            else if (key == "deactivateAtEnd" && v.is_boolean()) s.deactivateAtEnd = v.get<bool>();
+            else if (key == "opacity" && v.is_array() && v.size() == 2) s.opacity = Vector2{v[0].get<float>(), v[1].get<float>()};
+            else if (key == "scale") s.scale = PairOf(v);
+            else if (key == "offset") s.offset = PairOf(v);
+            else codec::Fail("state \"" + s.name + "\": unknown or mistyped key \"" + key + "\"");
+          }
+          a.states.push_back(s);
+        }
+      },
+      [](const Animator& a) {
+        nlohmann::json names = nlohmann::json::array();
+        for (auto& s : a.states) names.push_back(s.name);
+        return names;
+      });
+  t.Custom("state", nullptr, [](const Animator& a) { return a.current_.empty() ? nlohmann::json(nullptr) : nlohmann::json(a.current_); });
 }
 
 DRESSUP_REGISTER(Animator)

@@ -1,8 +1,8 @@
 // A button: click listeners, an interactable flag, and a pressed look while the pointer holds it.
 // A click reaches the listeners only while the button is active in hierarchy, enabled and interactable.
 #pragma once
-#include "platform/engine/Behaviour.h"
 #include "platform/core/Event.h"
+#include "platform/engine/Behaviour.h"
 #include "platform/engine/Registry.h"
 
 namespace platform {

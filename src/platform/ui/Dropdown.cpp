@@ -6,8 +6,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
-#include "platform/i18n/Language.h"
 #include "platform/engine/Screen.h"
+#include "platform/i18n/Language.h"
 
 namespace platform {
 
@@ -127,11 +127,14 @@ void Dropdown::OnPointerClick(const PointerEventData& e) {
 void Dropdown::Declare(TypeBuilder<Dropdown>& t) {
   t.Field("options", &Dropdown::options).Translated(&Language::Tr).Field("interactable", &Dropdown::interactable);
   t.Field("visibleEntries", &Dropdown::visibleEntries).Field("onValueChanged", &Dropdown::onValueChanged);
-  t.Custom("value", [](Dropdown& d, const nlohmann::json& j, FieldContext& ctx) {
-    int v = 0;
-    codec::Codec<int>::Set(v, j, ctx);
-    d.SetValueWithoutNotify(v);
-  }, [](const Dropdown& d) { return nlohmann::json(d.Value()); });
+  t.Custom(
+      "value",
+      [](Dropdown& d, const nlohmann::json& j, FieldContext& ctx) {
+        int v = 0;
+        codec::Codec<int>::Set(v, j, ctx);
+        d.SetValueWithoutNotify(v);
+      },
+      [](const Dropdown& d) { return nlohmann::json(d.Value()); });
   t.State("expanded", &Dropdown::expanded_);
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
 #include "platform/core/Event.h"
+#include "platform/engine/Behaviour.h"
 #include "platform/engine/Registry.h"
 
 namespace platform {

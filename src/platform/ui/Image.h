@@ -2,8 +2,8 @@
 // Switching it off (SetEnabled(false)) hides it. A negative horizontal scale on the object mirrors it.
 #pragma once
 #include "platform/assets/Sprite.h"
-#include "platform/engine/Component.h"
 #include "platform/core/Math.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Registry.h"
 
 namespace platform {

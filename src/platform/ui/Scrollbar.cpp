@@ -25,11 +25,14 @@ void Scrollbar::DragTo(Vector2 p) {
 
 void Scrollbar::Declare(TypeBuilder<Scrollbar>& t) {
   t.Field("size", &Scrollbar::size).Field("interactable", &Scrollbar::interactable).Field("onValueChanged", &Scrollbar::onValueChanged);
-  t.Custom("value", [](Scrollbar& s, const nlohmann::json& j, FieldContext& ctx) {
-    float v = 0;
-    codec::Codec<float>::Set(v, j, ctx);
-    s.SetValueWithoutNotify(v);
-  }, [](const Scrollbar& s) { return nlohmann::json(s.Value()); });
+  t.Custom(
+      "value",
+      [](Scrollbar& s, const nlohmann::json& j, FieldContext& ctx) {
+        float v = 0;
+        codec::Codec<float>::Set(v, j, ctx);
+        s.SetValueWithoutNotify(v);
+      },
+      [](const Scrollbar& s) { return nlohmann::json(s.Value()); });
 }
 
 DRESSUP_REGISTER(Scrollbar)

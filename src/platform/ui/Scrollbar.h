@@ -1,7 +1,7 @@
 // A vertical scroll bar whose value runs from 0 (top) to 1 (bottom); dragging it moves the value.
 #pragma once
-#include "platform/engine/Behaviour.h"
 #include "platform/core/Event.h"
+#include "platform/engine/Behaviour.h"
 #include "platform/engine/Registry.h"
 
 namespace platform {

@@ -29,9 +29,7 @@ void Slider::Release() {
   onRelease.Invoke(value_);
 }
 
-float Slider::NormalizedValue() const {
-  return maxValue == minValue ? 0 : (value_ - minValue) / (maxValue - minValue);
-}
+float Slider::NormalizedValue() const { return maxValue == minValue ? 0 : (value_ - minValue) / (maxValue - minValue); }
 
 bool Slider::FillsFromRight() { return Language::RightToLeft(); }
 
@@ -46,13 +44,15 @@ void Slider::DragTo(Vector2 p) {
 
 void Slider::Declare(TypeBuilder<Slider>& t) {
   t.Field("minValue", &Slider::minValue).Field("maxValue", &Slider::maxValue).Field("wholeNumbers", &Slider::wholeNumbers);
-  t.Field("interactable", &Slider::interactable).Field("onValueChanged", &Slider::onValueChanged)
-      .Field("onRelease", &Slider::onRelease);
-  t.Custom("value", [](Slider& s, const nlohmann::json& j, FieldContext& ctx) {
-    float v = 0;
-    codec::Codec<float>::Set(v, j, ctx);
-    s.SetValueWithoutNotify(v);
-  }, [](const Slider& s) { return nlohmann::json(s.Value()); });
+  t.Field("interactable", &Slider::interactable).Field("onValueChanged", &Slider::onValueChanged).Field("onRelease", &Slider::onRelease);
+  t.Custom(
+      "value",
+      [](Slider& s, const nlohmann::json& j, FieldContext& ctx) {
+        float v = 0;
+        codec::Codec<float>::Set(v, j, ctx);
+        s.SetValueWithoutNotify(v);
+      },
+      [](const Slider& s) { return nlohmann::json(s.Value()); });
 }
 
 DRESSUP_REGISTER(Slider)

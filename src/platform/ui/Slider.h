@@ -3,8 +3,8 @@
 // of it after a press on it notifies the release listeners with the value it was left at (the moment
 // to keep a setting: once, not at every step of the drag).
 #pragma once
-#include "platform/engine/Behaviour.h"
 #include "platform/core/Event.h"
+#include "platform/engine/Behaviour.h"
 #include "platform/engine/Registry.h"
 
 namespace platform {

@@ -6,13 +6,13 @@
 #include <cmath>
 #include <string_view>
 
-#include "platform/engine/GameObject.h"
 #include "platform/core/ProcessState.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
-#include "platform/ui/Image.h"
-#include "platform/i18n/Language.h"
 #include "platform/i18n/Bidi.h"
+#include "platform/i18n/Language.h"
 #include "platform/i18n/Script.h"
+#include "platform/ui/Image.h"
 
 namespace platform {
 namespace {
@@ -115,7 +115,12 @@ std::vector<std::size_t> InnerBreaks(const std::string& word, bool phrasesOnly) 
     char32_t previous = 0;
     for (std::size_t pos = 0; pos < word.size();) {
       const auto lead = static_cast<unsigned char>(word[pos]);
-      const std::size_t len = std::min<std::size_t>(lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : 1, word.size() - pos);
+      const std::size_t len = std::min<std::size_t>(lead < 0xC0   ? 1
+                                                    : lead < 0xE0 ? 2
+                                                    : lead < 0xF0 ? 3
+                                                    : lead < 0xF8 ? 4
+                                                                  : 1,
+                                                    word.size() - pos);
       const std::vector<char32_t> decoded = Script::Decode(std::string_view(word).substr(pos, len));
       const char32_t c = decoded.empty() ? U'\uFFFD' : decoded.front();
       before[pos] = previous;
@@ -175,8 +180,8 @@ float OrderLine(std::vector<TextRun>& runs, bool rightToLeft, float space) {
   const std::vector<int> levels = Bidi::Levels(paragraph, rightToLeft);
   std::vector<Item> items;
   for (std::size_t i = 0; i < paragraph.size(); ++i) {
-    const bool fresh = items.empty() || owner[i].second || items.back().space || items.back().run != owner[i].first ||
-                       items.back().level != levels[i];
+    const bool fresh =
+        items.empty() || owner[i].second || items.back().space || items.back().run != owner[i].first || items.back().level != levels[i];
     if (fresh) items.push_back({owner[i].first, owner[i].second, {}, levels[i]});
     items.back().text += paragraph[i];
   }

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
 #include "platform/core/Math.h"
+#include "platform/engine/Behaviour.h"
 #include "platform/engine/Registry.h"
 
 namespace platform {
@@ -23,7 +23,7 @@ struct TextRun {
   bool bold = false;
   int link = -1;  // index of the rich-text link it belongs to
   Color color;
-  int fontSize = 0;  // the size it is drawn at: the label's, or smaller when that does not fit
+  int fontSize = 0;       // the size it is drawn at: the label's, or smaller when that does not fit
   bool attached = false;  // drawn right after the run before it, with no space between
 };
 

@@ -17,11 +17,14 @@ void Toggle::OnPointerClick(const PointerEventData&) {
 void Toggle::Declare(TypeBuilder<Toggle>& t) {
   t.Field("interactable", &Toggle::interactable).Field("allowSwitchOff", &Toggle::allowSwitchOff);
   t.Field("onValueChanged", &Toggle::onValueChanged);
-  t.Custom("isOn", [](Toggle& g, const nlohmann::json& j, FieldContext& ctx) {
-    bool v = false;
-    codec::Codec<bool>::Set(v, j, ctx);
-    g.SetIsOnWithoutNotify(v);
-  }, [](const Toggle& g) { return nlohmann::json(g.IsOn()); });
+  t.Custom(
+      "isOn",
+      [](Toggle& g, const nlohmann::json& j, FieldContext& ctx) {
+        bool v = false;
+        codec::Codec<bool>::Set(v, j, ctx);
+        g.SetIsOnWithoutNotify(v);
+      },
+      [](const Toggle& g) { return nlohmann::json(g.IsOn()); });
 }
 
 DRESSUP_REGISTER(Toggle)

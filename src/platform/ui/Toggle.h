@@ -1,8 +1,8 @@
 // An on/off toggle. Setting it notifies the change listeners when the state changes. A toggle with
 // allowSwitchOff false (one of a pair of radio choices) ignores a tap while it is on.
 #pragma once
-#include "platform/engine/Behaviour.h"
 #include "platform/core/Event.h"
+#include "platform/engine/Behaviour.h"
 #include "platform/engine/Registry.h"
 
 namespace platform {

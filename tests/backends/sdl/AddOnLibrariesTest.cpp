@@ -57,10 +57,13 @@ TEST_P(AddOnLibrariesTest, TheGameGoesOnAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, AddOnLibrariesTest,
     ::testing::Values(
-        Broken{"NoSound", "libSDL2_mixer-2.0.so.0", "", 0, "Sound is off: the sound library is missing or broken (Failed loading libSDL2_mixer-2.0.so.0"},
+        Broken{"NoSound", "libSDL2_mixer-2.0.so.0", "", 0,
+               "Sound is off: the sound library is missing or broken (Failed loading libSDL2_mixer-2.0.so.0"},
         // The screens' pictures are decoded with libpng all the same; only the window's icon is missing.
-        Broken{"NoPictures", "libSDL2_image-2.0.so.0", "", 0, "The window keeps the system's icon: the picture library is missing or broken (Failed loading libSDL2_image-2.0.so.0"},
-        Broken{"NoPictureToWrite", "libSDL2_image-2.0.so.0", "--screenshot shot.png --after 0.1", 1, "cannot write 'shot.png': the picture library is missing or broken (Failed loading libSDL2_image-2.0.so.0"}),
+        Broken{"NoPictures", "libSDL2_image-2.0.so.0", "", 0,
+               "The window keeps the system's icon: the picture library is missing or broken (Failed loading libSDL2_image-2.0.so.0"},
+        Broken{"NoPictureToWrite", "libSDL2_image-2.0.so.0", "--screenshot shot.png --after 0.1", 1,
+               "cannot write 'shot.png': the picture library is missing or broken (Failed loading libSDL2_image-2.0.so.0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -18,9 +18,9 @@ TEST(CanvasViewTest, CanvasIsFittedAndCentred) {
     float scale, x, y;
   };
   const Case cases[] = {
-      {540, 960, 0.5f, 0, 0},      // the default window: exactly half
-      {1000, 960, 0.5f, 230, 0},   // wider: bars left and right
-      {540, 1200, 0.5f, 0, 120},   // taller: bars above and below
+      {540, 960, 0.5f, 0, 0},     // the default window: exactly half
+      {1000, 960, 0.5f, 230, 0},  // wider: bars left and right
+      {540, 1200, 0.5f, 0, 120},  // taller: bars above and below
       {1080, 1920, 1, 0, 0},
   };
   for (const Case& c : cases) {
@@ -54,7 +54,7 @@ TEST(CanvasViewTest, FullCanvasPicturesCoverOutputsOfEveryShape) {
   };
   const Case cases[] = {
       {1080, 1920, {0, 0, 1080, 1920}},
-      {1080, 2400, {-135, 0, 1350, 2400}},      // 20:9: the canvas fits the width; the picture grows to the height
+      {1080, 2400, {-135, 0, 1350, 2400}},            // 20:9: the canvas fits the width; the picture grows to the height
       {1536, 2048, {0, -341.333f, 1536, 2730.667f}},  // 4:3: fits the height; grows to the width
       {1080, 2520, {-168.75f, 0, 1417.5f, 2520}},     // 21:9
   };

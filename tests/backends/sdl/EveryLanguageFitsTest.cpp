@@ -11,13 +11,13 @@
 #include "backends/sdl/FontBook.h"
 #include "platform/core/ProcessState.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Scene.h"
-#include "platform/ui/Dropdown.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/i18n/Language.h"
 #include "platform/i18n/Script.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/RichText.h"
 #include "shell/GrownUpGate.h"
 #include "support/EngineFixture.h"
@@ -133,7 +133,6 @@ TEST_F(EveryLanguageFitsTest, TheLanguageButtonsNameStaysClearOfItsArrow) {
   }
 }
 
-
 // The age gate's three boxes show their words at one size: the age gate lays out its row so that the
 // month box is wide enough for the longest month of every language at the size the year and the day
 // boxes draw theirs (a box draws its words at 0.45 of its height, smaller where they are wider than
@@ -147,8 +146,8 @@ TEST_F(EveryLanguageFitsTest, TheLongestMonthShowsAtTheSizeOfTheYearAndTheDay) {
     fonts->InstallAsMeasure();
     Language::SetFolder(std::string(DRESSUP_TEST_ASSETS) + "/locale");
     ASSERT_TRUE(Language::Set(l.code));
-    platform::Scene* scene = platform::Engine::LoadSceneNow(
-        platform::SceneLoader::LoadFile(platform::SceneLoader::SceneFile(dir, "Menu"), 1, {}));
+    platform::Scene* scene =
+        platform::Engine::LoadSceneNow(platform::SceneLoader::LoadFile(platform::SceneLoader::SceneFile(dir, "Menu"), 1, {}));
     Frames(2);
     auto smallest = [&](const std::string& name) {
       platform::GameObject* o = scene->Find(card + name);
@@ -166,7 +165,8 @@ TEST_F(EveryLanguageFitsTest, TheLongestMonthShowsAtTheSizeOfTheYearAndTheDay) {
     EXPECT_GE(month, 34) << "month " << month;
     // The row stays inside the card, in its order, without overlaps.
     const platform::Rect y = scene->Find(card + "Year")->Rect()->WorldRect(), m = scene->Find(card + "Month")->Rect()->WorldRect(),
-                         d = scene->Find(card + "Day")->Rect()->WorldRect(), c = scene->Find("Canvas/Background/AgeGate/AgePanel/Card")->Rect()->WorldRect();
+                         d = scene->Find(card + "Day")->Rect()->WorldRect(),
+                         c = scene->Find("Canvas/Background/AgeGate/AgePanel/Card")->Rect()->WorldRect();
     EXPECT_LE(y.x + y.w, m.x);
     EXPECT_LE(m.x + m.w, d.x);
     EXPECT_GE(y.x, c.x);

@@ -3,10 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-
-#include <algorithm>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -96,7 +95,8 @@ class OffscreenShotTest : public ::testing::Test {
 
 TEST_F(OffscreenShotTest, DriverShotRendersTheCurrentFrameAtTheScreenSize) {
   const fs::path a = dir / "a.png", b = dir / "b.png";
-  ASSERT_EQ(Run("--headless --screen 540x960 --script -", "frames 2\nshot " + a.string() + "\nframes 1\nshot " + b.string() + "\n"), 0) << err;
+  ASSERT_EQ(Run("--headless --screen 540x960 --script -", "frames 2\nshot " + a.string() + "\nframes 1\nshot " + b.string() + "\n"), 0)
+      << err;
   CheckPicture(a);
   CheckPicture(b);
   const fs::path tall = dir / "tall.png";

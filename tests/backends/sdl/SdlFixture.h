@@ -85,9 +85,7 @@ class SdlFixture : public testing_support::EngineFixture {
   static bool Near(SDL_Color a, SDL_Color b, int tolerance = 6) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
   }
-  static std::string Show(SDL_Color c) {
-    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
-  }
+  static std::string Show(SDL_Color c) { return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")"; }
 
   testing_support::ScratchFolder scratch{"sdl"};
   const std::filesystem::path resources = scratch.Path();

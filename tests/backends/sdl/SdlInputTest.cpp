@@ -100,9 +100,14 @@ TEST_F(SdlInputTest, KeysMapToTheGamesKeys) {
     std::optional<platform::KeyCode> expected;
   };
   const Case cases[] = {
-      {SDLK_ESCAPE, platform::KeyCode::Escape}, {SDLK_AC_BACK, platform::KeyCode::Escape}, {SDLK_HOME, platform::KeyCode::Home},
-      {SDLK_AC_HOME, platform::KeyCode::Home},  {SDLK_MENU, platform::KeyCode::Menu},      {SDLK_APPLICATION, platform::KeyCode::Menu},
-      {SDLK_a, std::nullopt},                   {SDLK_RETURN, std::nullopt},
+      {SDLK_ESCAPE, platform::KeyCode::Escape},
+      {SDLK_AC_BACK, platform::KeyCode::Escape},
+      {SDLK_HOME, platform::KeyCode::Home},
+      {SDLK_AC_HOME, platform::KeyCode::Home},
+      {SDLK_MENU, platform::KeyCode::Menu},
+      {SDLK_APPLICATION, platform::KeyCode::Menu},
+      {SDLK_a, std::nullopt},
+      {SDLK_RETURN, std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(sdlbackend::SdlInput::KeyFor(c.key), c.expected) << SDL_GetKeyName(c.key);
 

@@ -1,7 +1,5 @@
 // Pictures of a part of the scene from the desktop backend: installed for the whole program, the
 // subtree's pixels at the size asked (scaled when asked), PNGs with nothing but the image in them.
-#include "backends/sdl/SdlSubtreeRenderer.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "SdlFixture.h"
+#include "backends/sdl/SdlSubtreeRenderer.h"
 #include "platform/engine/SubtreeRenderer.h"
 #include "platform/ui/Image.h"
 
@@ -161,8 +160,9 @@ TEST_F(SdlSubtreeRendererTest, AncillaryChunksAreDroppedAndBrokenBytesRefused) {
     std::string out;
   };
   const Case cases[] = {
-      {"text, time, gamma and a profile", signature + ihdr + Chunk("tEXt", "Software\0SDL") + Chunk("tIME", "1234567") +
-                                              Chunk("gAMA", "1234") + idat + Chunk("iCCP", "profile") + iend,
+      {"text, time, gamma and a profile",
+       signature + ihdr + Chunk("tEXt", "Software\0SDL") + Chunk("tIME", "1234567") + Chunk("gAMA", "1234") + idat +
+           Chunk("iCCP", "profile") + iend,
        true, signature + ihdr + idat + iend},
       {"already bare", signature + ihdr + idat + iend, true, signature + ihdr + idat + iend},
       {"not a PNG", "GIF89a" + ihdr, false, ""},

@@ -142,7 +142,10 @@ TEST_F(TextureCacheTest, EveryKindOfPngShowsItsColoursAndTransparency) {
        {.colourType = 3, .left = {0}, .right = {1}, .palette = {230, 20, 20, 20, 40, 220}, .transparency = {255, 0}},
        {230, 20, 20, 255},
        kGreen},
-      {"16-bit rgb", {.depth = 16, .colourType = 2, .left = {230, 0, 20, 0, 20, 0}, .right = {20, 0, 40, 0, 220, 0}}, {230, 20, 20, 255}, {20, 40, 220, 255}},
+      {"16-bit rgb",
+       {.depth = 16, .colourType = 2, .left = {230, 0, 20, 0, 20, 0}, .right = {20, 0, 40, 0, 220, 0}},
+       {230, 20, 20, 255},
+       {20, 40, 220, 255}},
   };
   GreenPanel();
   float y = 100;
@@ -201,7 +204,9 @@ TEST_F(TextureCacheTest, DamagedPixelsBehindASoundHeaderDrawNothingAndAreReporte
 TEST_F(TextureCacheTest, ANewScreensPicturesAreDecodedOnceEachAndLandInPlace) {
   // More files than a machine has decoding threads, opaque and see-through mixed, one file shown twice.
   constexpr int kFiles = 12;
-  auto colour = [](int i) { return SDL_Color{static_cast<Uint8>(20 * i), static_cast<Uint8>(240 - 15 * i), static_cast<Uint8>(i % 2 ? 200 : 30), 255}; };
+  auto colour = [](int i) {
+    return SDL_Color{static_cast<Uint8>(20 * i), static_cast<Uint8>(240 - 15 * i), static_cast<Uint8>(i % 2 ? 200 : 30), 255};
+  };
   std::vector<platform::SpriteRef> sprites;
   for (int i = 0; i < kFiles; ++i) {
     const SDL_Color c = colour(i);
@@ -209,7 +214,8 @@ TEST_F(TextureCacheTest, ANewScreensPicturesAreDecodedOnceEachAndLandInPlace) {
     png.left = png.right = i % 2 ? Bytes{c.r, c.g, c.b, 255} : Bytes{c.r, c.g, c.b};
     sprites.push_back(Write("tile" + std::to_string(i), png));
   }
-  for (int i = 0; i < kFiles; ++i) Display("Tile" + std::to_string(i), {static_cast<float>(i % 4) * 270, static_cast<float>(i / 4) * 300, 200, 200}, sprites[i]);
+  for (int i = 0; i < kFiles; ++i)
+    Display("Tile" + std::to_string(i), {static_cast<float>(i % 4) * 270, static_cast<float>(i / 4) * 300, 200, 200}, sprites[i]);
   Display("Again", {0, 1500, 200, 200}, sprites[5]);
   Go();
   Frame();
@@ -234,7 +240,7 @@ TEST_F(TextureCacheTest, OverTheBudgetThePicturesDrawnLongestAgoAreDroppedAndDec
   struct Case {
     const char* name;
     long long budget;
-    int heldOnTheSecond;   // files held while the second screen is up
+    int heldOnTheSecond;    // files held while the second screen is up
     int decodesComingBack;  // files decoded again when the first screen comes back
   };
   const Case cases[] = {
@@ -266,7 +272,8 @@ TEST_F(TextureCacheTest, OverTheBudgetThePicturesDrawnLongestAgoAreDroppedAndDec
         Draw();
       }
       for (int k = 0; k < 2; ++k)
-        EXPECT_TRUE(Near(At(300 + 500.0f * k, 1000), colours[s][k])) << "screen " << s << " picture " << k << " " << Show(At(300 + 500.0f * k, 1000));
+        EXPECT_TRUE(Near(At(300 + 500.0f * k, 1000), colours[s][k]))
+            << "screen " << s << " picture " << k << " " << Show(At(300 + 500.0f * k, 1000));
     };
     const auto& textures = shot->Drawer().Textures();
     show(0);
@@ -302,7 +309,8 @@ TEST_F(TextureCacheTest, RoomIsMadeBeforeANewScreensPicturesDecode) {
     cache.SetBudget(c.budget);
     std::vector<platform::SpriteRef> sprites;
     for (int i = 0; i < 6; ++i)
-      sprites.push_back(Write("room" + std::to_string(n++), {.width = 64, .height = 64, .colourType = 6, .left = {230, 20, 20, 255}, .right = {20, 40, 220, 128}}));
+      sprites.push_back(Write("room" + std::to_string(n++),
+                              {.width = 64, .height = 64, .colourType = 6, .left = {230, 20, 20, 255}, .right = {20, 40, 220, 128}}));
     cache.Preload({sprites[0].get(), sprites[1].get(), sprites[2].get(), sprites[3].get()});
     for (int i = 0; i < 4; ++i) cache.Get(*sprites[i]);
     cache.EndFrame();
@@ -394,7 +402,8 @@ TEST_F(TextureCacheTest, PicturesWantedAheadTakeNoMoreThanTheAllowanceAndTheRest
     Png png{.width = 300, .height = 300, .colourType = 2};
     png.left = png.right = Bytes{static_cast<std::uint8_t>(40 * i), 200, 90};
     sprites.push_back(Write("allowance-" + std::to_string(i), png));
-    shown.push_back(Place(Root("Allowance" + std::to_string(i), false), {static_cast<float>(i % 3) * 320, static_cast<float>(i / 3) * 320, 200, 200}));
+    shown.push_back(
+        Place(Root("Allowance" + std::to_string(i), false), {static_cast<float>(i % 3) * 320, static_cast<float>(i / 3) * 320, 200, 200}));
     shown.back()->AddComponent<platform::Image>()->sprite = sprites.back();
   }
   platform::PicturesAhead::Want("scene", sprites);

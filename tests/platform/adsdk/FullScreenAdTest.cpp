@@ -61,14 +61,14 @@ TEST_F(AdFullScreen, ShownAdIsOnScreenUntilThePlayerClosesIt) {
 TEST_F(AdFullScreen, OnlyTheCloseButtonActsOnTheCardAndItDoesFromTheFirstMoment) {
   const Rect card = AdInput::kCard, close = AdInput::kCloseButton;
   const std::vector<Vector2> elsewhere = {
-      {card.x + 10, card.y + 10},                        // the card's corners
+      {card.x + 10, card.y + 10},  // the card's corners
       {card.x + card.w - 10, card.y + 10},
       {card.x + 10, card.y + card.h - 10},
-      {card.x + card.w / 2, card.y + card.h * 0.7f},     // its title
-      {card.x + card.w / 2, card.y + card.h / 2},        // its middle
-      {close.x - 5, close.y + close.h / 2},              // just beside the close button
+      {card.x + card.w / 2, card.y + card.h * 0.7f},  // its title
+      {card.x + card.w / 2, card.y + card.h / 2},     // its middle
+      {close.x - 5, close.y + close.h / 2},           // just beside the close button
       {close.x + close.w / 2, close.y - 5},
-      {40, 1800},                                        // the dimmed game around the card
+      {40, 1800},  // the dimmed game around the card
   };
   for (bool rewarded : {false, true}) {
     SCOPED_TRACE(rewarded ? "rewarded" : "interstitial");
@@ -101,9 +101,9 @@ TEST_F(AdFullScreen, ShowFailsAtOnceAndTellsTheListeners) {
     bool otherShowing;
     int code;
   };
-  for (const Case& c : {Case{"fail-show on", true, true, false, AdError::kInternalError},
-                        Case{"not loaded", false, false, false, AdError::kAdNotReady},
-                        Case{"another ad up", false, true, true, AdError::kAdAlreadyShowing}}) {
+  for (const Case& c :
+       {Case{"fail-show on", true, true, false, AdError::kInternalError}, Case{"not loaded", false, false, false, AdError::kAdNotReady},
+        Case{"another ad up", false, true, true, AdError::kAdAlreadyShowing}}) {
     SCOPED_TRACE(c.name);
     Restart();
     events.clear();

@@ -1,9 +1,8 @@
 // What a screen needs of the data arriving in parts: its own part and every part before it; names no
 // part lists came with the first and are always ready, as is everything when nothing is expected.
-#include "platform/assets/DataArrival.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/assets/DataArrival.h"
 #include "platform/core/ProcessState.h"
 
 namespace {

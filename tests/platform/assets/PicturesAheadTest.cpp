@@ -1,8 +1,6 @@
 // The pictures wanted ahead: each purpose keeps one list that a new one replaces, the backend sees
 // every file once and notices each change, and a screen whose data is still on its way is asked
 // for once its data is in.
-#include "platform/assets/PicturesAhead.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "platform/assets/DataArrival.h"
+#include "platform/assets/PicturesAhead.h"
 #include "platform/core/ProcessState.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "platform/backend/Backend.h"
 #include "platform/backend/FrameStep.h"
-#include "platform/device/Application.h"
 #include "platform/core/Time.h"
+#include "platform/device/Application.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -1,5 +1,3 @@
-#include "platform/calendar/Calendar.h"
-
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/calendar/Calendar.h"
 #include "platform/core/Debug.h"
 #include "platform/core/ProcessState.h"
 #include "platform/core/Time.h"
@@ -27,8 +26,7 @@ class CalendarTest : public ::testing::Test {
 };
 
 TEST_F(CalendarTest, LeapYearsFollowTheGregorianRules) {
-  const std::vector<std::pair<int, bool>> cases = {
-      {1900, false}, {2000, true}, {2024, true}, {2023, false}, {2100, false}, {2400, true}};
+  const std::vector<std::pair<int, bool>> cases = {{1900, false}, {2000, true}, {2024, true}, {2023, false}, {2100, false}, {2400, true}};
   for (auto [year, leap] : cases) EXPECT_EQ(Calendar::IsLeapYear(year), leap) << year;
 }
 
@@ -36,7 +34,7 @@ TEST_F(CalendarTest, DaysInMonthCountsFebruaryByTheYear) {
   struct Case {
     int year, month, days;
   };
-  const std::vector<Case> cases = {{1900, 2, 28}, {2000, 2, 29}, {2024, 2, 29}, {2023, 2, 28}, {2024, 1, 31},
+  const std::vector<Case> cases = {{1900, 2, 28}, {2000, 2, 29},  {2024, 2, 29}, {2023, 2, 28}, {2024, 1, 31},
                                    {2024, 4, 30}, {2024, 12, 31}, {2024, 0, 0},  {2024, 13, 0}};
   for (const auto& c : cases) EXPECT_EQ(Calendar::DaysInMonth(c.year, c.month), c.days) << c.year << "-" << c.month;
 }
@@ -63,10 +61,9 @@ TEST_F(CalendarTest, AddSecondsCrossesDaysMonthsAndYears) {
 
 TEST_F(CalendarTest, ParseAcceptsOnlyRealDatesInTheExactForm) {
   EXPECT_EQ(Calendar::Format(At("2024-02-29T07:05:09")), "2024-02-29T07:05:09");
-  for (const char* bad : {"2023-02-29T00:00:00", "2024-13-01T00:00:00", "2024-00-10T00:00:00", "2024-04-31T00:00:00",
-                          "2024-01-01T24:00:00", "2024-01-01T00:60:00", "2024-01-01T00:00:60", "2024-1-01T00:00:00",
-                          "2024-01-01 00:00:00", "2024-01-01T00:00:00Z", "+024-01-01T00:00:00", "0000-01-01T00:00:00",
-                          "2024-01-01", ""}) {
+  for (const char* bad : {"2023-02-29T00:00:00", "2024-13-01T00:00:00", "2024-00-10T00:00:00", "2024-04-31T00:00:00", "2024-01-01T24:00:00",
+                          "2024-01-01T00:60:00", "2024-01-01T00:00:60", "2024-1-01T00:00:00", "2024-01-01 00:00:00", "2024-01-01T00:00:00Z",
+                          "+024-01-01T00:00:00", "0000-01-01T00:00:00", "2024-01-01", ""}) {
     EXPECT_EQ(Calendar::Parse(bad), std::nullopt) << bad;
   }
 }

@@ -1,7 +1,5 @@
 // Numbers as text: the shortest text that reads back as the same double, in to_chars's layout, and the
 // same text from the routine used where the standard library has no floating-point to_chars.
-#include "platform/core/FloatText.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -10,6 +8,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/core/FloatText.h"
 #include "platform/core/RandomStream.h"
 
 namespace {

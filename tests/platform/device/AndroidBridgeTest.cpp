@@ -1,5 +1,3 @@
-#include "platform/device/AndroidBridge.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/device/RecordingAndroidBridge.h"
 #include "platform/core/ProcessState.h"
+#include "platform/device/AndroidBridge.h"
+#include "platform/device/RecordingAndroidBridge.h"
 
 namespace platform {
 namespace {
@@ -32,7 +31,9 @@ TEST_F(AndroidBridgeTest, TheDesktopStandInRefusesEveryCallByName) {
        [&] { bridge.GetStatic("android.content.Intent", "ACTION_VIEW", Returns::Object("java.lang.String")); }},
       {"new android.content.Intent", [&] { bridge.New("android.content.Intent", {}); }},
       {"android.app.Activity.startActivity",
-       [&] { bridge.Call({"android.app.Activity", 1}, "startActivity", Returns::Void(), {}); }},
+       [&] {
+         bridge.Call({"android.app.Activity", 1}, "startActivity", Returns::Void(), {});
+       }},
       {"currentActivity", [&] { bridge.CurrentActivity(); }},
   };
   for (const auto& [name, call] : calls) {
@@ -60,9 +61,8 @@ TEST_F(AndroidBridgeTest, TheRecordingBridgeWritesEachCallAsJava) {
 
   const std::string parse = "android.net.Uri.parse(\"" + link + "\")";
   const std::string newIntent = "new android.content.Intent(android.content.Intent.ACTION_VIEW, " + parse + ")";
-  EXPECT_EQ(bridge.Calls(), (std::vector<std::string>{parse, "android.content.Intent.ACTION_VIEW", newIntent,
-                                                      "currentActivity", "currentActivity.startActivity(" +
-                                                      newIntent + ")", "java.lang.System.exit(0)"}));
+  EXPECT_EQ(bridge.Calls(), (std::vector<std::string>{parse, "android.content.Intent.ACTION_VIEW", newIntent, "currentActivity",
+                                                      "currentActivity.startActivity(" + newIntent + ")", "java.lang.System.exit(0)"}));
   EXPECT_EQ(std::get<AndroidBridge::Object>(uri).className, "android.net.Uri");
   EXPECT_EQ(intent.className, "android.content.Intent");
 }
@@ -70,8 +70,8 @@ TEST_F(AndroidBridgeTest, TheRecordingBridgeWritesEachCallAsJava) {
 TEST_F(AndroidBridgeTest, RecordedArgumentsReadAsJavaLiterals) {
   RecordingAndroidBridge bridge;
 
-  auto result = bridge.CallStatic("a.B", "m", Returns::Int(),
-                                  {true, std::int64_t{5}, 0.25, std::string("say \"hi\"\n"), AndroidBridge::Object{}});
+  auto result =
+      bridge.CallStatic("a.B", "m", Returns::Int(), {true, std::int64_t{5}, 0.25, std::string("say \"hi\"\n"), AndroidBridge::Object{}});
 
   EXPECT_EQ(bridge.Calls(), std::vector<std::string>{"a.B.m(true, 5L, 0.25, \"say \\\"hi\\\"\\n\", null)"});
   EXPECT_EQ(result, AndroidBridge::Value(std::int32_t{0}));

@@ -1,5 +1,3 @@
-#include "platform/device/Application.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/ProcessState.h"
+#include "platform/device/Application.h"
 
 namespace platform {
 namespace {
@@ -37,19 +36,17 @@ TEST_P(RefusedUrlTest, IsNeitherOpenedNorRecorded) {
   EXPECT_EQ(Debug::Lines()[0].find('\n'), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NotWebAddresses, RefusedUrlTest,
-    ::testing::Values("", "market://details?id=com.tarnwellstudio.dressup", "file:///etc/passwd",
-                      "javascript:alert(1)", "intent://view#Intent;end", "ftp://example.com/x", "mailto:a@example.com",
-                      "content://media/1", "httpx://example.com", "//example.com", "https:", "https://", "http:///x",
-                      " https://example.com", "https://example.com/a b", "https://example.com/\n--flag",
-                      std::string("https://example.com/\0x", 21),
-                      "https://example.com/" + std::string(Application::kMaxUrlLength, 'a')));
+INSTANTIATE_TEST_SUITE_P(NotWebAddresses, RefusedUrlTest,
+                         ::testing::Values("", "market://details?id=com.tarnwellstudio.dressup", "file:///etc/passwd",
+                                           "javascript:alert(1)", "intent://view#Intent;end", "ftp://example.com/x", "mailto:a@example.com",
+                                           "content://media/1", "httpx://example.com", "//example.com", "https:", "https://", "http:///x",
+                                           " https://example.com", "https://example.com/a b", "https://example.com/\n--flag",
+                                           std::string("https://example.com/\0x", 21),
+                                           "https://example.com/" + std::string(Application::kMaxUrlLength, 'a')));
 
 TEST_F(ApplicationTest, WebAddressesAreHandedOverAndRecordedInOrder) {
   const std::vector<std::string> urls = {
-      "https://play.google.com/store/apps/details?id=com.tarnwellstudio.dressup",
-      "http://example.com",
+      "https://play.google.com/store/apps/details?id=com.tarnwellstudio.dressup", "http://example.com",
       "HTTPS://EXAMPLE.COM/Privacy.html#top",
       "Http://example.com/" + std::string(Application::kMaxUrlLength - 19, 'a'),  // the longest allowed
   };

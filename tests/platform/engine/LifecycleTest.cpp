@@ -95,9 +95,9 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndRunsDisableThenDestr
   Add(a, "a")->onUpdate = [victim] { platform::Engine::Destroy(victim); };
   Go();
   Frame();  // a's Update schedules the destruction: the victim takes no Update, and goes at step 7
-  EXPECT_EQ(events, (std::vector<std::string>{"a.Awake", "a.OnEnable", "v.Awake", "v.OnEnable", "vc.Awake", "vc.OnEnable",
-                                              "a.Start", "v.Start", "vc.Start", "a.Update",
-                                              "v.OnDisable", "vc.OnDisable", "v.OnDestroy", "vc.OnDestroy"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"a.Awake", "a.OnEnable", "v.Awake", "v.OnEnable", "vc.Awake", "vc.OnEnable", "a.Start", "v.Start",
+                                      "vc.Start", "a.Update", "v.OnDisable", "vc.OnDisable", "v.OnDestroy", "vc.OnDestroy"}));
   EXPECT_EQ(scene->Find("Victim"), nullptr);
 }
 

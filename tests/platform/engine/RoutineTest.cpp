@@ -4,10 +4,10 @@
 
 #include <memory>
 
+#include "platform/core/Time.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Routine.h"
-#include "platform/core/Time.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <thread>
 
 #include "platform/assets/DataArrival.h"
+#include "platform/core/MainLoopExecutor.h"
+#include "platform/core/Time.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
-#include "platform/core/MainLoopExecutor.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/core/Time.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -41,9 +41,7 @@ class SceneChangeTest : public testing_support::EngineFixture {
 };
 
 TEST_F(SceneChangeTest, CompletionRunsAfterOldSceneDestroyedAndNewOneAwake) {
-  platform::SceneManager::LoadSceneAsync(1, [] {
-    log.push_back("done:" + platform::SceneManager::ActiveScene()->Name());
-  });
+  platform::SceneManager::LoadSceneAsync(1, [] { log.push_back("done:" + platform::SceneManager::ActiveScene()->Name()); });
   EXPECT_EQ(platform::SceneManager::ActiveScene()->Name(), "Scene0");  // nothing happens before a frame
   Frame();
   EXPECT_EQ(log, (std::vector<std::string>{"s0.Awake", "s0.OnDestroy", "s1.Awake", "done:Scene1"}));

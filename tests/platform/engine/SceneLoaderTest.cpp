@@ -112,7 +112,8 @@ TEST_F(SceneLoaderTest, BrokenFilesNameTheFileTheObjectAndTheField) {
       {R"([{"name": "A", "children": [{"name": "B", "rect": {"anchorMin": [0, -0.5], "anchorMax": [1, 1]}}]}])",
        "T.json: A/B: rect.anchorMin: anchors run from 0 to 1, got [0,-0.5]"},
       {R"([{"name": "A", "rect": {"anchor": [1.5, 0.5]}}])", "T.json: A: rect.anchor: anchors run from 0 to 1, got [1.5,0.5]"},
-      {R"([{"name": "A", "rect": {"anchorMin": [1, 0], "anchorMax": [0, 1]}}])", "T.json: A: rect: anchorMin lies above or right of anchorMax"},
+      {R"([{"name": "A", "rect": {"anchorMin": [1, 0], "anchorMax": [0, 1]}}])",
+       "T.json: A: rect: anchorMin lies above or right of anchorMax"},
   };
   for (const Case& c : cases) {
     try {

@@ -25,9 +25,9 @@ void ExpectRect(const Rect& got, const Rect& want) {
 struct Shape {
   const char* name;
   float w, h;
-  Rect safe;        // origin bottom-left
+  Rect safe;  // origin bottom-left
   float scale;
-  Rect frame;       // canvas units, origin bottom-left
+  Rect frame;  // canvas units, origin bottom-left
   Rect backdrop;
   bool boxed;
 };

@@ -1,6 +1,6 @@
-#include "platform/i18n/Catalog.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/i18n/Catalog.h"
 
 namespace platform {
 namespace {
@@ -57,10 +57,10 @@ msgstr "Sí"
 
 TEST(CatalogTest, DamagedLinesAreReportedAndTheRestIsKept) {
   const std::string po =
-      "msgid \"One\"\nmsgstr \"Uno\n"           // never closes
+      "msgid \"One\"\nmsgstr \"Uno\n"  // never closes
       "msgid \"Two\"\nmsgstr \"Dos\"\n"
       "garbage here\n"
-      "msgid \"Three\"\nmsgstr \"Tres\\q\"\n"  // unknown escape
+      "msgid \"Three\"\nmsgstr \"Tres\\q\"\n"     // unknown escape
       "msgid \"Four\"\r\nmsgstr \"Cuatro\"\r\n";  // Windows line ends
   std::vector<std::string> problems;
   const Catalog c = Catalog::Parse(po, &problems);

@@ -1,15 +1,13 @@
-#include "platform/i18n/Language.h"
-
 #include <gtest/gtest.h>
-
-#include <map>
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <map>
 
 #include "platform/calendar/Calendar.h"
 #include "platform/core/Debug.h"
 #include "platform/core/ProcessState.h"
+#include "platform/i18n/Language.h"
 #include "platform/i18n/Script.h"
 #include "platform/storage/Prefs.h"
 #include "support/ScratchFolder.h"
@@ -66,9 +64,9 @@ TEST_F(LanguageTest, SystemLocalesPickTheFirstLanguageTheGameSpeaks) {
     std::vector<std::string> locales;
     std::string code;
   } cases[] = {
-      {{"pt_BR"}, "pt"},           {{"es-419", "en"}, "es"}, {{"zh_CN", "ja_JP.UTF-8"}, "ja"},
-      {{"AR"}, "ar"},              {{"qps"}, "en"},          {{"sv_SE", "nb"}, "en"},
-      {{}, "en"},                  {{"de@euro"}, "de"},
+      {{"pt_BR"}, "pt"}, {{"es-419", "en"}, "es"}, {{"zh_CN", "ja_JP.UTF-8"}, "ja"},
+      {{"AR"}, "ar"},    {{"qps"}, "en"},          {{"sv_SE", "nb"}, "en"},
+      {{}, "en"},        {{"de@euro"}, "de"},
   };
   for (const auto& c : cases) EXPECT_EQ(Language::FromPreferred(c.locales), c.code) << c.locales.size();
 }
@@ -82,7 +80,7 @@ TEST_F(LanguageTest, TheEnvironmentWeighsLcAllThenLcMessagesThenLanguageThenLang
       {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "sv:fr"}}, "fr"},  // the first of LANGUAGE's list that is spoken
       {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "fr"}, {"LC_MESSAGES", "ja_JP.UTF-8"}}, "ja"},
       {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "ja_JP.UTF-8"}, {"LC_ALL", "es_ES.UTF-8"}}, "es"},
-      {{{"LANG", "de_DE.UTF-8"}, {"LC_ALL", "C.UTF-8"}}, "en"},  // C asks for untranslated text
+      {{{"LANG", "de_DE.UTF-8"}, {"LC_ALL", "C.UTF-8"}}, "en"},               // C asks for untranslated text
       {{{"LANG", "de_DE.UTF-8"}, {"LC_ALL", ""}, {"LANGUAGE", "::"}}, "de"},  // empty values count for nothing
       {{}, "en"},
   };
@@ -128,8 +126,7 @@ TEST_F(LanguageTest, FillPutsEachValueInItsNumberedPlaceInAnyOrder) {
     const char* filled;
   };
   for (const Case& c : {Case{"what is %1$s times %2$s?", {"fourteen", "eight"}, "what is fourteen times eight?"},
-                        Case{"%2$s, then %1$s", {"a", "b"}, "b, then a"},
-                        Case{"%1$s and %1$s", {"x"}, "x and x"},
+                        Case{"%2$s, then %1$s", {"a", "b"}, "b, then a"}, Case{"%1$s and %1$s", {"x"}, "x and x"},
                         Case{"100% sure, %3$s stays, %1$d too, 50%", {"a", "b"}, "100% sure, %3$s stays, %1$d too, 50%"},
                         Case{"%1$s", {"has %2$s inside"}, "has %2$s inside"}}) {
     EXPECT_EQ(Language::Fill(c.sentence, c.values), c.filled) << c.sentence;

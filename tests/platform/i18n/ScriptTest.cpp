@@ -1,6 +1,6 @@
-#include "platform/i18n/Script.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/i18n/Script.h"
 
 namespace platform {
 namespace {

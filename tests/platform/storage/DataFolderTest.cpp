@@ -1,5 +1,3 @@
-#include "platform/storage/DataFolder.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -9,6 +7,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/ProcessState.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/TempDataFolder.h"
 
@@ -70,8 +69,7 @@ TEST_F(DataFolderTest, SetRootCreatesMissingFolders) {
   EXPECT_EQ(DataFolder::Root(), nested.string());
 }
 
-class WriteFaultTest : public testing::TempDataFolder,
-                       public ::testing::WithParamInterface<DataFolder::WriteStep> {};
+class WriteFaultTest : public testing::TempDataFolder, public ::testing::WithParamInterface<DataFolder::WriteStep> {};
 
 TEST_P(WriteFaultTest, AFailedStepLeavesTheOldFileIntact) {
   PutFile("Saves.json", "old");
@@ -109,7 +107,7 @@ TEST_F(DataFolderTest, ReadSaysWhatStandsInTheWayWithoutEverWaiting) {
   std::filesystem::create_symlink(dir / "nowhere", dir / "dangling");
   using Found = FileSystem::Found;
   const std::pair<const char*, Found> cases[] = {
-      {"fits", Found::File},      {"large", Found::TooLarge}, {"missing", Found::Missing}, {"folder", Found::NotAFile},
+      {"fits", Found::File},     {"large", Found::TooLarge}, {"missing", Found::Missing},  {"folder", Found::NotAFile},
       {"fifo", Found::NotAFile}, {"link", Found::File},      {"dangling", Found::Missing},
   };
   for (const auto& [name, expected] : cases) {

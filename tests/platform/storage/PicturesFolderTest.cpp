@@ -1,5 +1,3 @@
-#include "platform/storage/PicturesFolder.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +10,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/ProcessState.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/PicturesFolder.h"
 #include "platform/storage/PicturesScratch.h"
 #include "reliability/ChildProcess.h"
 
@@ -59,8 +58,9 @@ TEST_F(PicturesFolderTest, TheUserPicturesDirFollowsTheXdgUserDirs) {
       {"the last entry wins", nullptr, kStock + "XDG_PICTURES_DIR=\"$HOME/Fotos\"\n", "/home/ana", "/home/ana/Fotos"},
       {"the variable wins over the file", "/srv/shared", kStock, "/home/ana", "/srv/shared"},
       {"a relative variable is no place", "Pictures", kStock, "/home/ana", "/home/ana/Bilder"},
-      {"malformed entries are skipped", nullptr, "XDG_PICTURES_DIR=$HOME/NoQuotes\nXDG_PICTURES_DIR=\"relative\"\n"
-                                                 "XDG_PICTURES_DIR=\"$HOMEWARD/x\"\nXDG_PICTURES_DIR=\"$HOME/open\n",
+      {"malformed entries are skipped", nullptr,
+       "XDG_PICTURES_DIR=$HOME/NoQuotes\nXDG_PICTURES_DIR=\"relative\"\n"
+       "XDG_PICTURES_DIR=\"$HOMEWARD/x\"\nXDG_PICTURES_DIR=\"$HOME/open\n",
        "/home/ana", "/home/ana/Pictures"},
       {"no home, nothing absolute", nullptr, kStock, "", ""},
       {"no home, an absolute entry", nullptr, "XDG_PICTURES_DIR=\"/media/photos\"", "", "/media/photos"},
@@ -127,9 +127,8 @@ TEST_F(PicturesFolderTest, AFailedKeepIsLoggedAndLeavesNothingBehind) {
     fs::create_directories(pictures.parent_path());
     if (c.folderIsAFile) std::ofstream(pictures) << "not a folder";
     else fs::create_directories(pictures);
-    DataFolder::SetFaultHook(c.diskRefuses ? std::function<bool(DataFolder::WriteStep)>([](DataFolder::WriteStep s) {
-      return s != DataFolder::WriteStep::WriteTemp;
-    })
+    DataFolder::SetFaultHook(c.diskRefuses ? std::function<bool(DataFolder::WriteStep)>(
+                                                 [](DataFolder::WriteStep s) { return s != DataFolder::WriteStep::WriteTemp; })
                                            : nullptr);
     std::string error;
     EXPECT_FALSE(PicturesFolder::Keep(c.stem, ".png", "picture", error));

@@ -1,5 +1,3 @@
-#include "platform/storage/Prefs.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -11,6 +9,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/Prefs.h"
 #include "platform/storage/TempDataFolder.h"
 
 namespace platform {
@@ -78,8 +77,7 @@ TEST_F(PrefsTest, FlushAndReloadGiveBackEveryValueExactly) {
 
   for (std::size_t i = 0; i < floats.size(); ++i) {
     const std::string key = "f" + std::to_string(i);
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(Prefs::GetFloat(key, 99.0f)), std::bit_cast<std::uint32_t>(floats[i]))
-        << key;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(Prefs::GetFloat(key, 99.0f)), std::bit_cast<std::uint32_t>(floats[i])) << key;
     EXPECT_EQ(Prefs::GetInt(key, -5), -5) << key << " must stay a float";
   }
   EXPECT_EQ(Prefs::GetInt("min"), std::numeric_limits<int>::min());
@@ -114,13 +112,12 @@ TEST_P(DamagedPrefsTest, IsKeptAsideAndTheStoreStartsEmpty) {
   EXPECT_NE(Debug::Lines()[0].find("prefs.json"), std::string::npos) << Debug::Lines()[0];
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, DamagedPrefsTest,
-    ::testing::Values("", "{\"ints\":{\"Age\":", "[1,2]", "\"text\"", R"({"ints":[]})",
-                      R"({"ints":{"Age":1.5}})", R"({"ints":{"Age":2147483648}})", R"({"ints":{"Age":"7"}})",
-                      R"({"floats":{"MusicVolume":1e39}})", R"({"floats":{"MusicVolume":null}})",
-                      R"({"strings":{"Name":3}})", R"({"ints":{"k":1},"floats":{"k":1.0}})",
-                      std::string("{\"strings\":{\"Name\":\"\xff\xfe\"}}"), std::string("{\"ints\":{}}\0junk", 16)));
+INSTANTIATE_TEST_SUITE_P(Shapes, DamagedPrefsTest,
+                         ::testing::Values("", "{\"ints\":{\"Age\":", "[1,2]", "\"text\"", R"({"ints":[]})", R"({"ints":{"Age":1.5}})",
+                                           R"({"ints":{"Age":2147483648}})", R"({"ints":{"Age":"7"}})",
+                                           R"({"floats":{"MusicVolume":1e39}})", R"({"floats":{"MusicVolume":null}})",
+                                           R"({"strings":{"Name":3}})", R"({"ints":{"k":1},"floats":{"k":1.0}})",
+                                           std::string("{\"strings\":{\"Name\":\"\xff\xfe\"}}"), std::string("{\"ints\":{}}\0junk", 16)));
 
 TEST_F(PrefsTest, ASecondDamagedFileDoesNotReplaceTheFirstKeptCopy) {
   PutFile("prefs.json", "first damage");

@@ -1,11 +1,11 @@
-#include "platform/storage/RecordJson.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/storage/RecordJson.h"
 
 namespace platform {
 namespace {
@@ -42,8 +42,7 @@ TEST(RecordJsonTest, WritesFieldsInDeclarationOrderWithoutWhitespace) {
   EXPECT_EQ(RecordJson::Serialize(covers), R"({"Poze":[{"Vec":[1,2,0,3,1,0,0,0,2,0,0,1,3,2,1,4,5,0,2,7,1]}]})");
 
   Mixed mixed{"Ană 🌸", true, -9007199254740993, 0.1, {7, 255}};
-  EXPECT_EQ(RecordJson::Serialize(mixed),
-            "{\"Zeta\":\"Ană 🌸\",\"Alpha\":true,\"Big\":-9007199254740993,\"Ratio\":0.1,\"Pair\":[7,255]}");
+  EXPECT_EQ(RecordJson::Serialize(mixed), "{\"Zeta\":\"Ană 🌸\",\"Alpha\":true,\"Big\":-9007199254740993,\"Ratio\":0.1,\"Pair\":[7,255]}");
   EXPECT_EQ(RecordJson::Serialize(Empty{}), "{}");
 }
 
@@ -84,14 +83,13 @@ class RejectedRecordTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(RejectedRecordTest, GivesNoRecord) { EXPECT_EQ(RecordJson::Parse<Covers>(GetParam()), std::nullopt); }
 
-INSTANTIATE_TEST_SUITE_P(
-    BadInput, RejectedRecordTest,
-    ::testing::Values("", "   ", "{", "null", "[]", "7", R"({"Poze":[]}x)", R"({"Poze":{}})", R"({"Poze":null})",
-                      R"({"Poze":[1]})", R"({"Poze":[{"Vec":"1,2"}]})", R"({"Poze":[{"Vec":[1.5]}]})",
-                      R"({"Poze":[{"Vec":[true]}]})", R"({"Poze":[{"Vec":[2147483648]}]})",
-                      R"({"Poze":[{"Vec":[-2147483649]}]})", R"({"Poze":[{"Vec":[18446744073709551615]}]})",
-                      std::string("{\"Poze\":[],\"x\":\"\xC0\xAF\"}"), std::string("{\"Poze\":[]}\0", 12),
-                      std::string(200000, '[') + std::string(200000, ']')));
+INSTANTIATE_TEST_SUITE_P(BadInput, RejectedRecordTest,
+                         ::testing::Values("", "   ", "{", "null", "[]", "7", R"({"Poze":[]}x)", R"({"Poze":{}})", R"({"Poze":null})",
+                                           R"({"Poze":[1]})", R"({"Poze":[{"Vec":"1,2"}]})", R"({"Poze":[{"Vec":[1.5]}]})",
+                                           R"({"Poze":[{"Vec":[true]}]})", R"({"Poze":[{"Vec":[2147483648]}]})",
+                                           R"({"Poze":[{"Vec":[-2147483649]}]})", R"({"Poze":[{"Vec":[18446744073709551615]}]})",
+                                           std::string("{\"Poze\":[],\"x\":\"\xC0\xAF\"}"), std::string("{\"Poze\":[]}\0", 12),
+                                           std::string(200000, '[') + std::string(200000, ']')));
 
 // An object of n keys "k0" .. "k(n-1)", each holding 0.
 std::string ObjectOfKeys(std::size_t n) {
@@ -110,14 +108,14 @@ TEST(RecordJsonTest, TextsBeyondTheBoundsOrWithAKeyNamedTwiceAreRefused) {
     std::string text;
     bool read;
   };
-  for (const Case& c : {Case{"two lists of covers", R"({"Poze":[{"Vec":[1]}],"Poze":[]})", false},
-                        Case{"a key twice in a nested object", R"({"Poze":[{"Vec":[1],"Vec":[2]}]})", false},
-                        Case{"the same key in two objects", R"({"Poze":[{"Vec":[1]},{"Vec":[2]}]})", true},
-                        Case{"as deep as allowed", "{\"x\":" + nested + "}", true},
-                        Case{"one level deeper", "{\"x\":[" + nested + "]}", false},
-                        Case{"as many keys in one object as allowed", ObjectOfKeys(RecordJson::kMaxKeysPerObject), true},
-                        Case{"one key more", ObjectOfKeys(RecordJson::kMaxKeysPerObject + 1), false},
-                        Case{"more keys in all than allowed", manyObjects, false}}) {
+  for (const Case& c :
+       {Case{"two lists of covers", R"({"Poze":[{"Vec":[1]}],"Poze":[]})", false},
+        Case{"a key twice in a nested object", R"({"Poze":[{"Vec":[1],"Vec":[2]}]})", false},
+        Case{"the same key in two objects", R"({"Poze":[{"Vec":[1]},{"Vec":[2]}]})", true},
+        Case{"as deep as allowed", "{\"x\":" + nested + "}", true}, Case{"one level deeper", "{\"x\":[" + nested + "]}", false},
+        Case{"as many keys in one object as allowed", ObjectOfKeys(RecordJson::kMaxKeysPerObject), true},
+        Case{"one key more", ObjectOfKeys(RecordJson::kMaxKeysPerObject + 1), false},
+        Case{"more keys in all than allowed", manyObjects, false}}) {
     EXPECT_EQ(RecordJson::ParseText(c.text).has_value(), c.read) << c.what;
   }
 }
@@ -125,10 +123,10 @@ TEST(RecordJsonTest, TextsBeyondTheBoundsOrWithAKeyNamedTwiceAreRefused) {
 // The bounded reader builds the value itself (the library's callback parser was quadratic over a long
 // list): it must give exactly what the library's own parse gives, keys in the order written.
 TEST(RecordJsonTest, TheBoundedReaderGivesTheValueTheLibraryReads) {
-  for (const char* text : {R"({"Poze":[{"Vec":[1,-2,3]},{"Vec":[],"SkinTone":4}],"z":{},"a":[]})",
-                           R"([[[]],{},[{"b":{"c":[null,true,false]}}],"x"])",
-                           R"({"n":[0,-0,18446744073709551615,-9223372036854775808,1.5e300,-2.25]})",
-                           R"({"s":"\u00e9\ud83d\ude00\n\""})", "{\"t\":\"caf\xc3\xa9\"}", "  7 ", "\"text\"", "null"}) {
+  for (const char* text :
+       {R"({"Poze":[{"Vec":[1,-2,3]},{"Vec":[],"SkinTone":4}],"z":{},"a":[]})", R"([[[]],{},[{"b":{"c":[null,true,false]}}],"x"])",
+        R"({"n":[0,-0,18446744073709551615,-9223372036854775808,1.5e300,-2.25]})", R"({"s":"\u00e9\ud83d\ude00\n\""})",
+        "{\"t\":\"caf\xc3\xa9\"}", "  7 ", "\"text\"", "null"}) {
     const auto read = RecordJson::ParseText(text);
     ASSERT_TRUE(read.has_value()) << text;
     const RecordJson::Json expected = RecordJson::Json::parse(text);

@@ -1,8 +1,7 @@
 // The button: tapped through its pictures, pressed while held, and clicked only on a release over it.
-#include "platform/ui/Button.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "support/CanvasFixture.h"
 

@@ -1,13 +1,12 @@
 // The dropdown: a tap opens its list, which takes every pointer event until an entry is picked or the
 // player taps outside; a drag scrolls the list rather than picking.
-#include "platform/ui/Dropdown.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "support/CanvasFixture.h"
 

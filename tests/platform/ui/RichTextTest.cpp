@@ -1,12 +1,11 @@
 // Rich text: tags come out of the words, and the link under a point is the one drawn there, on the
 // line the words wrapped to.
-#include "platform/ui/RichText.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/ui/RichText.h"
 #include "support/CanvasFixture.h"
 
 namespace platform::testing {
@@ -35,8 +34,9 @@ class RichTextTest : public testing_support::CanvasFixture {
 };
 
 TEST_F(RichTextTest, TagsAreTakenOutOfTheText) {
-  RichText* label = Label(1000, "Read <b>our</b> <link=\"policy\">privacy <color=#ff0000>policy</color></link> or "
-                                "<link='terms'>the terms</link> <i>today</i>!\nThanks");
+  RichText* label = Label(1000,
+                          "Read <b>our</b> <link=\"policy\">privacy <color=#ff0000>policy</color></link> or "
+                          "<link='terms'>the terms</link> <i>today</i>!\nThanks");
   EXPECT_EQ(label->PlainText(), "Read our privacy policy or the terms today!\nThanks");
   EXPECT_EQ(label->LinkIds(), (std::vector<std::string>{"policy", "terms"}));
 }
@@ -85,12 +85,8 @@ TEST_F(RichTextTest, TheLinkUnderAPointIsTheOneDrawnThere) {
     int link;
   };
   const Case cases[] = {
-      {"on the link", 1000, 160, 0, 0},
-      {"on a word before it", 1000, 80, 0, -1},
-      {"in the space after it", 1000, 210, 0, -1},
-      {"below the text", 1000, 160, 1, -1},
-      {"wrapped to the second line", 190, 40, 1, 0},
-      {"where it would be unwrapped", 190, 160, 0, -1},
+      {"on the link", 1000, 160, 0, 0},     {"on a word before it", 1000, 80, 0, -1},      {"in the space after it", 1000, 210, 0, -1},
+      {"below the text", 1000, 160, 1, -1}, {"wrapped to the second line", 190, 40, 1, 0}, {"where it would be unwrapped", 190, 160, 0, -1},
   };
   for (const Case& c : cases) {
     RichText* label = Label(c.width, text);

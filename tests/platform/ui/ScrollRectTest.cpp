@@ -1,11 +1,10 @@
 // The scroll view and its bar: a drag moves the content within its bounds and lets it glide, the bar
 // shows where the content is, and moving the bar moves the content.
-#include "platform/ui/ScrollRect.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
 #include "support/CanvasFixture.h"
 

@@ -1,13 +1,12 @@
 // The slider: its value follows the finger along the track, held within its range, and listeners
 // hear each change once.
-#include "platform/ui/Slider.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "platform/i18n/Language.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "support/CanvasFixture.h"
 
 namespace platform::testing {
@@ -35,10 +34,8 @@ TEST_F(SliderTest, ThePressAndTheDragSetTheValueHeldToTheRange) {
     std::vector<float> heard;
   };
   const Case cases[] = {
-      {"along the track", false, 440, 640, {2.5f, 7.5f}},
-      {"past the right end", false, 700, 1000, {9, 10}},
-      {"past the left end", false, 540, 0, {5, 0}},
-      {"a press that stays put", false, 440, 440, {2.5f}},
+      {"along the track", false, 440, 640, {2.5f, 7.5f}}, {"past the right end", false, 700, 1000, {9, 10}},
+      {"past the left end", false, 540, 0, {5, 0}},       {"a press that stays put", false, 440, 440, {2.5f}},
       {"whole numbers", true, 472, 526, {3, 5}},
   };
   for (const Case& c : cases) {

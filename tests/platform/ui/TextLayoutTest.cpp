@@ -118,7 +118,8 @@ TEST_F(TextLayoutTest, MixedDirectionLinesAreShownInTheBidirectionalOrder) {
     std::vector<std::string> shown;
     for (const TextRun& r : runs) shown.push_back(r.text);
     EXPECT_EQ(shown, c.shown) << c.text;
-    for (std::size_t k = 1; k < runs.size(); ++k) EXPECT_GE(runs[k].x, runs[k - 1].x + runs[k - 1].w - 0.01) << c.text << ": pieces overlap";
+    for (std::size_t k = 1; k < runs.size(); ++k)
+      EXPECT_GE(runs[k].x, runs[k - 1].x + runs[k - 1].w - 0.01) << c.text << ": pieces overlap";
   }
 }
 
@@ -154,7 +155,6 @@ TEST_F(TextLayoutTest, TheResetBetweenTestsRemovesAnInstalledMeasure) {
   EXPECT_FLOAT_EQ(Label("Tap", {400, 100})->Layout().at(0).w, Text::Estimate("Tap", 50, false));
 }
 
-
 // A label on a 600 x 160 button picture: words that run into a picture beside them (the flag at the
 // left), or into the part of the button's picture they must keep clear of (its arrow, the right two
 // fifths), do not fit; a picture wholly behind the label (the button's own) is no obstacle.
@@ -181,11 +181,11 @@ TEST_F(TextLayoutTest, WordsRunningIntoAPictureBesideThemDoNotFit) {
     bool fits;
   };
   const Case cases[] = {
-      {"Español", 0, false, true},     // 182 wide from the left: clear of the flag
-      {"Español", 0, true, true},      // and ends before the arrow (x 360)
+      {"Español", 0, false, true},              // 182 wide from the left: clear of the flag
+      {"Español", 0, true, true},               // and ends before the arrow (x 360)
       {"Português do Brasil", 0, true, false},  // 494 at 50, drawn at 0.89: runs under the arrow
-      {"Deutsch", 2, true, false},     // at the right edge of the label, under the arrow
-      {"Deutsch", 2, false, true},     // with no arrow in the picture
+      {"Deutsch", 2, true, false},              // at the right edge of the label, under the arrow
+      {"Deutsch", 2, false, true},              // with no arrow in the picture
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + (c.clearPart ? " with the arrow" : ""));

@@ -1,11 +1,10 @@
 // The toggle: a tap flips it and is heard, unless it may not switch off or cannot be used.
-#include "platform/ui/Toggle.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "platform/ui/Image.h"
+#include "platform/ui/Toggle.h"
 #include "support/CanvasFixture.h"
 
 namespace platform::testing {
