@@ -62,10 +62,12 @@ int main() {
   emscripten_get_element_css_size("#canvas", &cssW, &cssH);
   window = SDL_CreateWindow("bare", 0, 0, static_cast<int>(cssW), static_cast<int>(cssH), SDL_WINDOW_ALLOW_HIGHDPI);
   renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  // clang-format off
   EM_ASM({
     var list = Module.bareList;
-    for (var i = 0; i < list.length; i++) Module.ccall('bare_add', null, [ 'string', 'number', 'number', 'number', 'number' ], list[i]);
+    for (var i = 0; i < list.length; i++) Module.ccall('bare_add', null, ['string', 'number', 'number', 'number', 'number'], list[i]);
   });
+  // clang-format on
   emscripten_set_main_loop(Frame, 0, false);
   return 0;
 }

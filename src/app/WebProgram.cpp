@@ -32,22 +32,20 @@ constexpr const char* kPictures = "/data/Pictures";
 std::unique_ptr<webbackend::WebBackend> backend;
 std::unique_ptr<webbackend::WebStorage> storage;
 
-EM_JS(void, dressup_leave, (), {
-  if (Module.dressupLeave) Module.dressupLeave();
-});
-EM_JS(void, dressup_command_done, (), {
-  if (Module.dressupCommandDone) Module.dressupCommandDone();
-});
-EM_JS(void, dressup_failed, (const char* message), {
-  if (Module.onAbort) Module.onAbort(UTF8ToString(message));
-});
+// clang-format off
+EM_JS(void, dressup_leave, (), { if (Module.dressupLeave) Module.dressupLeave(); });
+EM_JS(void, dressup_command_done, (), { if (Module.dressupCommandDone) Module.dressupCommandDone(); });
+EM_JS(void, dressup_failed, (const char* message), { if (Module.onAbort) Module.onAbort(UTF8ToString(message)); });
+// clang-format on
 
 // The page's <html lang dir> follow the game's language, so the browser's own reading aids (a screen
 // reader, the translate offer, text the page draws around the canvas) take it for what it is.
+// clang-format off
 EM_JS(void, dressup_language, (const char* code, int rightToLeft), {
   document.documentElement.lang = UTF8ToString(code);
   document.documentElement.dir = rightToLeft ? 'rtl' : 'ltr';
 });
+// clang-format on
 
 void FollowLanguage() {
   static std::string shown;
@@ -58,6 +56,7 @@ void FollowLanguage() {
 }
 
 // The data packages the page is still to fetch, as JSON ([{"name", "for"}]); malloc'd.
+// clang-format off
 EM_JS(char*, dressup_expected, (), {
   const text = Module.dressupExpected ? Module.dressupExpected() : '[]';
   const size = lengthBytesUTF8(text) + 1;
@@ -65,6 +64,7 @@ EM_JS(char*, dressup_expected, (), {
   stringToUTF8(text, out, size);
   return out;
 });
+// clang-format on
 
 double Now() { return emscripten_get_now() / 1000.0; }
 

@@ -14,13 +14,14 @@
 namespace webbackend {
 namespace {
 
-EM_JS(void, dressup_first_frame, (), {
-  if (Module.dressupFirstFrame) Module.dressupFirstFrame();
-});
+// clang-format off
+EM_JS(void, dressup_first_frame, (), { if (Module.dressupFirstFrame) Module.dressupFirstFrame(); });
 EM_JS(int, dressup_open_outside, (const char* url), { return Module.dressupOpenUrl && Module.dressupOpenUrl(UTF8ToString(url)) ? 1 : 0; });
+// clang-format on
 
 // The box the canvas fills on the page (its parent, the safe area), in CSS pixels: left, top, width,
 // height. SDL gives the canvas itself a fixed CSS size, so it is not the one to follow.
+// clang-format off
 EM_JS(void, dressup_canvas_box, (double* box), {
   const r = Module.canvas.parentElement.getBoundingClientRect();
   HEAPF64[(box >> 3) + 0] = r.left;
@@ -28,18 +29,21 @@ EM_JS(void, dressup_canvas_box, (double* box), {
   HEAPF64[(box >> 3) + 2] = r.width;
   HEAPF64[(box >> 3) + 3] = r.height;
 });
+// clang-format on
 
 // The safe area's insets in CSS pixels (top, right, bottom, left), as the page's #insets element
 // reads them from the browser (env(safe-area-inset-*)); all 0 without such an element.
+// clang-format off
 EM_JS(void, dressup_insets, (double* insets), {
   const e = document.getElementById('insets');
   const s = e ? getComputedStyle(e) : null;
-  const px = (v) = > (s ? parseFloat(s[v]) || 0 : 0);
+  const px = (v) => (s ? parseFloat(s[v]) || 0 : 0);
   HEAPF64[(insets >> 3) + 0] = px('paddingTop');
   HEAPF64[(insets >> 3) + 1] = px('paddingRight');
   HEAPF64[(insets >> 3) + 2] = px('paddingBottom');
   HEAPF64[(insets >> 3) + 3] = px('paddingLeft');
 });
+// clang-format on
 
 }  // namespace
 
@@ -105,15 +109,12 @@ bool WebBackend::Present() {
 // A web address: inside the Android app the page hands it to the shell, which sends it to the phone's
 // browser or store; in a browser it opens in a new tab that gets no hold on this page (no
 // window.opener) and is not told where the player came from (no Referer), which SDL's opener keeps.
+// clang-format off
 EM_JS(int, dressup_open_url, (const char* url), {
   // With noopener the browser returns null even when the tab opened; only a thrown error is a failure.
-  try {
-    window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
-    return 1;
-  } catch (e) {
-    return 0;
-  }
+  try { window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer'); return 1; } catch (e) { return 0; }
 });
+// clang-format on
 
 bool WebBackend::OpenUrl(const std::string& url) {
   if (url.empty()) return false;

@@ -12,12 +12,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-EM_JS(void, dressup_persist, (double upTo), {
-  if (Module.dressupPersist) Module.dressupPersist(upTo);
-});
+// clang-format off
+EM_JS(void, dressup_persist, (double upTo), { if (Module.dressupPersist) Module.dressupPersist(upTo); });
 EM_JS(void, dressup_offer_download, (const char* path), {
   if (Module.dressupOfferDownload) Module.dressupOfferDownload(UTF8ToString(path));
 });
+// clang-format on
 
 }  // namespace
 
