@@ -5,7 +5,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
-#include "platform/i18n/Language.h"
+#include "platform/engine/Screen.h"
 
 namespace platform {
 
@@ -31,7 +31,7 @@ void Slider::Release() {
 
 float Slider::NormalizedValue() const { return maxValue == minValue ? 0 : (value_ - minValue) / (maxValue - minValue); }
 
-bool Slider::FillsFromRight() { return Language::RightToLeft(); }
+bool Slider::FillsFromRight() { return Screen::RightToLeft(); }
 
 void Slider::DragTo(Vector2 p) {
   if (!interactable || !Object()->Rect()) return;

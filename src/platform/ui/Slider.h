@@ -25,7 +25,7 @@ class Slider : public Behaviour {
   void Release();
   // Where the handle sits, 0..1 along the track.
   float NormalizedValue() const;
-  // True in a right-to-left language: the slider fills from its right end, and a press further
+  // True while the layout reads right to left: the slider fills from its right end, and a press further
   // left means more.
   static bool FillsFromRight();
 

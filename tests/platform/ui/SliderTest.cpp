@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/engine/Screen.h"
 #include "platform/i18n/Language.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -51,6 +52,8 @@ TEST_F(SliderTest, ThePressAndTheDragSetTheValueHeldToTheRange) {
 }
 
 TEST_F(SliderTest, InARightToLeftLanguageTheSliderFillsFromTheRight) {
+  // As the game sets it up: the layout reads the way the language in force does.
+  Screen::SetRightToLeftSource(&Language::RightToLeft);
   ASSERT_TRUE(Language::Set("ar"));
   Slider* s = MakeSlider();
   Go();
