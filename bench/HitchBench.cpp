@@ -76,6 +76,7 @@ class Player {
     if (drawn) {
       shot_.Draw();
       SDL_RenderPresent(shot_.Renderer());
+      shot_.Drawer().Textures().Presented();
     }
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     if (drawn) std::this_thread::sleep_until(start + kFramePeriod);

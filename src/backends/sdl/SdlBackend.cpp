@@ -122,6 +122,7 @@ bool SdlBackend::Present() {
   const CanvasView out = window_->OutputView();
   drawer_->DrawFrame(out.OutputWidth(), out.OutputHeight());
   SDL_RenderPresent(window_->Renderer());
+  drawer_->Textures().Presented();
   if (++presented_ == 1) {
     ReportPresent(kFirstFrameMarker);
     // The pictures decode without the picture library (docs/desktop.md), but the icon needs it.

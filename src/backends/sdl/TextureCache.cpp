@@ -208,6 +208,8 @@ struct TextureCache::Ahead {
   // Files named that do not fit yet beside what is held and under way, in the order named.
   std::deque<std::pair<std::string, long long>> deferred;
   std::deque<std::unique_ptr<Load>> waiting;
+  // Files were queued for the thread since it was last woken (see Presented).
+  bool wake = false;
   // Shared with the thread.
   std::mutex mutex;
   std::condition_variable changed;
@@ -349,9 +351,15 @@ int TextureCache::AheadPending() const {
   return static_cast<int>(ahead_->waiting.size() + ahead_->queue.size() + ahead_->done.size() + (ahead_->busy.empty() ? 0 : 1));
 }
 
+void TextureCache::Presented() {
+  if (!ahead_ || !std::exchange(ahead_->wake, false)) return;
+  ahead_->changed.notify_all();
+}
+
 void TextureCache::FinishAhead() {
   while (AheadPending() > 0) {
     AdvanceAhead();
+    Presented();
     {
       std::unique_lock<std::mutex> lock(ahead_->mutex);
       ahead_->changed.wait(lock, [&] { return ahead_->queue.empty() && ahead_->busy.empty(); });
@@ -363,6 +371,8 @@ void TextureCache::FinishAhead() {
 void TextureCache::AdvanceAhead() {
   if (!ahead_) return;
   Ahead& a = *ahead_;
+  // Queued in an earlier frame by a caller that does not say when its frames are presented.
+  Presented();
   for (long long made = 0; !a.waiting.empty() && made < kAheadBytesPerFrame;) {
     std::unique_ptr<Load> load = std::move(a.waiting.front());
     a.waiting.pop_front();
@@ -379,7 +389,7 @@ void TextureCache::AdvanceAhead() {
       std::lock_guard<std::mutex> lock(a.mutex);
       a.queue.push_back(std::move(load));
     }
-    a.changed.notify_all();
+    a.wake = true;
   }
 }
 

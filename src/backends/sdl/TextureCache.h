@@ -93,6 +93,12 @@ class TextureCache {
   // Drops fitted copies no longer used, then pictures over the budget; takes in the files decoded
   // ahead and makes the next one's texture. Call once per frame.
   void EndFrame();
+  // Call once the frame is presented: the thread decoding ahead is woken for new files only then,
+  // as the main thread is about to wait for its next frame. Woken while the main thread still
+  // works (its drawing happens in the present), even an idle-class thread is given a whole
+  // scheduler tick of that frame on a single core (4 ms here). Where this is not called, the
+  // thread is woken at the next frame's end instead.
+  void Presented();
   // Decodes these files ahead of their first draw (see above); they replace the files asked for
   // ahead before, and those no longer named that have not begun decoding are not decoded. A file
   // that cannot be decoded ahead is left to its first draw, which reports it.
