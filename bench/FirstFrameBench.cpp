@@ -16,9 +16,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "support/TempFolder.h"
 
 extern char** environ;
 
@@ -76,12 +77,8 @@ double SecondsTo(const char* marker, const std::vector<std::string>& argv, doubl
 
 // The game until `marker`, launched with a data folder of its own (each launch a first start).
 double SecondsToGame(const char* marker, double* toEnd = nullptr) {
-  char data[] = "/tmp/dressup-firstframe-XXXXXX";
-  if (!mkdtemp(data)) return -1;
-  const double seconds = SecondsTo(marker, {DRESSUP_BENCH_GAME_PROGRAM, "--data", data}, toEnd);
-  std::error_code ec;
-  std::filesystem::remove_all(data, ec);
-  return seconds;
+  const testing_support::TempFolder data("firstframe");
+  return SecondsTo(marker, {DRESSUP_BENCH_GAME_PROGRAM, "--data", data.Path().string()}, toEnd);
 }
 
 double SecondsToBare(double* toEnd = nullptr, bool sound = false) {

@@ -16,7 +16,6 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -28,6 +27,7 @@
 #include "platform/core/ProcessState.h"
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
+#include "support/TempFolder.h"
 
 namespace bench {
 namespace {
@@ -99,8 +99,8 @@ BENCHMARK(MemoryTour)->Args({540, 960})->Args({1080, 1920})->Iterations(1)->UseR
 void MemoryRandomGame(benchmark::State& state) {
   const double seconds = 60.0 * static_cast<double>(state.range(0));
   for (auto _ : state) {
-    std::string folder = (std::filesystem::temp_directory_path() / "dressup-bench-XXXXXX").string();
-    if (!::mkdtemp(folder.data())) BenchGame::Fail("cannot make a data folder");
+    const testing_support::TempFolder data("bench");
+    const std::string folder = data.Path().string();
     DrawnFrames drawn(state, sdlbackend::OffscreenShot::kDefaultWidth, sdlbackend::OffscreenShot::kDefaultHeight);
     Start(GameOptions(folder));
     reliability::RandomPlayer player(3);
@@ -120,8 +120,6 @@ void MemoryRandomGame(benchmark::State& state) {
       }
     }
     Stop();
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
     state.counters["game_min"] = played / 60.0;
     state.counters["relaunches"] = relaunches;
   }

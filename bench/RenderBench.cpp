@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "backends/headless/HeadlessBackend.h"
 #include "backends/sdl/OffscreenShot.h"
 #include "platform/engine/Engine.h"
+#include "support/TempFolder.h"
 
 #ifndef DRESSUP_BENCH_ASSETS
 #define DRESSUP_BENCH_ASSETS "assets"
@@ -49,16 +49,16 @@ class RenderedGame {
   std::string survey;
 
  private:
+  testing_support::TempFolder data_{"bench"};  // the game's data folder, a first start's
   RenderedGame() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    char folder[] = "/tmp/dressup-bench-XXXXXX";
     app::Options options;
     options.mode = app::Options::Mode::Headless;
     options.seed = 1;
     options.date = bench::BenchGame::kDate;
     options.assetsDir = DRESSUP_BENCH_ASSETS;
-    options.dataDir = mkdtemp(folder) ? folder : "/tmp";
+    options.dataDir = data_.Path().string();
     if (!app::GameRuntime::Setup(options, error)) return;
     shot = sdlbackend::OffscreenShot::Create(kWidth, kHeight, error);
     if (!shot) return;
