@@ -87,8 +87,8 @@ void SceneDrawer::Record(std::vector<SpriteDraw>* into) {
 }
 
 void SceneDrawer::DrawFrame(int outputWidth, int outputHeight) {
-  // The pictures the game expects to show next are decoded while this screen plays.
-  if (const std::uint64_t wanted = platform::PicturesAhead::Generation(); wanted != aheadGeneration_) {
+  // The pictures the game expects to show next are decoded while this screen plays (unless held).
+  if (const std::uint64_t wanted = platform::PicturesAhead::Generation(); wanted != aheadGeneration_ && !holdAhead_) {
     aheadGeneration_ = wanted;
     textures_.DecodeAhead(platform::PicturesAhead::WantedFiles());
   }

@@ -38,6 +38,9 @@ class SceneDrawer {
 
   // Draws the whole frame into an output of this size (the caller presents or reads it back).
   void DrawFrame(int outputWidth, int outputHeight);
+  // While held, the pictures wished ahead (platform::PicturesAhead) wait: none is handed to the
+  // texture cache, which would make their textures and start its decoding thread.
+  void HoldAhead(bool hold) { holdAhead_ = hold; }
   // Draws `root` and what it holds alone (with its open dropdown lists; no overlay pass, no ads), the
   // part `area` of the canvas filling an output of this size, over the backdrop colour. It does not
   // end a frame: a window's drawer draws a kept picture between two of its frames.
@@ -77,6 +80,7 @@ class SceneDrawer {
   std::vector<const platform::Dropdown*> openLists_;
   const void* shownScene_ = nullptr;
   std::uint64_t aheadGeneration_ = 0;  // the pictures wanted ahead last handed to the cache
+  bool holdAhead_ = false;
   std::vector<SpriteDraw>* record_ = nullptr;
 };
 

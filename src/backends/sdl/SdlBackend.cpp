@@ -71,6 +71,9 @@ std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const platform::WindowConfig&
   // up, so that none of them is on the way to the first picture.
   b->audio_->Hold();
   b->iconFile_ = config.iconFile;
+  // So do the pictures wished ahead: their textures and the decoder's thread, which on a small
+  // device shares the core with this one, put about 7 ms onto the first frame.
+  b->drawer_->HoldAhead(true);
   b->exitAfterFrames_ = ExitAfterFrames();
   if (config.measureText) b->drawer_->Texts().InstallAsMeasure();
   platform::Backend::Attach(*b);
@@ -125,6 +128,7 @@ bool SdlBackend::Present() {
   drawer_->Textures().Presented();
   if (++presented_ == 1) {
     ReportPresent(kFirstFrameMarker);
+    drawer_->HoldAhead(false);
     // The pictures decode without the picture library (docs/desktop.md), but the icon needs it.
     if (!iconFile_.empty() && !window_->SetIcon(iconFile_))
       platform::Debug::Log("The window keeps the system's icon: " +

@@ -388,6 +388,30 @@ TEST_F(TextureCacheTest, PicturesWantedAheadAreReadyWhenShownAndDecodedOnce) {
   }
 }
 
+// The window holds the wishes until its first frame is on screen: that frame decodes nothing ahead.
+TEST_F(TextureCacheTest, PicturesWishedWhileHeldWaitUntilLetGo) {
+  GreenPanel();
+  Go();
+  auto& drawer = shot->Drawer();
+  std::vector<platform::SpriteRef> sprites;
+  for (int i = 0; i < 3; ++i)
+    sprites.push_back(
+        Write("held" + std::to_string(i), {.width = 32, .height = 32, .colourType = 2, .left = {200, 30, 30}, .right = {30, 30, 200}}));
+  drawer.HoldAhead(true);
+  platform::PicturesAhead::Want("scene", sprites);
+  for (int f = 0; f < 2; ++f) {
+    Frame();
+    Draw();
+  }
+  EXPECT_EQ(drawer.Textures().AheadPending(), 0);
+  EXPECT_EQ(drawer.Textures().Decodes(), 0);
+  drawer.HoldAhead(false);
+  Frame();
+  Draw();
+  drawer.Textures().FinishAhead();
+  EXPECT_EQ(drawer.Textures().DecodesAhead(), 3);
+}
+
 TEST_F(TextureCacheTest, PicturesWantedAheadTakeNoMoreThanTheAllowanceAndTheRestFollowAsRoomIsMade) {
   GreenPanel();
   Go();
