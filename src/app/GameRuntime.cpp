@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <random>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/calendar/Calendar.h"
 #include "platform/core/Debug.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/Random.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Engine.h"
@@ -187,8 +187,7 @@ int GameRuntime::CheckContent(const Options& options) {
         throw platform::SceneError(platform::SceneLoader::SceneFile(dir, names[i]) + ": the scene is named \"" + scene->Name() +
                                    "\" but the scene list calls it \"" + names[i] + "\"");
       const std::string file = platform::SceneLoader::SceneFile(dir, names[i]);
-      std::ifstream in(file, std::ios::binary);
-      const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+      const nlohmann::json json = platform::JsonFile::Read(file).value;
       std::string problem = SceneTargets::Problem(json, names.size());
       if (problem.empty()) problem = GuardedControls::Problem(json);
       if (!problem.empty()) throw platform::SceneError(file + ": " + problem);

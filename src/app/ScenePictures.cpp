@@ -1,12 +1,12 @@
 #include "app/ScenePictures.h"
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <map>
 
 #include "platform/assets/PicturesAhead.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/ProcessState.h"
 #include "platform/engine/SceneLoader.h"
 
@@ -73,11 +73,10 @@ std::vector<platform::SpriteRef> ScenePictures::Of(const std::string& file) {
   (void)kReset;
   auto it = read.find(file);
   if (it == read.end()) {
-    std::ifstream in(file);
-    const auto scene = nlohmann::json::parse(in, nullptr, false);
-    if (scene.is_discarded()) return {};
+    const platform::JsonFile::Result scene = platform::JsonFile::Read(file);
+    if (scene.outcome != platform::JsonFile::Outcome::Parsed) return {};
     Read r;
-    r.paths = Named(scene, &r.types);
+    r.paths = Named(scene.value, &r.types);
     it = read.emplace(file, std::move(r)).first;
   }
   const auto& [paths, types] = it->second;

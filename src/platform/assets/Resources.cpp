@@ -6,6 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonFile.h"
 #include "platform/core/ProcessState.h"
 
 namespace platform {
@@ -34,9 +35,8 @@ void LoadManifest() {
   State& s = S();
   if (s.manifestLoaded) return;
   s.manifestLoaded = true;
-  std::ifstream in(fs::path(s.root) / "sprites.json");
-  if (!in) return;
-  const auto j = nlohmann::json::parse(in, nullptr, false);
+  const JsonFile::Result read = JsonFile::Read((fs::path(s.root) / "sprites.json").string());
+  const nlohmann::json& j = read.value;
   if (!j.is_object()) return;
   for (auto& [key, v] : j.items()) {
     try {

@@ -1,10 +1,10 @@
 #include "platform/engine/SceneLoader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 
 #include "platform/core/Debug.h"
+#include "platform/core/JsonFile.h"
 #include "platform/engine/HandlerBinding.h"
 #include "platform/engine/RectTransform.h"
 
@@ -270,22 +270,27 @@ std::unique_ptr<Scene> SceneLoader::LoadJson(const json& scene, const std::strin
   return builder.Build(scene, index);
 }
 
+namespace {
+
+// The file's JSON; throws SceneError when it cannot be read or is no JSON.
+json ReadSceneJson(const std::string& file) {
+  JsonFile::Result read = JsonFile::Read(file);
+  if (read.outcome == JsonFile::Outcome::Unreadable) throw SceneError(file + ": cannot be read");
+  if (read.outcome == JsonFile::Outcome::Invalid) throw SceneError(file + ": is not valid JSON");
+  return std::move(read.value);
+}
+
+}  // namespace
+
 std::unique_ptr<Scene> SceneLoader::LoadFile(const std::string& file, int index, const Options& options) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw SceneError(file + ": cannot be read");
-  json j = json::parse(in, nullptr, false);
-  if (j.is_discarded()) throw SceneError(file + ": is not valid JSON");
-  return LoadJson(j, file, index, options);
+  return LoadJson(ReadSceneJson(file), file, index, options);
 }
 
 std::string SceneLoader::SceneFile(const std::string& dir, const std::string& name) { return dir + "/" + name + ".json"; }
 
 std::vector<std::string> SceneLoader::LoadSceneList(const std::string& dir) {
   const std::string file = dir + "/scenes.json";
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw SceneError(file + ": cannot be read");
-  json j = json::parse(in, nullptr, false);
-  if (j.is_discarded()) throw SceneError(file + ": is not valid JSON");
+  const json j = ReadSceneJson(file);
   if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array() || j["scenes"].empty())
     throw SceneError(file + ": expects {\"scenes\": [\"Loading\", ...]}");
   std::vector<std::string> names;
