@@ -213,7 +213,9 @@ struct TextureCache::Ahead {
   // Shared with the thread.
   std::mutex mutex;
   std::condition_variable changed;
-  std::deque<std::unique_ptr<Load>> queue;  // textures made, for the thread to decode into
+  std::deque<std::unique_ptr<Load>> toMap;   // for the thread to map their textures' pages
+  std::deque<std::unique_ptr<Load>> mapped;  // pages mapped, for their textures to be made
+  std::deque<std::unique_ptr<Load>> queue;   // textures made, for the thread to decode into
   std::string busy;                         // the file the thread is decoding
   long long busyBytes = 0;                  // and the bytes its picture will hold
   std::vector<std::unique_ptr<Load>> done;
@@ -229,7 +231,7 @@ TextureCache::~TextureCache() {
     }
     ahead_->changed.notify_all();
     if (ahead_->thread) SDL_WaitThread(ahead_->thread, nullptr);
-    for (auto* list : {&ahead_->waiting, &ahead_->queue})
+    for (auto* list : {&ahead_->waiting, &ahead_->toMap, &ahead_->mapped, &ahead_->queue})
       for (auto& load : *list) Drop(*load);
     for (auto& load : ahead_->done) Drop(*load);
   }
@@ -244,6 +246,7 @@ void TextureCache::Drop(Load& load) {
   }
   if (load.decoded.surface) SDL_FreeSurface(load.decoded.surface);
   load.decoded.surface = nullptr;
+  mappedblocks::Unmap(std::exchange(load.block, nullptr));
 }
 
 int TextureCache::AheadWork(void* data) {
@@ -259,19 +262,25 @@ int TextureCache::AheadWork(void* data) {
     SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
   for (;;) {
     std::unique_ptr<Load> load;
+    bool map = false;
     {
       std::unique_lock<std::mutex> lock(a.mutex);
-      a.changed.wait(lock, [&] { return a.stop || !a.queue.empty(); });
+      a.changed.wait(lock, [&] { return a.stop || !a.toMap.empty() || !a.queue.empty(); });
       if (a.stop) return 0;
-      load = std::move(a.queue.front());
-      a.queue.pop_front();
+      // Pages first (quick), so that the main thread can make the textures while files decode.
+      map = !a.toMap.empty();
+      auto& from = map ? a.toMap : a.queue;
+      load = std::move(from.front());
+      from.pop_front();
       a.busy = load->file;
       a.busyBytes = load->bytes;
     }
-    cache->Decode(*load);
+    if (map) cache->MapBlock(*load);
+    else cache->Decode(*load);
     {
       std::lock_guard<std::mutex> lock(a.mutex);
-      a.done.push_back(std::move(load));
+      if (map) a.mapped.push_back(std::move(load));
+      else a.done.push_back(std::move(load));
       a.busy.clear();
       a.busyBytes = 0;
     }
@@ -294,14 +303,15 @@ void TextureCache::DecodeAhead(const std::vector<std::string>& files) {
   std::set<std::string> underway;
   {
     std::lock_guard<std::mutex> lock(a.mutex);
-    for (auto it = a.queue.begin(); it != a.queue.end();) {
-      if (unwanted(*it)) {
-        dropped.push_back(std::move(*it));
-        it = a.queue.erase(it);
-      } else {
-        underway.insert((*it++)->file);
+    for (auto* list : {&a.toMap, &a.mapped, &a.queue})
+      for (auto it = list->begin(); it != list->end();) {
+        if (unwanted(*it)) {
+          dropped.push_back(std::move(*it));
+          it = list->erase(it);
+        } else {
+          underway.insert((*it++)->file);
+        }
       }
-    }
     if (!a.busy.empty()) underway.insert(a.busy);
     for (const auto& load : a.done) underway.insert(load->file);
   }
@@ -319,7 +329,8 @@ long long TextureCache::AheadBytes() const {
   long long bytes = 0;
   for (const auto& load : a.waiting) bytes += load->bytes;
   std::lock_guard<std::mutex> lock(ahead_->mutex);
-  for (const auto& load : a.queue) bytes += load->bytes;
+  for (const auto* list : {&a.toMap, &a.mapped, &a.queue})
+    for (const auto& load : *list) bytes += load->bytes;
   for (const auto& load : a.done) bytes += load->bytes;
   return bytes + a.busyBytes;
 }
@@ -348,7 +359,8 @@ void TextureCache::QueueAhead(long long keepFrom) {
 int TextureCache::AheadPending() const {
   if (!ahead_) return 0;
   std::lock_guard<std::mutex> lock(ahead_->mutex);
-  return static_cast<int>(ahead_->waiting.size() + ahead_->queue.size() + ahead_->done.size() + (ahead_->busy.empty() ? 0 : 1));
+  const Ahead& a = *ahead_;
+  return static_cast<int>(a.waiting.size() + a.toMap.size() + a.mapped.size() + a.queue.size() + a.done.size() + (a.busy.empty() ? 0 : 1));
 }
 
 void TextureCache::Presented() {
@@ -362,7 +374,7 @@ void TextureCache::FinishAhead() {
     Presented();
     {
       std::unique_lock<std::mutex> lock(ahead_->mutex);
-      ahead_->changed.wait(lock, [&] { return ahead_->queue.empty() && ahead_->busy.empty(); });
+      ahead_->changed.wait(lock, [&] { return ahead_->toMap.empty() && ahead_->queue.empty() && ahead_->busy.empty(); });
     }
     CollectAhead();
   }
@@ -373,18 +385,31 @@ void TextureCache::AdvanceAhead() {
   Ahead& a = *ahead_;
   // Queued in an earlier frame by a caller that does not say when its frames are presented.
   Presented();
-  for (long long made = 0; !a.waiting.empty() && made < kAheadBytesPerFrame;) {
+  if (!a.thread) {
+    // Without a thread one file a frame is decoded here, at the end of the frame.
+    if (a.waiting.empty()) return;
     std::unique_ptr<Load> load = std::move(a.waiting.front());
     a.waiting.pop_front();
     Prepare(*load);
-    made += load->texture ? PixelBytes(load->width, load->height) : kAheadBytesPerFrame;
-    if (!a.thread) {
-      // Without a thread one file a frame is decoded here, at the end of the frame.
-      Decode(*load);
+    Decode(*load);
+    std::lock_guard<std::mutex> lock(a.mutex);
+    a.done.push_back(std::move(load));
+    return;
+  }
+  {
+    std::lock_guard<std::mutex> lock(a.mutex);
+    for (; !a.waiting.empty(); a.waiting.pop_front(), a.wake = true) a.toMap.push_back(std::move(a.waiting.front()));
+  }
+  for (long long made = 0; made < kAheadBytesPerFrame;) {
+    std::unique_ptr<Load> load;
+    {
       std::lock_guard<std::mutex> lock(a.mutex);
-      a.done.push_back(std::move(load));
-      break;
+      if (a.mapped.empty()) break;
+      load = std::move(a.mapped.front());
+      a.mapped.pop_front();
     }
+    Prepare(*load);
+    made += load->texture ? PixelBytes(load->width, load->height) : kAheadBytesPerFrame;
     {
       std::lock_guard<std::mutex> lock(a.mutex);
       a.queue.push_back(std::move(load));
@@ -422,15 +447,17 @@ bool TextureCache::TakeAhead(const std::string& file) {
   std::unique_ptr<Load> queued;
   {
     std::unique_lock<std::mutex> lock(a.mutex);
-    if (auto it = std::find_if(a.queue.begin(), a.queue.end(), named); it != a.queue.end()) {
-      queued = std::move(*it);
-      a.queue.erase(it);
-    } else {
-      a.changed.wait(lock, [&] { return a.busy != file; });
-    }
+    a.changed.wait(lock, [&] { return a.busy != file; });
+    for (auto* list : {&a.toMap, &a.mapped, &a.queue})
+      if (auto it = std::find_if(list->begin(), list->end(), named); it != list->end()) {
+        queued = std::move(*it);
+        list->erase(it);
+        break;
+      }
   }
   if (queued) {
-    // Its texture is made: decoded into it here rather than made again.
+    // Its texture made (from its pages, when they are mapped) and decoded into here, once.
+    if (!queued->prepared) Prepare(*queued);
     Decode(*queued);
     std::lock_guard<std::mutex> lock(a.mutex);
     a.done.push_back(std::move(queued));
@@ -492,21 +519,35 @@ SDL_Texture* TextureCache::Upload(SDL_Surface* s) {
   return t;
 }
 
-void TextureCache::Prepare(Load& load) {
+// SDL's allocation of a texture's pixels: their rows' bytes, its alignment padding and the pointer it
+// keeps in front of them, with room to spare.
+constexpr std::size_t kTextureSlack = 256;
+
+void TextureCache::MapBlock(Load& load) const {
   PngHeader header;
-  if (!software_ || !ReadPngHeader(load.file, header) || !header.direct) return;
-  const Uint32 format = header.alpha ? alphaFormat_ : opaqueFormat_;
-  if (!Writable(format)) return;
-  SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, header.width, header.height);
-  if (!t) return;
-  if (SDL_LockTexture(t, nullptr, &load.pixels, &load.pitch) != 0) {
-    SDL_DestroyTexture(t);
-    return;
-  }
-  load.texture = t;
-  load.format = format;
-  load.width = header.width;
-  load.height = header.height;
+  if (software_ && ReadPngHeader(load.file, header) && header.direct)
+    load.block = mappedblocks::Map(static_cast<std::size_t>(PixelBytes(header.width, header.height)) + kTextureSlack);
+}
+
+void TextureCache::Prepare(Load& load) {
+  load.prepared = true;
+  mappedblocks::Block* block = std::exchange(load.block, nullptr);
+  PngHeader header;
+  if (software_ && ReadPngHeader(load.file, header) && header.direct)
+    if (const Uint32 format = header.alpha ? alphaFormat_ : opaqueFormat_; Writable(format)) {
+      mappedblocks::Offer(block);
+      SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, header.width, header.height);
+      if (mappedblocks::Withdraw()) block = nullptr;  // the texture's pixels now
+      if (t && SDL_LockTexture(t, nullptr, &load.pixels, &load.pitch) == 0) {
+        load.texture = t;
+        load.format = format;
+        load.width = header.width;
+        load.height = header.height;
+      } else if (t) {
+        SDL_DestroyTexture(t);
+      }
+    }
+  mappedblocks::Unmap(block);
 }
 
 void TextureCache::Decode(Load& load) const {

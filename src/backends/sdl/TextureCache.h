@@ -23,7 +23,8 @@
 // Files can be decoded ahead of the frame that first draws them (the next screen's while the splash
 // or a transition plays, the album's next cover): on a thread of their own at low priority,
 // which on a single core works in the time the main thread leaves between frames. Their textures are
-// made on the main thread, one per frame, so no frame pays for a whole screen's. Without threads (the
+// made on the main thread, about 2 MB a frame, from pages that thread has mapped for them first
+// (MappedBlocks.h), so no frame pays for a whole screen's nor for fresh pages. Without threads (the
 // browser) the files are decoded on the main thread, one at the end of each frame. They are taken in
 // the order asked for while they fit the budget and an allowance beyond it beside what is held and
 // under way; room is made for them (pictures not drawn lately go first, the screens before the one
@@ -40,6 +41,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/sdl/MappedBlocks.h"
 #include "platform/assets/Sprite.h"
 
 namespace sdlbackend {
@@ -141,13 +143,19 @@ class TextureCache {
     bool opaque = false;
     bool noLibrary = false;  // the file needed the picture library, which is missing
     Decoded decoded;         // otherwise what the decoder made
+    // Ahead: the pages its texture will take, mapped by the thread (see MappedBlocks.h); and
+    // whether Prepare has run.
+    mappedblocks::Block* block = nullptr;
+    bool prepared = false;
   };
   // The thread decoding ahead and its queue.
   struct Ahead;
   static int AheadWork(void* cache);
   // Main thread: keeps the entries of the files decoded ahead; false when there were none.
   bool CollectAhead();
-  // Main thread: the texture of the next file queued ahead, or (without a thread) its decoding.
+  // Main thread: the files queued ahead sent to the thread for their pages, the textures of those
+  // whose pages are mapped made (about kAheadBytesPerFrame a frame) and sent to be decoded into;
+  // without a thread, the next file's texture made and the file decoded.
   void AdvanceAhead();
   // A file about to be decoded for a frame: waited for when it is being decoded ahead (true: it is
   // held now), taken off the queue when it is only queued (false: decode it now).
@@ -162,8 +170,11 @@ class TextureCache {
   static void Drop(Load& load);
   // Decodes these files (several at a time when there are several) and keeps their entries.
   void LoadFiles(const std::vector<std::string>& files, const std::function<void()>& meanwhile = {});
-  // Main thread: the texture a file's pixels can be decoded into, where the renderer allows it.
+  // Main thread: the texture a file's pixels can be decoded into, where the renderer allows it
+  // (from the load's block when it has one).
   void Prepare(Load& load);
+  // Any thread: the block the texture Prepare would make takes, mapped and faulted in.
+  void MapBlock(Load& load) const;
   // Any thread, once prepared: the file decoded, into the load's texture where it can be.
   void Decode(Load& load) const;
   // A PNG file through libpng (in builds that decode with it), straight into the load's texture when

@@ -4,8 +4,8 @@
 // nothing, a new screen's many pictures are decoded once each, together, and land in place, and
 // over the memory budget the pictures drawn longest ago are dropped (never those the frame draws)
 // and decoded again, in their own colours, when they are shown again. Pictures wanted ahead (the
-// next screen's, the album's neighbouring covers) are decoded before the frame that shows them,
-// once each, kept whatever the budget while wanted, waited for when shown before they are ready, and
+// next screen's, the album's neighbouring covers) are decoded before the frame that shows them
+// (into textures made from pages mapped for them ahead), once each, kept whatever the budget while wanted, waited for when shown before they are ready, and
 // a quick back-and-forth between wishes decodes nothing twice and leaves nothing behind.
 #include <SDL.h>
 
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "SdlFixture.h"
+#include "backends/sdl/MappedBlocks.h"
 #include "platform/assets/PicturesAhead.h"
 #include "platform/core/Debug.h"
 #include "platform/ui/Image.h"
@@ -337,6 +338,7 @@ TEST_F(TextureCacheTest, PicturesWantedAheadAreReadyWhenShownAndDecodedOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_NO_FATAL_FAILURE(FreshShot());
+    EXPECT_EQ(sdlbackend::mappedblocks::Held(), 0) << "the drawer before gave back the pages of its textures";
     auto& textures = shot->Drawer().Textures();
     textures.SetBudget(0);  // nothing is kept for its own sake
     constexpr int kFiles = 8;
@@ -359,6 +361,9 @@ TEST_F(TextureCacheTest, PicturesWantedAheadAreReadyWhenShownAndDecodedOnce) {
       textures.FinishAhead();
       EXPECT_EQ(textures.DecodesAhead(), kFiles);
       EXPECT_EQ(textures.HeldFiles(), kFiles);
+#ifdef __linux__
+      EXPECT_EQ(sdlbackend::mappedblocks::Held(), kFiles) << "each texture made ahead took the pages mapped for it";
+#endif
     }
     for (int f = 0; f < c.shownAfter; ++f) {
       Frame();
