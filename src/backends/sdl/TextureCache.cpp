@@ -804,23 +804,35 @@ SDL_Texture* TextureCache::MakeFitted(const Entry& entry, int width, int height,
   void* pixels = nullptr;
   int pitch = 0;
   Uint32 format = 0;
-  if (SDL_QueryTexture(entry.texture, &format, nullptr, nullptr, nullptr) != 0 ||
-      SDL_LockTexture(entry.texture, nullptr, &pixels, &pitch) != 0)
+  if (SDL_QueryTexture(entry.texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+  // Scaled straight into the copy's own pixels: no picture in between, nothing copied again.
+  SDL_Texture* made = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width, height);
+  void* into = nullptr;
+  int intoPitch = 0;
+  if (!made || SDL_LockTexture(made, nullptr, &into, &intoPitch) != 0) {
+    if (made) SDL_DestroyTexture(made);
     return nullptr;
-  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(pixels, entry.width, entry.height, 32, pitch, format);
-  SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
-  SDL_Texture* made = nullptr;
-  if (source && scaled && SDL_SoftStretchLinear(source, nullptr, scaled, nullptr) == 0) {
-    Flip(scaled, flip);
-    made = Upload(scaled);
   }
-  SDL_FreeSurface(scaled);
-  SDL_FreeSurface(source);
-  SDL_UnlockTexture(entry.texture);
-  if (made) {
-    ++fittedMade_;
-    heldBytes_ += PixelBytes(width, height);
+  bool scaled = false;
+  if (SDL_LockTexture(entry.texture, nullptr, &pixels, &pitch) == 0) {
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(pixels, entry.width, entry.height, 32, pitch, format);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(into, width, height, 32, intoPitch, format);
+    if (source && target && SDL_SoftStretchLinear(source, nullptr, target, nullptr) == 0) {
+      Flip(target, flip);
+      scaled = true;
+    }
+    SDL_FreeSurface(target);
+    SDL_FreeSurface(source);
+    SDL_UnlockTexture(entry.texture);
   }
+  SDL_UnlockTexture(made);
+  if (!scaled) {
+    SDL_DestroyTexture(made);
+    return nullptr;
+  }
+  SDL_SetTextureScaleMode(made, SDL_ScaleModeNearest);  // as every texture on the software renderer
+  ++fittedMade_;
+  heldBytes_ += PixelBytes(width, height);
   return made;
 }
 
