@@ -7,6 +7,7 @@
 
 #include "ads/AdBanner.h"
 #include "ads/AdMob.h"
+#include "platform/assets/PicturesAhead.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/calendar/Calendar.h"
 #include "platform/core/Debug.h"
@@ -25,6 +26,11 @@ bool AgeData::IsUnderage = false;
 
 namespace {
 int Chosen(const platform::Dropdown* d) { return d ? d->Value() : 0; }
+// The panel asks for the date of birth on entering the menu as long as no age is stored: its pictures
+// are decoded while the splash plays, as the menu's own are.
+const bool kShowsThePanel =
+    platform::PicturesAhead::AddShowsObject("AgeData", "agePanel", [] { return !platform::Prefs::HasKey(AgeData::ageKey); });
+
 }  // namespace
 
 int AgeData::Year() const {

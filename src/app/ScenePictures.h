@@ -18,6 +18,10 @@ class ScenePictures {
   // (it shows a few frames into the transition); `types` gets the classes of
   // the components on the objects that start active.
   static std::vector<std::string> Named(const nlohmann::json& scene, std::vector<std::string>* types = nullptr);
+  // For each behaviour on the objects that start active that shows an inactive object on entering
+  // (platform::PicturesAhead::AddShowsObject), its class and the resource paths that object and
+  // what it holds name (its parts that start inactive left out), each once.
+  static std::vector<std::pair<std::string, std::vector<std::string>>> ShownObjects(const nlohmann::json& scene);
   // The sprites of the scene file `file` (none when it cannot be read), with its behaviours'.
   static std::vector<platform::SpriteRef> Of(const std::string& file);
   // Makes these the pictures platform::PicturesAhead asks for when a screen of `scenesDir` comes next.

@@ -28,6 +28,14 @@ std::map<std::string, std::function<std::vector<SpriteRef>()>>& ShownByType() {
   static std::map<std::string, std::function<std::vector<SpriteRef>()>> byType;
   return byType;
 }
+struct ShownObject {
+  std::string field;
+  std::function<bool()> when;
+};
+std::map<std::string, ShownObject>& ShownObjectByType() {
+  static std::map<std::string, ShownObject> byType;
+  return byType;
+}
 
 const bool kRegistered = ProcessState::Register("PicturesAhead", [] { PicturesAhead::Reset(); });
 
@@ -50,6 +58,21 @@ bool PicturesAhead::AddShownBy(const std::string& type, std::function<std::vecto
 std::vector<SpriteRef> PicturesAhead::ShownBy(const std::string& type) {
   const auto it = ShownByType().find(type);
   return it == ShownByType().end() ? std::vector<SpriteRef>{} : it->second();
+}
+
+bool PicturesAhead::AddShowsObject(const std::string& type, const std::string& field, std::function<bool()> when) {
+  ShownObjectByType()[type] = {field, std::move(when)};
+  return true;
+}
+
+std::string PicturesAhead::ShownObjectField(const std::string& type) {
+  const auto it = ShownObjectByType().find(type);
+  return it == ShownObjectByType().end() ? std::string() : it->second.field;
+}
+
+bool PicturesAhead::ShowsObjectNow(const std::string& type) {
+  const auto it = ShownObjectByType().find(type);
+  return it != ShownObjectByType().end() && it->second.when && it->second.when();
 }
 
 void PicturesAhead::WantScene(const std::string& scene) {

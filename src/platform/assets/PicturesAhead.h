@@ -29,6 +29,13 @@ class PicturesAhead {
   static bool AddShownBy(const std::string& type, std::function<std::vector<SpriteRef>()> sprites);
   // Those sprites now, for a screen holding a behaviour of class `type`.
   static std::vector<SpriteRef> ShownBy(const std::string& type);
+  // A behaviour of class `type` shows, when its screen is entered and `when()` holds, the object its
+  // field `field` names, which its scene file keeps inactive (the age gate's panel on a first start):
+  // that object's pictures are then the screen's too. True, for a registration constant.
+  static bool AddShowsObject(const std::string& type, const std::string& field, std::function<bool()> when);
+  // The field so named for class `type` ("" for none), and whether its object shows on entering now.
+  static std::string ShownObjectField(const std::string& type);
+  static bool ShowsObjectNow(const std::string& type);
   // The pictures scene `scene` will show, under purpose "scene".
   static void WantScene(const std::string& scene);
   // These sprites (missing ones skipped) under `purpose`, replacing what it wanted before.
