@@ -5,7 +5,7 @@
 // made, then the album opened and paged through. Frames run at the game's 60 a second, each one
 // waiting out the rest of its 16.7 ms as a window's frames do, so that work the game does between
 // frames (on a thread of its own) has the idle time a phone would give it. Pin it to one core:
-//   taskset -c 12 dressup_bench --benchmark_filter=ScreenChangeHitches
+//   taskset -c 13 dressup_bench --benchmark_filter=ScreenChangeHitches
 // Each change reports `NAME_worst_ms`, `NAME_steady_ms` and `NAME_ratio`; a ratio over the goal (3x)
 // makes the benchmark report an error naming the changes over it. DRESSUP_HITCH_TRACE=1 also prints
 // each slow frame of a screen change, with the files decoded by then.
