@@ -1,9 +1,10 @@
 #include "platform/assets/Resources.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/JsonFile.h"
@@ -52,11 +53,31 @@ void LoadManifest() {
   }
 }
 
+// A file read with the C library: the few bytes of a header come without a C++ stream's set-up (its
+// locale and buffer), which in the browser took longer than the reading itself.
+class InFile {
+ public:
+  explicit InFile(const std::string& path) : file_(std::fopen(path.c_str(), "rb")) {}
+  ~InFile() {
+    if (file_) std::fclose(file_);
+  }
+  InFile(const InFile&) = delete;
+  InFile& operator=(const InFile&) = delete;
+
+  // All of `size` bytes, or false.
+  bool Read(void* into, std::size_t size) { return file_ && std::fread(into, 1, size, file_) == size; }
+  bool Seek(long offset, int from) { return file_ && std::fseek(file_, offset, from) == 0; }
+  long Tell() { return file_ ? std::ftell(file_) : -1; }
+
+ private:
+  std::FILE* file_;
+};
+
 // Width and height from a PNG's header, without decoding it.
 bool PngSize(const std::string& file, int& w, int& h) {
-  std::ifstream in(file, std::ios::binary);
+  InFile in(file);
   unsigned char header[24] = {};
-  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+  if (!in.Read(header, sizeof header)) return false;
   static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   for (int i = 0; i < 8; ++i)
     if (header[i] != sig[i]) return false;
@@ -67,24 +88,24 @@ bool PngSize(const std::string& file, int& w, int& h) {
 
 // Length of a PCM WAV file in seconds from its header (0 when it cannot tell).
 float WavLength(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
+  InFile in(file);
   char riff[12];
-  if (!in.read(riff, 12) || std::string(riff, 4) != "RIFF" || std::string(riff + 8, 4) != "WAVE") return 0;
+  if (!in.Read(riff, 12) || std::string(riff, 4) != "RIFF" || std::string(riff + 8, 4) != "WAVE") return 0;
   unsigned byteRate = 0;
-  while (in) {
+  for (bool more = true; more;) {
     char id[4];
     unsigned char sizeBytes[4];
-    if (!in.read(id, 4) || !in.read(reinterpret_cast<char*>(sizeBytes), 4)) break;
+    if (!in.Read(id, 4) || !in.Read(sizeBytes, 4)) break;
     const unsigned size = sizeBytes[0] | (sizeBytes[1] << 8) | (sizeBytes[2] << 16) | (static_cast<unsigned>(sizeBytes[3]) << 24);
     if (std::string(id, 4) == "fmt ") {
       unsigned char fmt[16] = {};
-      if (!in.read(reinterpret_cast<char*>(fmt), 16)) break;
+      if (!in.Read(fmt, 16)) break;
       byteRate = fmt[8] | (fmt[9] << 8) | (fmt[10] << 16) | (static_cast<unsigned>(fmt[11]) << 24);
-      in.seekg(size - 16, std::ios::cur);
+      more = size >= 16 && in.Seek(static_cast<long>(size - 16), SEEK_CUR);
     } else if (std::string(id, 4) == "data") {
       return byteRate ? static_cast<float>(size) / static_cast<float>(byteRate) : 0;
     } else {
-      in.seekg(size + (size & 1), std::ios::cur);
+      more = in.Seek(static_cast<long>(size) + (size & 1), SEEK_CUR);
     }
   }
   return 0;
@@ -93,22 +114,22 @@ float WavLength(const std::string& file) {
 // Length of an Ogg Vorbis file in seconds: the last page's granule position (the stream's sample count)
 // over the rate in the identification header of the first page (0 when it cannot tell).
 float OggLength(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
+  InFile in(file);
   unsigned char head[27 + 255 + 16] = {};
-  if (!in.read(reinterpret_cast<char*>(head), 27) || std::string(reinterpret_cast<char*>(head), 4) != "OggS") return 0;
+  if (!in.Read(head, 27) || std::string(reinterpret_cast<char*>(head), 4) != "OggS") return 0;
   const int segments = head[26];
-  if (!in.read(reinterpret_cast<char*>(head) + 27, segments + 16)) return 0;
+  if (!in.Read(head + 27, static_cast<std::size_t>(segments) + 16)) return 0;
   const unsigned char* id = head + 27 + segments;
   if (id[0] != 1 || std::string(reinterpret_cast<const char*>(id) + 1, 6) != "vorbis") return 0;
   const unsigned rate = id[12] | (id[13] << 8) | (id[14] << 16) | (static_cast<unsigned>(id[15]) << 24);
   if (rate == 0) return 0;
   // The last page lies within the last 64 KiB (a page holds at most 65307 bytes).
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  const std::streamoff from = std::max<std::streamoff>(0, size - 65536);
+  if (!in.Seek(0, SEEK_END)) return 0;
+  const long size = in.Tell();
+  if (size < 0) return 0;
+  const long from = std::max(0L, size - 65536);
   std::string tail(static_cast<std::size_t>(size - from), '\0');
-  in.seekg(from);
-  if (!in.read(tail.data(), static_cast<std::streamsize>(tail.size()))) return 0;
+  if (!in.Seek(from, SEEK_SET) || !in.Read(tail.data(), tail.size())) return 0;
   const std::size_t last = tail.rfind("OggS");
   if (last == std::string::npos || last + 14 > tail.size() || tail[last + 4] != 0) return 0;
   unsigned long long granule = 0;
@@ -174,9 +195,13 @@ AudioClipRef Resources::LoadAudioClip(const std::string& path) {
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {
-  std::ifstream in(FileFor(path, ".txt"), std::ios::binary);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(FileFor(path, ".txt").c_str(), "rb"), &std::fclose);
   if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  std::string text;
+  char buffer[16384];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0;) text.append(buffer, n);
+  if (std::ferror(in.get())) return std::nullopt;
+  return text;
 }
 
 bool Resources::SpriteExists(const std::string& path) { return IsFile(FileFor(path, ".png")); }
