@@ -20,10 +20,7 @@ constexpr std::size_t kKeepWidths = 20000;
 ScriptKind FontScript(ScriptKind s) { return s == ScriptKind::Common || s == ScriptKind::Cyrillic ? ScriptKind::Latin : s; }
 }  // namespace
 
-FontBook::FontBook() {
-  started_ = TTF_Init() == 0;
-  if (!started_) platform::Debug::Log(std::string("Text is not drawn: the font library failed to start (") + TTF_GetError() + ")");
-}
+FontBook::FontBook() = default;
 
 FontBook::~FontBook() {
   if (measuring_) platform::Text::SetMeasure(nullptr);
@@ -42,12 +39,16 @@ std::string FontBook::FileFor(ScriptKind script, bool bold) {
   }
 }
 
-bool FontBook::Ready() {
+bool FontBook::Ready(int pixelSize) {
   if (!checked_) {
     checked_ = true;
+    // Not before the first text: the library and the fonts are no part of the window's first present.
+    started_ = TTF_Init() == 0;
+    if (!started_) platform::Debug::Log(std::string("Text is not drawn: the font library failed to start (") + TTF_GetError() + ")");
     folder_ = platform::Resources::Root() + "/" + kFolder + "/";
-    // The Latin pair is opened now so that missing fonts show at start, not on the first label.
-    ready_ = started_ && Font(ScriptKind::Latin, 56, false) && Font(ScriptKind::Latin, 56, true);
+    // The Latin pair is opened with the first text, so that a missing font shows then, not on the
+    // first bold label.
+    ready_ = started_ && Font(ScriptKind::Latin, pixelSize, false) && Font(ScriptKind::Latin, pixelSize, true);
     if (started_ && !ready_) platform::Debug::Log("Text is not drawn: cannot open the fonts in " + folder_ + " (" + TTF_GetError() + ")");
   }
   return ready_;
@@ -96,7 +97,7 @@ std::vector<FontBook::Part> FontBook::Parts(const std::string& text, int pixelSi
 }
 
 float FontBook::Measure(const std::string& text, int pixelSize, bool bold) {
-  if (text.empty() || pixelSize <= 0 || !Ready()) return 0;
+  if (text.empty() || pixelSize <= 0 || !Ready(pixelSize)) return 0;
   const std::string key = std::to_string(pixelSize) + (bold ? "b|" : "r|") + text;
   if (auto it = widths_.find(key); it != widths_.end()) return it->second;
   float width = 0;
@@ -110,7 +111,7 @@ float FontBook::Measure(const std::string& text, int pixelSize, bool bold) {
 }
 
 SDL_Surface* FontBook::Render(const std::string& text, int pixelSize, bool bold) {
-  if (text.empty() || !Ready()) return nullptr;
+  if (text.empty() || !Ready(pixelSize)) return nullptr;
   struct Drawn {
     SDL_Surface* surface;
     int ascent;
@@ -148,7 +149,7 @@ void FontBook::InstallAsMeasure() {
   // The fonts are looked for on the first measurement (the assets may not be set up yet); without
   // them the layout keeps the engine's own rule.
   platform::Text::SetMeasure([this](const std::string& text, int fontSize, bool bold) {
-    return Ready() ? Measure(text, fontSize, bold) : platform::Text::Estimate(text, fontSize, bold);
+    return Ready(fontSize > 0 ? fontSize : kCheckSize) ? Measure(text, fontSize, bold) : platform::Text::Estimate(text, fontSize, bold);
   });
 }
 

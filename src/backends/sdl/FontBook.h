@@ -21,6 +21,7 @@ namespace sdlbackend {
 class FontBook {
  public:
   static constexpr const char* kFolder = "Fonts";
+  static constexpr int kCheckSize = 56;
 
   // Fonts from <Resources root>/Fonts, opened when first needed.
   FontBook();
@@ -29,8 +30,9 @@ class FontBook {
   FontBook& operator=(const FontBook&) = delete;
 
   // False when the font library or the Latin fonts cannot be opened (logged once); nothing is
-  // measured or drawn then.
-  bool Ready();
+  // measured or drawn then. The first call starts the library and opens the Latin pair at
+  // `pixelSize`, the size the first text asks for, so the fonts checked are fonts that are used.
+  bool Ready(int pixelSize = kCheckSize);
   // Width of `text` drawn `pixelSize` tall, in pixels.
   float Measure(const std::string& text, int pixelSize, bool bold);
   // The text in white on a transparent surface; null when there is nothing to draw. The caller frees it.

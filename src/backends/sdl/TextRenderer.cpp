@@ -15,7 +15,7 @@ constexpr long long kEvictAfterFrames = 120;  // unused this long, a piece goes
 std::string Key(const std::string& text, int size, bool bold) { return std::to_string(size) + (bold ? "b|" : "r|") + text; }
 }  // namespace
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) { fonts_.Ready(); }
+TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 TextRenderer::~TextRenderer() {
   for (auto& [key, piece] : pieces_)
@@ -43,9 +43,9 @@ const TextRenderer::Piece& TextRenderer::PieceFor(const std::string& text, int p
 }
 
 const TextRenderer::Piece* TextRenderer::PieceAt(const std::string& text, float pixelSize, bool bold) {
-  if (!fonts_.Ready() || text.empty()) return nullptr;
+  if (text.empty()) return nullptr;
   const int size = static_cast<int>(std::lround(pixelSize));
-  if (size < 1) return nullptr;
+  if (size < 1 || !fonts_.Ready(std::min(size, kMaxPixelSize))) return nullptr;
   const Piece& piece = PieceFor(text, std::min(size, kMaxPixelSize), bold);
   return piece.texture ? &piece : nullptr;
 }
