@@ -91,7 +91,9 @@ void SDLCALL Free(void* pointer) {
   if (pointer && !FreeHeld(pointer)) previous.free(pointer);
 }
 
-bool Installed() {
+}  // namespace
+
+bool Install() {
   static const bool installed = [] {
     SDL_GetMemoryFunctions(&previous.malloc, &previous.calloc, &previous.realloc, &previous.free);
     return previous.malloc && previous.calloc && previous.realloc && previous.free &&
@@ -100,10 +102,8 @@ bool Installed() {
   return installed;
 }
 
-}  // namespace
-
 Block* Map(std::size_t bytes) {
-  if (!Installed()) return nullptr;
+  if (!Install()) return nullptr;
   const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
   const std::size_t mapped = (bytes + kHeader + page - 1) / page * page;
   // MAP_POPULATE: every page is faulted in here, on the calling thread.
@@ -130,6 +130,7 @@ int Held() { return heldCount.load(); }
 
 #else
 
+bool Install() { return false; }
 Block* Map(std::size_t) { return nullptr; }
 void Unmap(Block*) {}
 void Offer(Block*) {}

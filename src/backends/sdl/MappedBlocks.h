@@ -18,8 +18,11 @@ namespace sdlbackend::mappedblocks {
 // A block: pages mapped and faulted in, not yet handed to SDL.
 struct Block;
 
+// Sets SDL's allocator hooks, once: best on the main thread before any other thread allocates
+// through SDL (the texture cache does when it is made). False where blocks are not used.
+bool Install();
 // Any thread: a block of at least `bytes` for SDL to allocate from, or null where blocks are not used
-// (or the mapping failed). Installs the hooks the first time.
+// (or the mapping failed). Installs the hooks if that has not been done.
 Block* Map(std::size_t bytes);
 // Any thread: gives back a block SDL did not take.
 void Unmap(Block* block);

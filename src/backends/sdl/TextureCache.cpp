@@ -194,6 +194,8 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), id_(Ne
   }
   opaqueFormat_ = alphaFormat_;
   software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  // The pages of the textures made ahead are mapped by the decoding thread (software renderer only).
+  if (software_) mappedblocks::Install();
   // The software renderer draws into the window's own surface: opaque pixels in that format are
   // copied row by row, with no conversion.
   if (software_)
