@@ -148,7 +148,9 @@ void SceneDrawer::Preload(const std::vector<platform::GameObject*>& roots, bool 
         painter_.Clear(kBackdrop);
         for (const platform::Text* text : texts) DrawText(*text, true);
       },
-      makeRoom);
+      // A picture of part of the screen is drawn at a size of its own, mostly larger than the
+      // screen draws it: the pictures kept at their drawn size are decoded whole for it.
+      makeRoom, !makeRoom);
 }
 
 void SceneDrawer::DrawObject(platform::GameObject& o) {

@@ -298,7 +298,10 @@ void TextureCache::DecodeAhead(const std::vector<std::string>& files) {
   }
   Ahead& a = *ahead_;
   a.wanted = std::set<std::string>(files.begin(), files.end());
-  for (auto& [file, entry] : byFile_) entry->wanted = a.wanted.count(file) > 0;
+  for (auto& [file, entry] : byFile_) {
+    entry->wanted = a.wanted.count(file) > 0;
+    entry->wantedWhole = false;
+  }
   const auto unwanted = [&](const std::unique_ptr<Load>& load) { return a.wanted.count(load->file) == 0; };
   std::erase_if(a.waiting, unwanted);
   std::vector<std::unique_ptr<Load>> dropped;
@@ -321,7 +324,7 @@ void TextureCache::DecodeAhead(const std::vector<std::string>& files) {
   for (const auto& load : a.waiting) underway.insert(load->file);
   a.deferred.clear();
   for (const std::string& file : files)
-    if (!byFile_.count(file) && underway.insert(file).second) a.deferred.emplace_back(file, ExpectedBytes(file));
+    if (WorthDecodingAhead(file) && underway.insert(file).second) a.deferred.emplace_back(file, ExpectedBytes(file));
   // Pictures neither wanted nor drawn in the last frame may make room for them.
   QueueAhead(frame_ - 1);
 }
@@ -341,20 +344,28 @@ void TextureCache::QueueAhead(long long keepFrom) {
   Ahead& a = *ahead_;
   const long long limit = budget_ + aheadAllowance_;
   long long underway = AheadBytes();
-  while (!a.deferred.empty()) {
-    const auto& [file, bytes] = a.deferred.front();
-    if (!byFile_.count(file)) {
-      // Room is made for it as before a new screen decodes (the screens before the one on show make
-      // way for the one coming, the least recently drawn first); what cannot be made room for waits,
-      // with the files named after it, until pictures are dropped or drawn.
-      Trim(std::max(0LL, limit - underway - bytes), keepFrom);
-      if (heldBytes_ + underway + bytes > limit) return;
-      a.waiting.push_back(std::make_unique<Load>());
-      a.waiting.back()->file = file;
-      a.waiting.back()->bytes = bytes;
-      underway += bytes;
+  for (auto it = a.deferred.begin(); it != a.deferred.end();) {
+    const auto& [file, bytes] = *it;
+    if (!WorthDecodingAhead(file)) {
+      it = a.deferred.erase(it);
+      continue;
     }
-    a.deferred.pop_front();
+    // A reduced picture the screen on show still draws waits until it is no longer drawn (the
+    // screen after may draw it larger); those named after it go on.
+    if (const auto held = byFile_.find(file); held != byFile_.end() && held->second->lastUsed >= frame_ - 1) {
+      ++it;
+      continue;
+    }
+    // Room is made for it as before a new screen decodes (the screens before the one on show make
+    // way for the one coming, the least recently drawn first); what cannot be made room for waits,
+    // with the files named after it, until pictures are dropped or drawn.
+    Trim(std::max(0LL, limit - underway - bytes), keepFrom);
+    if (heldBytes_ + underway + bytes > limit) return;
+    a.waiting.push_back(std::make_unique<Load>());
+    a.waiting.back()->file = file;
+    a.waiting.back()->bytes = bytes;
+    underway += bytes;
+    it = a.deferred.erase(it);
   }
 }
 
@@ -429,13 +440,17 @@ bool TextureCache::CollectAhead() {
   }
   for (auto& load : done) {
     // A file that did not decode is left to the frame that draws it, which says why.
-    if ((!load->written && !load->decoded.surface) || byFile_.count(load->file)) {
+    if ((!load->written && !load->decoded.surface) || HeldWhole(load->file)) {
       Drop(*load);
       continue;
     }
     ++decodesAhead_;
+    const bool wasReduced = byFile_.count(load->file) > 0;
     Keep(load->file, Finish(*load));
-    byFile_[load->file]->wanted = ahead_->wanted.count(load->file) > 0;
+    Entry& entry = *byFile_[load->file];
+    entry.wanted = ahead_->wanted.count(load->file) > 0;
+    // Decoded whole again for the screen to come: not reduced while the screen going still draws it.
+    entry.wantedWhole = wasReduced && !entry.reduced;
   }
   return !done.empty();
 }
@@ -468,7 +483,27 @@ bool TextureCache::TakeAhead(const std::string& file) {
   return byFile_.count(file) > 0;
 }
 
+bool TextureCache::HeldWhole(const std::string& file) const {
+  const auto it = byFile_.find(file);
+  return it != byFile_.end() && !it->second->reduced;
+}
+
+bool TextureCache::WorthDecodingAhead(const std::string& file) const {
+  const auto it = byFile_.find(file);
+  if (it == byFile_.end()) return true;
+  const Entry& e = *it->second;
+  if (!e.reduced) return false;
+  // A copy as large as the canvas is as large as anything draws it (a screen's backdrop, the
+  // transition's cover).
+  int width = 0, height = 0;
+  return SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || e.width < width || e.height < height;
+}
+
 void TextureCache::Keep(const std::string& file, Entry e) {
+  if (const auto it = byFile_.find(file); it != byFile_.end() && it->second->reduced) {
+    Unreduce(*it->second, e);
+    return;
+  }
   auto entry = std::make_shared<Entry>(std::move(e));
   entry->file = file;
   entry->lastUsed = frame_;
@@ -678,14 +713,16 @@ TextureCache::Entry TextureCache::Finish(const std::string& file, Decoded d) {
   return e;
 }
 
-void TextureCache::Preload(const std::vector<platform::Sprite*>& sprites, const std::function<void()>& meanwhile, bool makeRoom) {
+void TextureCache::Preload(const std::vector<platform::Sprite*>& sprites, const std::function<void()>& meanwhile, bool makeRoom,
+                           bool whole) {
   std::vector<std::string> files;
   CollectAhead();
   for (platform::Sprite* sprite : sprites) {
     auto it = byFile_.find(sprite->file);
-    if (it == byFile_.end() && std::find(files.begin(), files.end(), sprite->file) == files.end() && TakeAhead(sprite->file))
+    const bool needed = it == byFile_.end() || (whole && it->second->reduced);
+    if (needed && std::find(files.begin(), files.end(), sprite->file) == files.end() && TakeAhead(sprite->file))
       it = byFile_.find(sprite->file);
-    if (it != byFile_.end()) {
+    if (it != byFile_.end() && !(whole && it->second->reduced)) {
       it->second->lastUsed = frame_;  // wanted again: kept while older pictures make room
       continue;
     }
@@ -774,8 +811,17 @@ void TextureCache::LoadFiles(const std::vector<std::string>& files, const std::f
 
 SDL_Texture* TextureCache::FittedCopy(Entry& entry, int width, int height, SDL_RendererFlip flip) {
   if (!software_ || !entry.texture || width <= 0 || height <= 0) return nullptr;
-  if (width == entry.width && height == entry.height && flip == SDL_FLIP_NONE) return nullptr;
-  if (static_cast<long long>(width) * height > kMaxMadePixels) return nullptr;
+  if (width == entry.width && height == entry.height && flip == SDL_FLIP_NONE) {
+    entry.drawnWhole = frame_;
+    return nullptr;
+  }
+  // Larger than a reduced picture's copy: the file's own pixels are needed again.
+  // (Once only: a file that no longer decodes leaves the copy to be drawn stretched.)
+  if (entry.reduced && (width > entry.width || height > entry.height) && (entry.keepsWhole || !Restore(entry))) return nullptr;
+  if (static_cast<long long>(width) * height > kMaxMadePixels) {
+    entry.drawnWhole = frame_;
+    return nullptr;
+  }
   auto it = std::find_if(entry.fitted.begin(), entry.fitted.end(),
                          [&](const Fitted& f) { return f.width == width && f.height == height && f.flip == flip; });
   if (it == entry.fitted.end()) {
@@ -790,7 +836,70 @@ SDL_Texture* TextureCache::FittedCopy(Entry& entry, int width, int height, SDL_R
     f.texture = MakeFitted(entry, width, height, flip);
     fittedBytesThisFrame_ += PixelBytes(width, height);
   }
+  if (!f.texture) entry.drawnWhole = frame_;
   return f.texture;
+}
+
+void TextureCache::Reduce(Entry& entry) {
+  // Only while drawn: a picture decoded whole again for the next screen waits to be drawn there.
+  if (entry.reduced || entry.keepsWhole || entry.wantedWhole || !entry.texture || entry.lastUsed < frame_ - 1 ||
+      frame_ - entry.drawnWhole <= kReduceAfterFrames)
+    return;
+  const long long whole = PixelBytes(entry.width, entry.height);
+  if (whole < kReduceFromBytes) return;
+  // The largest copy must hold every other: smaller copies made later are made from it.
+  auto largest = entry.fitted.end();
+  int maxWidth = 0, maxHeight = 0;
+  for (auto it = entry.fitted.begin(); it != entry.fitted.end(); ++it) {
+    if (!it->texture) continue;
+    maxWidth = std::max(maxWidth, it->width);
+    maxHeight = std::max(maxHeight, it->height);
+    if (it->flip == SDL_FLIP_NONE && (largest == entry.fitted.end() || it->width * it->height > largest->width * largest->height))
+      largest = it;
+  }
+  if (largest == entry.fitted.end() || largest->width < maxWidth || largest->height < maxHeight ||
+      2 * PixelBytes(largest->width, largest->height) > whole)
+    return;
+  SDL_DestroyTexture(entry.texture);
+  heldBytes_ -= whole;
+  entry.texture = largest->texture;
+  entry.width = largest->width;
+  entry.height = largest->height;
+  entry.reduced = true;
+  entry.fitted.erase(largest);
+}
+
+bool TextureCache::Restore(Entry& entry) {
+  // Decoding ahead already (wanted by the screen coming), or else decoded here: a picture drawn
+  // at sizes this far apart keeps the file's picture from now on.
+  TakeAhead(entry.file);
+  if (entry.reduced) {
+    Load load;
+    load.file = entry.file;
+    Prepare(load);
+    Decode(load);
+    Unreduce(entry, Finish(load));
+    entry.keepsWhole = true;
+  }
+  return !entry.reduced;
+}
+
+void TextureCache::Unreduce(Entry& entry, const Entry& whole) {
+  if (!whole.texture) return;
+  // The copy it kept goes back among its fitted copies.
+  if (entry.fitted.empty()) withFitted_.push_back(&entry);
+  entry.fitted.push_back({entry.width, entry.height, SDL_FLIP_NONE, entry.texture, kFitAfterFrames, frame_});
+  heldBytes_ += PixelBytes(whole.width, whole.height);
+  entry.texture = whole.texture;
+  entry.width = whole.width;
+  entry.height = whole.height;
+  entry.opaque = whole.opaque;
+  entry.reduced = false;
+  entry.drawnWhole = frame_;
+}
+
+int TextureCache::ReducedFiles() const {
+  return static_cast<int>(std::count_if(byFile_.begin(), byFile_.end(), [](const auto& held) { return held.second->reduced; }));
 }
 
 bool TextureCache::Due(Fitted& f) const {
@@ -847,6 +956,7 @@ void TextureCache::EndFrame() {
   if (heldBytes_ > budget_) Trim(budget_);
   ++frame_;
   std::erase_if(withFitted_, [&](Entry* e) {
+    if (software_) Reduce(*e);
     std::erase_if(e->fitted, [&](Fitted& f) {
       if (frame_ - f.lastUsed <= kDropFittedAfterFrames) return false;
       if (f.texture) {

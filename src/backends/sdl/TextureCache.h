@@ -20,6 +20,14 @@
 // are the first to go, and those of a recent screen stay while they fit, so coming back to it draws
 // its first frame at once. A dropped picture's sprites notice it and decode the file again if drawn.
 //
+// On the software renderer a large picture drawn only through fitted copies for a while (a
+// full-screen backdrop on a canvas smaller than the art, a cover drawn at half its size) keeps just
+// its copies: its largest copy takes the place of the file's picture, and smaller copies made later
+// are made from it, so the frames drawn look the same with a quarter of the pixels held. Asked for
+// larger than that copy, the file is decoded again: ahead, when the next screen wants it and the
+// screen on show no longer draws it, or else in the frame that draws it (which then keeps it
+// whole); a picture of part of the screen (the kept cover) decodes those of its pictures first.
+//
 // Files can be decoded ahead of the frame that first draws them (the next screen's while the splash
 // or a transition plays, the album's next cover): on a thread of their own at low priority,
 // which on a single core works in the time the main thread leaves between frames. Their textures are
@@ -63,11 +71,22 @@ class TextureCache {
     std::string file;
     long long lastUsed = 0;  // the frame it was last asked for
     bool wanted = false;     // asked for ahead last and not drawn since: kept whatever the budget
+    // The stored pixels are the largest fitted copy, not the file's picture (see Reduce).
+    bool reduced = false;
+    // Decoded again after being reduced: when drawn larger, it keeps the file's picture from then
+    // on; when wanted ahead, until the pictures wanted change.
+    bool keepsWhole = false;
+    bool wantedWhole = false;
+    long long drawnWhole = 0;  // the frame the stored pixels were last drawn themselves (not a copy)
   };
 
   // Frames running a size must be asked for before a fitted copy is made.
   static constexpr int kFitAfterFrames = 3;
   static constexpr long long kDropFittedAfterFrames = 120;
+  // A picture of at least this many bytes, drawn only through fitted copies for this many frames
+  // running, keeps only its largest copy (and its others) in place of the file's picture.
+  static constexpr long long kReduceFromBytes = 1LL << 20;
+  static constexpr long long kReduceAfterFrames = 30;
   // Bytes of pixels kept before the least recently drawn pictures are dropped: the busiest screen's
   // pictures and a previous screen's at the full canvas.
   static constexpr long long kDefaultBudgetBytes = 32LL << 20;
@@ -87,8 +106,10 @@ class TextureCache {
   // pictures), so the frame that first shows them waits for the slowest one rather than for all.
   // `meanwhile` runs on this thread while they decode. With `makeRoom`, the pictures these sprites
   // do not use are dropped first, as far as needed for the new ones to fit the budget beside what
-  // stays.
-  void Preload(const std::vector<platform::Sprite*>& sprites, const std::function<void()>& meanwhile = {}, bool makeRoom = true);
+  // stays. With `whole`, the reduced pictures among them are decoded again too (they are about to
+  // be drawn at a size of their own, such as a kept picture's).
+  void Preload(const std::vector<platform::Sprite*>& sprites, const std::function<void()>& meanwhile = {}, bool makeRoom = true,
+               bool whole = false);
   // On the software renderer, the entry's pixels at exactly width x height with the flip applied,
   // once that has been asked for in kFitAfterFrames frames; otherwise null (draw the texture itself).
   SDL_Texture* FittedCopy(Entry& entry, int width, int height, SDL_RendererFlip flip);
@@ -112,6 +133,8 @@ class TextureCache {
   void SetBudget(long long bytes) { budget_ = bytes; }
   void SetAheadAllowance(long long bytes) { aheadAllowance_ = bytes; }
 
+  // Pictures that keep only their fitted copies now.
+  int ReducedFiles() const;
   // Files decoded so far (a dropped file decoded again counts again), ahead or not.
   int Decodes() const { return decodes_; }
   // Of those, the files decoded ahead.
@@ -189,6 +212,19 @@ class TextureCache {
   Entry Finish(const std::string& file, Decoded decoded);
   SDL_Texture* Upload(SDL_Surface* surface);
   SDL_Texture* MakeFitted(const Entry& entry, int width, int height, SDL_RendererFlip flip);
+  // The entry keeps its largest fitted copy in place of the file's picture when that copy is
+  // at most half its size and every draw for a while has been through fitted copies.
+  void Reduce(Entry& entry);
+  // A reduced entry asked for larger than its copy: the file decoded again into it. False when that
+  // failed (the copy stays).
+  bool Restore(Entry& entry);
+  // The file's picture, decoded again, back in a reduced entry (which keeps its copies).
+  void Unreduce(Entry& entry, const Entry& whole);
+  // The file is held with its own picture (not reduced).
+  bool HeldWhole(const std::string& file) const;
+  // Whether a file asked for ahead is to be decoded: it is not held, or held reduced to a copy
+  // smaller than the canvas (the next screen may draw it larger; see QueueAhead).
+  bool WorthDecodingAhead(const std::string& file) const;
   // Counts one more frame of asking for `f`; true once it has been asked for often enough.
   bool Due(Fitted& f) const;
   // Drops the least recently drawn pictures not drawn in this frame until at most `bytes` are held.

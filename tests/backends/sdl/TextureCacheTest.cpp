@@ -6,7 +6,9 @@
 // and decoded again, in their own colours, when they are shown again. Pictures wanted ahead (the
 // next screen's, the album's neighbouring covers) are decoded before the frame that shows them
 // (into textures made from pages mapped for them ahead), once each, kept whatever the budget while wanted, waited for when shown before they are ready, and
-// a quick back-and-forth between wishes decodes nothing twice and leaves nothing behind.
+// a quick back-and-forth between wishes decodes nothing twice and leaves nothing behind. A large
+// picture drawn only smaller keeps just its copy and draws the same frames; drawn larger again, in a
+// picture of part of the screen or on a screen that wants it ahead, it is decoded whole again.
 #include <SDL.h>
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include "backends/sdl/MappedBlocks.h"
 #include "platform/assets/PicturesAhead.h"
 #include "platform/core/Debug.h"
+#include "platform/engine/SubtreeRenderer.h"
 #include "platform/ui/Image.h"
 
 namespace sdltest {
@@ -122,6 +125,24 @@ class TextureCacheTest : public SdlFixture {
   }
   void GreenPanel() {
     Place(Root("Panel"), {0, 0, 1080, 1920})->AddComponent<platform::Image>()->color = {20 / 255.0f, 200 / 255.0f, 60 / 255.0f, 1};
+  }
+  // Frames drawn one after another, the last one kept for the probes.
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      Frame();
+      Draw();
+    }
+  }
+  // The last frame drawn, byte for byte.
+  std::string Pixels() const {
+    return {static_cast<const char*>(picture->pixels), static_cast<std::size_t>(picture->pitch) * static_cast<std::size_t>(picture->h)};
+  }
+  // Frames enough for a picture drawn at one size to get its fitted copy and then keep only that.
+  static constexpr int kUntilReduced = sdlbackend::TextureCache::kFitAfterFrames + sdlbackend::TextureCache::kReduceAfterFrames + 4;
+  static constexpr SDL_Color kRed{230, 20, 20, 255}, kBlue{20, 40, 220, 255};
+  // A 600 x 600 picture (1.4 MB held whole), red on its left half and blue on its right.
+  platform::SpriteRef LargePicture(const std::string& name) {
+    return Write(name, Png{.width = 600, .height = 600, .left = {kRed.r, kRed.g, kRed.b}, .right = {kBlue.r, kBlue.g, kBlue.b}});
   }
 };
 
@@ -519,6 +540,76 @@ TEST_F(TextureCacheTest, AFileThatCannotBeDecodedAheadIsLeftToItsFirstDrawWhichR
   EXPECT_TRUE(Near(At(300, 300), kGreen)) << Show(At(300, 300));
   const auto& lines = platform::Debug::Lines();
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("damaged") != std::string::npos; }), 1);
+}
+
+TEST_F(TextureCacheTest, ALargePictureDrawnOnlySmallerKeepsJustItsCopyAndDrawsTheSameFrames) {
+  GreenPanel();
+  platform::GameObject* shown = Place(Root("Large"), {100, 800, 600, 600});  // 150 x 150 output pixels
+  shown->AddComponent<platform::Image>()->sprite = LargePicture("large");
+  Go();
+  auto& textures = shot->Drawer().Textures();
+  Frames(sdlbackend::TextureCache::kFitAfterFrames + 2);
+  ASSERT_EQ(textures.FittedCopies(), 1);
+  const std::string withTheFile = Pixels();
+  Frames(kUntilReduced);
+  EXPECT_EQ(textures.ReducedFiles(), 1);
+  EXPECT_EQ(textures.HeldBytes(), 4LL * 150 * 150) << "only the copy is held";
+  EXPECT_TRUE(Pixels() == withTheFile) << "the frame changed when the file's picture went";
+  EXPECT_EQ(textures.Decodes(), 1);
+
+  // Drawn larger than its copy: decoded whole again in that frame, and kept whole from then on.
+  Place(shown, {0, 0, 1080, 1080});
+  Frames(1);
+  EXPECT_EQ(textures.Decodes(), 2);
+  EXPECT_TRUE(Near(At(270, 540), kRed)) << Show(At(270, 540));
+  EXPECT_TRUE(Near(At(810, 540), kBlue)) << Show(At(810, 540));
+  Frames(kUntilReduced);
+  EXPECT_EQ(textures.ReducedFiles(), 0);
+  EXPECT_EQ(textures.Decodes(), 2);
+}
+
+TEST_F(TextureCacheTest, AReducedPictureIsDecodedWholeBeforeItIsDrawnLarger) {
+  struct Case {
+    const char* name;
+    bool ahead;  // wanted ahead by the screen to come, else drawn in a picture of part of the screen
+  };
+  GreenPanel();
+  Go();
+  int n = 0;
+  for (const Case& c : {Case{"wanted ahead, no longer drawn", true}, Case{"a picture of part of the screen", false}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(FreshShot());
+    auto& textures = shot->Drawer().Textures();
+    const platform::SpriteRef sprite = LargePicture("reduced" + std::to_string(n));
+    platform::GameObject* shown = Place(Root("Reduced" + std::to_string(n++)), {100, 800, 600, 600});
+    shown->AddComponent<platform::Image>()->sprite = sprite;
+    std::string wholePng, png, error;
+    ASSERT_TRUE(platform::SubtreeRenderer::Render(*shown, {600, 600}, wholePng, error)) << error;
+    Frames(kUntilReduced);
+    ASSERT_EQ(textures.ReducedFiles(), 1);
+    const int decodes = textures.Decodes();
+    if (c.ahead) {
+      shown->SetActive(false);
+      Frames(2);
+      platform::PicturesAhead::Want("scene", {sprite});
+      Frames(1);
+      textures.FinishAhead();
+      EXPECT_EQ(textures.DecodesAhead(), 1);
+      EXPECT_EQ(textures.ReducedFiles(), 0);
+      shown->SetActive(true);
+      Place(shown, {0, 0, 1080, 1080});
+      Frames(1);
+      EXPECT_EQ(textures.Decodes(), decodes + 1) << "the frame that drew it larger decoded it again";
+      EXPECT_TRUE(Near(At(270, 540), kRed)) << Show(At(270, 540));
+      EXPECT_TRUE(Near(At(810, 540), kBlue)) << Show(At(810, 540));
+      platform::PicturesAhead::Want("scene", {});
+    } else {
+      ASSERT_TRUE(platform::SubtreeRenderer::Render(*shown, {600, 600}, png, error)) << error;
+      EXPECT_TRUE(png == wholePng) << "the picture was drawn from the small copy";
+      EXPECT_EQ(textures.Decodes(), decodes + 1);
+    }
+    shown->SetActive(false);
+  }
 }
 
 }  // namespace
