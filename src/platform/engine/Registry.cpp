@@ -116,23 +116,32 @@ std::string ArgAs<std::string>(const HandlerArg& a) {
 
 }  // namespace codec
 
-std::vector<std::function<void(Registry&)>>& Registry::Pending() {
-  static std::vector<std::function<void(Registry&)>> pending;
+std::vector<Registry::PendingType>& Registry::Pending() {
+  static std::vector<PendingType> pending;
   return pending;
 }
 
 Registry& Registry::Get() {
   static Registry registry;
-  registry.BuildPending();
   return registry;
 }
 
-void Registry::BuildPending() {
+bool Registry::DeclareFirst(const std::function<bool(const PendingType&)>& wanted) {
   auto& pending = Pending();
-  while (!pending.empty()) {
-    auto batch = std::move(pending);
-    pending.clear();
-    for (auto& declare : batch) declare(*this);
+  const auto it = std::find_if(pending.begin(), pending.end(), [&](const PendingType& p) { return !wanted || wanted(p); });
+  if (it == pending.end()) return false;
+  // Taken off the list first: a declaration may look up other types, or register more.
+  PendingType type = std::move(*it);
+  pending.erase(it);
+  const int outer = declaring_;
+  declaring_ = type.order;
+  type.declare(*this);
+  declaring_ = outer;
+  return true;
+}
+
+void Registry::DeclareAll() {
+  while (DeclareFirst(nullptr)) {
   }
 }
 
@@ -140,19 +149,27 @@ TypeInfo& Registry::NewType(const char* name, std::type_index type) {
   auto info = std::make_unique<TypeInfo>();
   info->name = name;
   info->type = type;
-  types_.push_back(std::move(info));
-  return *types_.back();
+  info->order = declaring_;
+  const auto at = std::upper_bound(types_.begin(), types_.end(), info->order, [](int order, const auto& t) { return order < t->order; });
+  return **types_.insert(at, std::move(info));
+}
+
+const std::vector<std::unique_ptr<TypeInfo>>& Registry::Types() const {
+  const_cast<Registry*>(this)->DeclareAll();
+  return types_;
 }
 
 const TypeInfo* Registry::Find(const std::string& name) const {
   for (auto& t : types_)
     if (t->name == name) return t.get();
+  if (const_cast<Registry*>(this)->DeclareFirst([&](const PendingType& p) { return name == p.name; })) return Find(name);
   return nullptr;
 }
 
 const TypeInfo* Registry::Find(std::type_index type) const {
   for (auto& t : types_)
     if (t->type == type) return t.get();
+  if (const_cast<Registry*>(this)->DeclareFirst([&](const PendingType& p) { return p.type == type; })) return Find(type);
   return nullptr;
 }
 
@@ -186,7 +203,7 @@ nlohmann::json Registry::DumpComponent(const Component& c) const {
 
 nlohmann::json Registry::DumpStatics() const {
   nlohmann::json out = nlohmann::json::object();
-  for (auto& t : types_)
+  for (auto& t : Types())
     for (auto& s : t->statics) out[s.name] = s.dump();
   return out;
 }
@@ -198,7 +215,7 @@ const bool kRegistered = ProcessState::Register(
 }  // namespace
 
 void Registry::ResetStatics() {
-  for (auto& t : types_)
+  for (auto& t : Types())
     for (auto& s : t->statics)
       if (s.reset) s.reset();
 }

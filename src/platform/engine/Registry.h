@@ -85,6 +85,7 @@ struct StaticInfo {
 
 struct TypeInfo {
   std::string name;
+  int order = 0;  // its place among the registered types
   std::type_index type = typeid(void);
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
@@ -407,22 +408,29 @@ class Registry {
  public:
   static Registry& Get();
 
-  // Called by DRESSUP_REGISTER during static initialisation; declarations are built on first use.
+  // Called by DRESSUP_REGISTER during static initialisation. A type is declared (T::Declare) when it
+  // is first looked up, by name or by type: the first screen needs a few of the game's types, and
+  // declaring all of them took a good part of its set-up in the browser. Whatever goes through every
+  // type (Types, the statics' dump and reset) declares the rest first.
   template <class T>
   static bool Add(const char* name) {
-    Pending().push_back([name](Registry& r) {
-      TypeInfo& info = r.NewType(name, typeid(T));
-      if constexpr (std::is_default_constructible_v<T>) info.create = [] { return std::unique_ptr<Component>(new T()); };
-      TypeBuilder<T> builder(info);
-      T::Declare(builder);
-    });
+    Pending().push_back({name, typeid(T),
+                         [name](Registry& r) {
+                           TypeInfo& info = r.NewType(name, typeid(T));
+                           if constexpr (std::is_default_constructible_v<T>)
+                             info.create = [] { return std::unique_ptr<Component>(new T()); };
+                           TypeBuilder<T> builder(info);
+                           T::Declare(builder);
+                         },
+                         static_cast<int>(Pending().size()) + Declared()});
     return true;
   }
 
   const TypeInfo* Find(const std::string& name) const;
   const TypeInfo* Find(std::type_index type) const;
   std::string NameOf(std::type_index type) const;
-  const std::vector<std::unique_ptr<TypeInfo>>& Types() const { return types_; }
+  // Every registered type, in the order of registration.
+  const std::vector<std::unique_ptr<TypeInfo>>& Types() const;
 
   // A new component of the named type, or nullptr for an unknown name.
   std::unique_ptr<Component> Create(const std::string& name) const;
@@ -435,12 +443,23 @@ class Registry {
   void ClearReferences(Component& c, const std::unordered_set<const GameObject*>& dying) const;
 
  private:
+  struct PendingType {
+    const char* name;
+    std::type_index type;
+    std::function<void(Registry&)> declare;
+    int order = 0;
+  };
   Registry() = default;
   TypeInfo& NewType(const char* name, std::type_index type);
-  void BuildPending();
-  static std::vector<std::function<void(Registry&)>>& Pending();
+  // Declares the first pending type `wanted` picks; false when it picks none.
+  bool DeclareFirst(const std::function<bool(const PendingType&)>& wanted);
+  void DeclareAll();
+  static std::vector<PendingType>& Pending();
+  static int Declared() { return static_cast<int>(Get().types_.size()); }
 
+  // Declared types, in the order of registration.
   std::vector<std::unique_ptr<TypeInfo>> types_;
+  int declaring_ = 0;  // the order of the type being declared
 };
 
 }  // namespace platform
