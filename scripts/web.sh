@@ -13,7 +13,7 @@ serve=1
 jobs="${JOBS:-$(nproc)}"
 
 bash scripts/install-deps.sh
-packages=(emscripten chromium dpkg-dev optipng pngquant nodejs npm)
+packages=(emscripten binaryen chromium dpkg-dev optipng pngquant nodejs npm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

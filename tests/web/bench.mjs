@@ -3,7 +3,7 @@
 // phone's connection, with the bytes of data fetched before it) and the frames per second of the busiest screen
 // (the dress-up screen with a girl dressed from the tour), each beside the bare SDL program of
 // bench/web (same toolchain and libraries) drawing the same sprites, and the site's download size.
-//   node bench.mjs            (after bash scripts/web.sh --build-only)
+//   node bench.mjs            (after bash scripts/web.sh --build-only; DRESSUP_WEB_BUILD=DIR for another build)
 import fs from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
@@ -13,7 +13,7 @@ import {siteSize} from './size.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.join(here, '..', '..');
-const build = path.join(root, 'build', 'web');
+const build = process.env.DRESSUP_WEB_BUILD || path.join(root, 'build', 'web');
 const runs = Number(process.env.RUNS || 3);
 const seconds = Number(process.env.SECONDS || 4);
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];

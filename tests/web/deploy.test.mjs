@@ -21,7 +21,7 @@ const sha256 = (bytes) => crypto.createHash('sha256').update(bytes).digest('hex'
 const versionOf = (dir) => /const VERSION = '([0-9a-f]+)'/.exec(fs.readFileSync(path.join(dir, 'page.js'), 'utf8'))[1];
 
 // Another build made from the shipped one, as the build would stamp it: the page, the package list,
-// the program (its script and the custom section at the end of its wasm) say another version, one
+// the program (its script and the custom section at the end of both parts of its wasm) say another version, one
 // data package's index differs, and the worker's manifest lists the new files' hashes. A changed
 // file loses its Brotli copy (the server then compresses it itself).
 function makeNewVersion(from, to, version) {
@@ -36,11 +36,13 @@ function makeNewVersion(from, to, version) {
   for (const f of ['page.js', 'dressup.js', 'packages.js']) edit(f, (t) => t.replaceAll(old, version));
   const oldIndex = sha256(fs.readFileSync(path.join(from, 'dressup-menu.json')));
   edit('packages.js', (t) => t.replace(oldIndex, sha256(fs.readFileSync(at('dressup-menu.json')))));
-  const wasm = fs.readFileSync(at('dressup.wasm'));
-  assert.equal(wasm.subarray(wasm.length - 16).toString('ascii'), old, 'the wasm ends with its version');
-  wasm.write(version, wasm.length - 16, 'ascii');
-  fs.writeFileSync(at('dressup.wasm'), wasm);
-  fs.rmSync(at('dressup.wasm.br'), {force: true});
+  for (const part of ['dressup.wasm', 'dressup.deferred.wasm']) {
+    const wasm = fs.readFileSync(at(part));
+    assert.equal(wasm.subarray(wasm.length - 16).toString('ascii'), old, `${part} ends with its version`);
+    wasm.write(version, wasm.length - 16, 'ascii');
+    fs.writeFileSync(at(part), wasm);
+    fs.rmSync(at(part + '.br'), {force: true});
+  }
   edit('sw.js', (t) => t.replace(`const VERSION = '${old}'`, `const VERSION = '${version}'`)
     .replace(/'([^']+)': '[0-9a-f]{64}'/g, (m, f) => `'${f}': '${sha256(fs.readFileSync(at(f)))}'`));
 }
@@ -106,10 +108,14 @@ after(async () => {
 });
 
 const mixes = [
-  {name: 'the old page beside the new program', first: ['dressup.js', 'dressup.wasm'], said: /dressup\.(js|wasm) is version/},
+  {name: 'the old page beside the new program', first: ['dressup.js', 'dressup.wasm', 'dressup.deferred.wasm'], said: /dressup\.(js|wasm) is version/},
   {name: 'the new page beside the old program', first: ['index.html', 'page.js', 'packages.js'], said: /dressup\.(js|wasm) is version/},
-  {name: 'the new program and page beside an old data package', first: ['index.html', 'page.js', 'packages.js', 'dressup.js', 'dressup.wasm'],
+  {name: 'the new program and page beside an old data package',
+   first: ['index.html', 'page.js', 'packages.js', 'dressup.js', 'dressup.wasm', 'dressup.deferred.wasm'],
    said: /dressup-menu\.json is of another version/},
+  // Found only after the first frame, when the program's second part comes.
+  {name: 'the new page, program and data beside the old second part of the program',
+   first: fs.readdirSync(siteDir).filter((f) => !f.startsWith('dressup.deferred.wasm')), said: /dressup\.deferred\.wasm is version/},
 ];
 for (const mix of mixes) {
   test(`a first visit in the middle of a deploy (${mix.name}) never starts the mix and starts the new version once it is whole`, async () => {

@@ -1,15 +1,17 @@
 // The game in a real browser (Debian's chromium, software GL), as a phone in portrait with touch:
 // a first start played with real touches to a saved cover, a reload that finds the answered age gate
 // and the cover, a girl in another skin tone and hair colour with a surprise taken back by the undo,
-// an offline start from the service worker, a reload in the middle of a save that
+// the program's second part coming after the first frame (held back, failing, or wanted early), an
+// offline start from the service worker, a reload in the middle of a save that
 // finds the old file or the new one, the tall and wide screens of today's phones and tablets, and
 // Arabic and Hindi drawn shaped. No test may see a page error.
 // Run: npm test (after bash scripts/web.sh --build-only).
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import path from 'node:path';
 import {browserFixture, open, reload, waitUntil, command, dump, touch, waitForScene, object, screens, shown, answerAgeGate,
-        playToSavedCover, BG} from './browser.mjs';
+        playToSavedCover, BG, siteDir} from './browser.mjs';
 
 const web = browserFixture();
 
@@ -116,11 +118,60 @@ test('the browser reads a whole web manifest, whose every picture is served at i
   await context.close();
 });
 
+// The program's second part (dressup.deferred.wasm) held back at the server: `requests` counts its
+// fetches; the first `held` of them wait until `release()` and then fail, the later ones are answered.
+async function holdTheRest(context, held) {
+  const hold = {requests: 0, warnings: [], waiting: [], release: () => hold.waiting.splice(0).forEach((f) => f())};
+  await context.route('**/dressup.deferred.wasm', (route) => {
+    if (++hold.requests > held) return route.continue();
+    return new Promise((resolve) => hold.waiting.push(resolve)).then(() => route.abort('connectionreset'));
+  });
+  context.on('console', (m) => { if (m.type() === 'warning') hold.warnings.push(m.text()); });
+  return hold;
+}
+
+test('the splash runs on the first part of the program alone, resized and touched; the rest, fetched after the first frame and tried again when it fails, lets the menu in', async () => {
+  let hold;
+  const {context, page, errors} = await web.game({scene: null, prepare: async (c) => { hold = await holdTheRest(c, 1); }});
+  await page.setViewportSize({width: 393, height: 700});
+  await page.setViewportSize({width: screens.phone.width, height: screens.phone.height});
+  await page.touchscreen.tap(196, 426);
+  await page.waitForTimeout(1500);
+  assert.equal(hold.requests, 1, 'asked for once, after the first frame');
+  assert.deepEqual(hold.warnings.filter((w) => /placeholder/.test(w)), [], 'nothing of the second part ran');
+  hold.release();
+  await waitForScene(page, 'Menu', 20);
+  assert.equal(hold.requests, 2);
+  assert.ok(hold.warnings.some((w) => /rest of the program could not be fetched; trying again/.test(w)));
+  assert.deepEqual(errors.filter((e) => !/Failed to load resource/.test(e)), []);
+  await context.close();
+});
+
+test('a function of the second part called before the part has come: the page fetches it there and then, and the game goes on', async () => {
+  let hold;
+  const {context, page, errors} = await web.game({scene: null, prepare: async (c) => { hold = await holdTheRest(c, 1); }});
+  // The driver's own entry waits for the whole program; called straight, it lands in a placeholder.
+  const reply = await page.evaluate(() => JSON.parse(Module.ccall('dressup_command', 'string', ['string'], ['dump -'])));
+  assert.equal(JSON.parse(reply.out).scene.name, 'Loading');
+  assert.equal(hold.requests, 2, 'fetched once more, at once');
+  hold.release();
+  await waitForScene(page, 'Menu', 20);
+  assert.deepEqual(errors.filter((e) => !/Failed to load resource/.test(e)), []);
+  await context.close();
+});
+
 test('the game starts and plays with the network off once the service worker has the build', async () => {
   const {context, page, errors} = await web.game({scene: null});
   await page.evaluate(() => navigator.serviceWorker.ready);
   // The worker takes the page over once it has cached the build.
   await waitUntil(page, () => navigator.serviceWorker.controller !== null, null, {timeout: 60000});
+  // Every file the site ships is in its cache, the data packages and both parts of the program among them.
+  const cached = await page.evaluate(async () => {
+    const cache = await caches.open((await caches.keys())[0]);
+    return (await cache.keys()).map((r) => new URL(r.url).pathname.split('/').pop());
+  });
+  const shipped = fs.readFileSync(path.join(siteDir, '..', 'site-files.txt'), 'utf8').split('\n').filter(Boolean);
+  assert.deepEqual(cached.sort(), shipped.filter((f) => f !== 'sw.js').sort());
   await context.setOffline(true);
   await reload(page);
   await waitForScene(page, 'Menu');

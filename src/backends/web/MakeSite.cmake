@@ -22,12 +22,18 @@ endforeach()
 file(COPY_FILE ${LICENCES} ${SITE}/licences.txt)
 set(files index.html page.js page.css manifest.webmanifest icon-192.png icon-512.png icon-maskable-512.png ${screenshots}
     licences.txt dressup.js dressup.wasm packages.js)
+# The program's second part (SplitProgram.cmake), once it is made.
+set(programs dressup.wasm)
+if(EXISTS ${SITE}/dressup.deferred.wasm)
+  list(APPEND files dressup.deferred.wasm)
+  list(APPEND programs dressup.deferred.wasm)
+endif()
 foreach(p ${PACKAGES})
   list(APPEND files dressup-${p}.data dressup-${p}.json)
 endforeach()
 
 # The stamps are one line at the end of dressup.js and packages.js, and a custom section at the end
-# of dressup.wasm (StampWasm.py). A file not made again since the last run has its stamp already:
+# of each part of the program (StampWasm.py). A file not made again since the last run has its stamp already:
 # the version is taken from the files without them.
 set(stamp_dressup.js dressupProgramVersion)
 set(stamp_packages.js dressupPackagesVersion)
@@ -35,12 +41,14 @@ foreach(f dressup.js packages.js)
   file(READ ${SITE}/${f} text)
   string(REGEX REPLACE "\n// This build's version\\.\nself\\.${stamp_${f}} = '[0-9a-f]*';\n$" "" "unstamped_${f}" "${text}")
 endforeach()
-execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/StampWasm.py ${SITE}/dressup.wasm
-                OUTPUT_VARIABLE wasm_hash OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+foreach(f ${programs})
+  execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/StampWasm.py ${SITE}/${f}
+                  OUTPUT_VARIABLE "unstamped_hash_${f}" OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
 set(hashes "")
 foreach(f ${files})
-  if(f STREQUAL "dressup.wasm")
-    set(h ${wasm_hash})
+  if(DEFINED "unstamped_hash_${f}")
+    set(h ${unstamped_hash_${f}})
   elseif(DEFINED "unstamped_${f}")
     string(SHA256 h "${unstamped_${f}}")
   else()
@@ -63,8 +71,10 @@ foreach(f dressup.js packages.js)
     file(WRITE ${SITE}/${f} "${stamped}")
   endif()
 endforeach()
-execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/StampWasm.py ${SITE}/dressup.wasm ${DRESSUP_SITE_VERSION}
-                COMMAND_ERROR_IS_FATAL ANY)
+foreach(f ${programs})
+  execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/StampWasm.py ${SITE}/${f} ${DRESSUP_SITE_VERSION}
+                  COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
 
 set(manifest "")
 foreach(f ${files})

@@ -37,7 +37,7 @@
     ready,
     // Runs one driver command against the live game; resolves with what it printed.
     command(line) {
-      const next = queue.then(() => ready).then(() => runCommand(line));
+      const next = queue.then(() => ready).then(() => programWhole).then(() => runCommand(line));
       queue = next.catch(() => {});
       return next;
     },
@@ -64,7 +64,7 @@
   let askedPersistent = false;
 
   function reportKept(upTo, ok) {
-    if (Module.calledRun) Module.ccall('dressup_kept', null, ['number', 'number'], [upTo, ok ? 1 : 0]);
+    if (Module.calledRun) callGame('dressup_kept', ['number', 'number'], [upTo, ok ? 1 : 0]);
   }
 
   // The cached connection goes when the browser closes it (site data cleared) or another version wants
@@ -183,10 +183,10 @@
   window.addEventListener('popstate', () => {
     if (leaving) return;
     trapBack();
-    if (Module.calledRun) Module.ccall('dressup_back_key', null, [], []);
+    if (Module.calledRun) callGame('dressup_back_key', [], []);
   });
   document.addEventListener('visibilitychange', () => {
-    if (Module.calledRun) Module.ccall('dressup_focus', null, ['number'], [document.hidden ? 0 : 1]);
+    if (Module.calledRun) callGame('dressup_focus', ['number'], [document.hidden ? 0 : 1]);
   });
   // No long-press menu, no pinch zoom, no scrolling, no double-tap zoom.
   for (const type of ['contextmenu', 'selectstart', 'dragstart', 'gesturestart'])
@@ -257,7 +257,7 @@
     if (!letGo || !owner) return;
     showElsewhere(true, true);
     if (Module.calledRun) {
-      Module.ccall('dressup_focus', null, ['number'], [0]);
+      callGame('dressup_focus', ['number'], [0]);
       if (Module.pauseMainLoop) Module.pauseMainLoop();
     }
     try { if (Module.SDL2 && Module.SDL2.audioContext) Module.SDL2.audioContext.suspend(); } catch (e) { /* no sound */ }
@@ -331,6 +331,13 @@
   const packagesOfVersion = self.dressupPackagesVersion === VERSION;
   if (!packagesOfVersion) reloadForOneVersion('packages.js is version ' + self.dressupPackagesVersion);
 
+  // Throws unless a compiled part of the program says this page's version.
+  function checkStamp(module, name) {
+    const stamp = WebAssembly.Module.customSections(module, 'dressup-version');
+    const wasmVersion = stamp.length ? new TextDecoder().decode(stamp[0]) : 'unstamped';
+    if (wasmVersion !== VERSION) throw new OtherVersion(name + ' is version ' + wasmVersion);
+  }
+
   // The program, compiled as it streams in; its version is read from the compiled module before it
   // is instantiated (dressup.js calls this in place of its own fetch).
   function instantiateProgram(imports, receive) {
@@ -344,9 +351,7 @@
     const compiled = typeof WebAssembly.compileStreaming === 'function'
       ? compile().catch((e) => (e instanceof TypeError ? compileBytes() : Promise.reject(e))) : compileBytes();
     compiled.then((module) => {
-      const stamp = WebAssembly.Module.customSections(module, 'dressup-version');
-      const wasmVersion = stamp.length ? new TextDecoder().decode(stamp[0]) : 'unstamped';
-      if (wasmVersion !== VERSION) throw new OtherVersion('dressup.wasm is version ' + wasmVersion);
+      checkStamp(module, 'dressup.wasm');
       if (self.dressupProgramVersion !== VERSION) throw new OtherVersion('dressup.js is version ' + self.dressupProgramVersion);
       if (!packagesOfVersion) throw new OtherVersion('packages.js is of another version');
       return module;
@@ -388,21 +393,26 @@
     });
   }
 
-  // A package of another version is not tried again: the page loads again (see above).
-  function fetchPackage(p, onProgress) {
+  // `once()` until it succeeds, a little later each time (up to every 15 s); `what` is said once. A
+  // file of another version is not tried again: the page loads again (see above).
+  function tried(what, once) {
     let delay = 500, told = false;
+    const attempt = () => once().catch((e) => {
+      if (e instanceof OtherVersion) throw e;
+      if (!told) console.warn('Dress Up Stars: ' + what + ' could not be fetched; trying again', e);
+      told = true;
+      delay = Math.min(delay * 2, 15000);
+      return new Promise((resolve) => setTimeout(resolve, delay)).then(attempt);
+    });
+    return attempt();
+  }
+
+  function fetchPackage(p, onProgress) {
     const hashes = p.sha256 || {};
-    const attempt = () => Promise.all([
+    return tried('the data package ' + p.name, () => Promise.all([
       fetchOnce(p.index).then((b) => checked(b, hashes.index, p.index)).then((b) => JSON.parse(new TextDecoder().decode(b))),
-      fetchOnce(p.data, onProgress).then((b) => checked(b, hashes.data, p.data))])
-      .catch((e) => {
-        if (e instanceof OtherVersion) throw e;
-        if (!told) console.warn('Dress Up Stars: the data package ' + p.name + ' could not be fetched; trying again', e);
-        told = true;
-        delay = Math.min(delay * 2, 15000);
-        return new Promise((resolve) => setTimeout(resolve, delay)).then(attempt);
-      });
-    return attempt().then(([index, data]) => ({index, bytes: new Uint8Array(data)}));
+      fetchOnce(p.data, onProgress).then((b) => checked(b, hashes.data, p.data))]))
+      .then(([index, data]) => ({index, bytes: new Uint8Array(data)}));
   }
 
   // Writes a package's files into the game's file system (each file a view of the package's bytes).
@@ -422,16 +432,77 @@
   // The others, in order, once the first frame is up; then the service worker, which caches every
   // file of the site, so that it does not compete with the screens' data for the connection.
   function fetchTheRest() {
-    let chain = Promise.resolve();
+    let chain = fetchRestOfProgram().then((module) => {
+      completeProgram(module);
+      callGame('dressup_data_arrived', ['string'], [PROGRAM_PART]);
+    });
     for (const p of packages.slice(1)) {
       chain = chain.then(() => fetchPackage(p)).then((pkg) => {
         install(pkg);
-        Module.ccall('dressup_data_arrived', null, ['string'], [p.name]);
+        callGame('dressup_data_arrived', ['string'], [p.name]);
       });
     }
     // The whole version is in: a later mix may load again as many times as this one could.
     return chain.then(() => { reloadsSoFar(0); registerWorker(); },
                       (e) => reloadForOneVersion(e.message));
+  }
+
+  // --- the program's second part -------------------------------------------------------------
+  // The build splits the program in two (SplitProgram.cmake): dressup.wasm holds what the splash runs,
+  // dressup.deferred.wasm the rest, fetched first of all once the first frame is up. The game hears
+  // of it as of a data part ("program", before the menu's), so no other
+  // screen is entered before the program is whole; the page's own calls into the game wait for it
+  // too. A function of the second part called before it has come (one the splash's record missed)
+  // lands in Emscripten's placeholder, which calls loadSplitModule: the part is then fetched there and
+  // then, and the game waits for it rather than failing.
+  const DEFERRED = 'dressup.deferred.wasm';
+  const PROGRAM_PART = 'program';
+  let whole = false;
+  let resolveWhole;
+  const programWhole = new Promise((resolve) => { resolveWhole = resolve; });
+
+  function completeProgram(module) {
+    if (whole) return;
+    checkStamp(module, DEFERRED);
+    // Instantiating the second part puts its functions in the place of the placeholders.
+    new WebAssembly.Instance(module, {primary: Module.asm});
+    whole = true;
+    resolveWhole();
+  }
+
+  function callGame(name, types, args) {
+    if (whole) Module.ccall(name, null, types, args);
+    else programWhole.then(() => Module.ccall(name, null, types, args));
+  }
+
+  // Fetched like a data package: tried again, a little later each time, unless it is of another version.
+  function fetchRestOfProgram() {
+    return tried('the rest of the program', () => fetchOnce(DEFERRED).then((bytes) => WebAssembly.compile(bytes))
+      .then((module) => { checkStamp(module, DEFERRED); return module; }));
+  }
+
+  // Called by a placeholder while the second part is not in: fetched at once, synchronously (the page
+  // cannot go on with the call otherwise). A part of another version, or none, stops the game with
+  // the reason shown; the page then loads again as for any mix.
+  function loadRestNow() {
+    if (whole) return;
+    let module;
+    try {
+      const xhr = new XMLHttpRequest();
+      xhr.open('GET', DEFERRED, false);
+      xhr.overrideMimeType('text/plain; charset=x-user-defined');
+      xhr.send();
+      if (xhr.status !== 200) throw new Error(DEFERRED + ': ' + xhr.status + ' ' + xhr.statusText);
+      const text = xhr.responseText;
+      const bytes = new Uint8Array(text.length);
+      for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xff;
+      module = new WebAssembly.Module(bytes);
+      completeProgram(module);
+    } catch (e) {
+      if (e instanceof OtherVersion) reloadForOneVersion(e.message);
+      else showProblem('The game could not be loaded: ' + e.message);
+      throw e;
+    }
   }
 
   // --- the module ------------------------------------------------------------------------------
@@ -462,6 +533,7 @@
       }, (e) => (e instanceof OtherVersion ? reloadForOneVersion(e.message) : showProblem('The game could not be loaded: ' + e.message)));
     }],
     instantiateWasm: instantiateProgram,
+    loadSplitModule: loadRestNow,
     print(text) { console.log(text); },
     printErr(text) { console.warn(text); },
     onAbort(what) { showProblem('The game stopped: ' + what); },
@@ -473,9 +545,12 @@
       resolveReady(performance.now());
       fetchTheRest();
     },
-    // The packages still to come, for the game: [{name, for}], in order.
+    // The parts still to come, for the game: [{name, for}], in order (the program's second part first).
     dressupExpected() {
-      return JSON.stringify(packages.slice(1).map((p) => ({name: p.name, for: p.for})));
+      // The program's part names no screen of its own: coming first, it is needed by every screen
+      // whose data comes after it.
+      const parts = [{name: PROGRAM_PART, for: []}];
+      return JSON.stringify(parts.concat(packages.slice(1).map((p) => ({name: p.name, for: p.for}))));
     },
     dressupCommandDone() {
       const c = pendingCommand;
