@@ -134,7 +134,10 @@ bool SdlBackend::Present() {
       platform::Debug::Log("The window keeps the system's icon: " +
                            (AddOnLibraries::Pictures() ? iconFile_ + " (" + SDL_GetError() + ")" : AddOnLibraries::PicturesError()));
   }
-  if (presented_ == soundAfterFrame_) audio_->Resume();
+  if (!soundOpened_ && presented_ >= soundAfterFrame_ && (!soundReady_ || soundReady_())) {
+    soundOpened_ = true;
+    audio_->Resume();
+  }
   return exitAfterFrames_ <= 0 || presented_ < exitAfterFrames_;
 }
 

@@ -11,6 +11,7 @@
 //
 // SDL itself stays inside this folder: nothing in this header needs it.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,8 +54,12 @@ class SdlBackend final : public platform::Backend {
 
   // The sound (library, device, the first song) opens in the Present of this frame, 1 by default: once
   // the first frame is on screen. A browser shows a frame only after its callback returns, so the page
-  // asks for the second.
-  void OpenSoundAtFrame(long long frame) { soundAfterFrame_ = frame; }
+  // asks for the second; and with `ready`, at the first Present from then on at which it holds (the
+  // browser's sound code comes after the first frame).
+  void OpenSoundAtFrame(long long frame, std::function<bool()> ready = {}) {
+    soundAfterFrame_ = frame;
+    soundReady_ = std::move(ready);
+  }
 
   // The window's size in pixels, for a host whose page decides it (the browser's canvas follows its
   // box on the page). Nothing for offscreen pictures.
@@ -87,6 +92,8 @@ class SdlBackend final : public platform::Backend {
   long long exitAfterFrames_ = 0;
   long long presented_ = 0;
   long long soundAfterFrame_ = 1;
+  std::function<bool()> soundReady_;
+  bool soundOpened_ = false;
 };
 
 }  // namespace sdlbackend

@@ -8,6 +8,7 @@
 
 #include "backends/sdl/SdlBackend.h"
 #include "platform/adsdk/AdInput.h"
+#include "platform/assets/DataArrival.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Engine.h"
 
@@ -54,8 +55,11 @@ std::unique_ptr<WebBackend> WebBackend::Open(const platform::WindowConfig& confi
   // The page opens addresses, not the SDL backend inside it (which clears the opener when it closes).
   platform::Application::SetUrlOpener([web = b.get()](const std::string& url) { return web->OpenUrl(url); });
   // The first frame reaches the screen when this frame's callback returns; opening the sound in it
-  // (about 40 ms for the audio device and the first song) would hold it back.
-  b->sdl_->OpenSoundAtFrame(2);
+  // (about 40 ms for the audio device and the first song) would hold it back. The mixer and the Ogg
+  // decoder are in the program's second part, which the page fetches after the first frame: the sound
+  // waits for it ("Sound" needs the page's "program" part). Nothing is heard before the first touch
+  // anyway.
+  b->sdl_->OpenSoundAtFrame(2, [] { return platform::DataArrival::ReadyFor("Sound"); });
   b->FollowPage();
   return b;
 }

@@ -10,8 +10,8 @@ namespace platform {
 
 class DataArrival {
  public:
-  // One part of the data and the users (scene names, or "Album" for the saved covers) that need it
-  // first. A user also needs every part that comes before its own.
+  // One part of the data and the users (scene names, "Album" for the saved covers, "Sound" for the
+  // browser's sound) that need it first. A user also needs every part that comes before its own.
   struct Part {
     std::string name;
     std::vector<std::string> neededBy;

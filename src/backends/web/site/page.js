@@ -548,8 +548,8 @@
     // The parts still to come, for the game: [{name, for}], in order (the program's second part first).
     dressupExpected() {
       // The program's part names no screen of its own: coming first, it is needed by every screen
-      // whose data comes after it.
-      const parts = [{name: PROGRAM_PART, for: []}];
+      // whose data comes after it, and by the sound (whose code is in it).
+      const parts = [{name: PROGRAM_PART, for: ['Sound']}];
       return JSON.stringify(parts.concat(packages.slice(1).map((p) => ({name: p.name, for: p.for}))));
     },
     dressupCommandDone() {
